@@ -1,0 +1,64 @@
+# Quilvera: set-up, build, test and run on a Debian 12 machine.
+#   make run    install what is missing, build, build the demo data, start the program
+#   make test   the same set-up, then every test, then every test again under the sanitizers
+#   make bench  build and run the benchmarks
+
+PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
+            fonts-dejavu-core libsqlite3-dev
+BUILD    := build
+SANBUILD := build-sanitize
+JOBS     ?= $(shell nproc 2>/dev/null || echo 4)
+SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all setup build test test-plain test-sanitize run bench format clean
+
+all: build
+
+setup:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+
+$(BUILD)/CMakeCache.txt: | setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+test-plain: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: setup
+	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF
+	cmake --build $(SANBUILD) -j $(JOBS)
+	cd $(SANBUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp \
+	  ctest --output-on-failure -j $(JOBS)
+
+test: test-plain test-sanitize
+
+run: build
+	@if [ -x $(BUILD)/bin/quilvera ]; then \
+	  cd $(BUILD)/bin && ./quilvera; \
+	else \
+	  echo "The program quilvera is not built yet: this tree holds its libraries and tests so far."; \
+	fi
+
+bench: build
+	@set -e; for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
+	  echo "== $$b"; $$b; \
+	done
+
+format:
+	find . -path ./$(BUILD) -prune -o -path ./$(SANBUILD) -prune -o \
+	  \( -name '*.cpp' -o -name '*.h' \) -print | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(SANBUILD)

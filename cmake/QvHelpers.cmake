@@ -1,0 +1,72 @@
+# qv_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable; its cases are registered with CTest one by one. Tests run on Qt's
+# offscreen platform and find the program directory through QV_PROGRAM_DIR.
+function(qv_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_PROGRAM_DIR=${QV_PROGRAM_DIR};QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               TIMEOUT 300)
+endfunction()
+
+# qv_add_bench(<name> SOURCES <files...> LIBS <targets...>)
+function(qv_add_bench name)
+  if(NOT QV_BUILD_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  set_property(GLOBAL APPEND PROPERTY QV_BENCHMARKS ${name})
+endfunction()
+
+# qv_add_program(<name> SOURCES <files...> LIBS <targets...>): a program of the product, built into the
+# program directory.
+function(qv_add_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QV_PROGRAM_DIR})
+endfunction()
+
+# qv_library(<target> [LIBS <public deps...>] [TEST_LIBS <extra test deps...>])
+# The library of one folder: every *.cpp of the folder. Its tests: one executable per tests/*_test.cpp,
+# named <target>_<file stem>, each linked with the library, with TEST_LIBS and with the folder's test
+# support (tests/support/*.cpp, when present).
+function(qv_library target)
+  cmake_parse_arguments(ARG "" "" "LIBS;TEST_LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+  endif()
+
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+  set(support_lib "")
+  if(support)
+    add_library(${target}_testsupport STATIC ${support})
+    target_link_libraries(${target}_testsupport PUBLIC ${target} ${ARG_TEST_LIBS} GTest::gtest GTest::gmock)
+    set(support_lib ${target}_testsupport)
+  endif()
+
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  foreach(t ${tests})
+    get_filename_component(stem ${t} NAME_WE)
+    qv_add_test(${target}_${stem} SOURCES ${t} LIBS ${target} ${support_lib} ${ARG_TEST_LIBS})
+  endforeach()
+endfunction()
+
+# qv_benchmarks(LIBS <deps...>): one benchmark executable per bench_*.cpp of the folder.
+function(qv_benchmarks)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench_*.cpp)
+  foreach(b ${benches})
+    get_filename_component(stem ${b} NAME_WE)
+    qv_add_bench(${stem} SOURCES ${b} LIBS ${ARG_LIBS})
+  endforeach()
+endfunction()
