@@ -1,0 +1,123 @@
+// DOS file services of the record database and the programs, on POSIX.
+//
+// Files are binary and opened read-write "denying nothing": any number of handles, in this or in other
+// processes, may have one file open at once. Handles are small non-negative integers; -1 is no handle.
+//
+// The byte lock is a non-blocking lock on the one byte at offset 0 of an open file. It is an
+// open-file-description lock (fcntl F_OFD_SETLK), so it belongs to the handle, not to the process:
+// two handles of one file in one process conflict exactly like two programs, and closing one handle
+// drops only the lock that this handle holds.
+//
+// Owner ids tell the running copies of the program apart. Each process has one id in 1..32767, unique
+// among all processes on the machine that hold one. The ids are kept in a registry directory (the
+// environment variable QV_OWNER_DIR, else /tmp/quilvera-owners): one file per id, named by its decimal
+// number, with a byte lock held by the owner for the life of the process. A process takes its id on
+// first use by trying ids until it locks a file that nobody holds; a forked child takes an id of its
+// own on first use. Whether an id's owner still runs is whether its registry lock is held.
+//
+// Nothing here throws; failures are reported by the results stated below (errno is left as the system
+// set it).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace dos {
+
+constexpr int kNoHandle = -1;
+
+// Files ---------------------------------------------------------------------------------------------
+
+// Creates (or truncates) the file with read and write permission and returns a read-write handle; -1 on
+// failure.
+int create_file(const char* path);
+
+// Opens an existing file for reading and writing, binary, sharing it with every other opener; -1 when
+// it does not exist or cannot be opened so.
+int open_shared(const char* path);
+
+// Closes the handle (and so drops its byte lock); 0, or -1 for a bad handle.
+int close_file(int handle);
+
+// Moves the handle's position to the absolute offset; returns the new position, -1 on failure.
+int64_t seek(int handle, int64_t offset);
+
+// Reads up to n bytes at the handle's position, retrying interrupted and partial reads; returns the
+// bytes read (fewer than n only at the end of the file), -1 on an error.
+int64_t read_bytes(int handle, void* buffer, std::size_t n);
+
+// Writes n bytes at the handle's position; returns the bytes written (fewer than n when the system
+// refuses the rest), -1 on an error before any byte was written.
+int64_t write_bytes(int handle, const void* buffer, std::size_t n);
+
+// Reads or writes at an absolute offset without moving the handle's position; results as above.
+int64_t read_at(int handle, int64_t offset, void* buffer, std::size_t n);
+int64_t write_at(int handle, int64_t offset, const void* buffer, std::size_t n);
+
+// Size of the open file; -1 on failure.
+int64_t handle_size(int handle);
+
+// Byte lock on offset 0 (see above): 0 when this handle now holds it (also when it held it already),
+// -1 at once when another handle holds it or the handle is bad. Unlocking a byte that the handle does
+// not hold succeeds.
+int lock_byte0(int handle);
+int unlock_byte0(int handle);
+
+// Pause between two tries of a lock that was refused. The setting is in microseconds (default 2000);
+// tests set 0, which makes the pause return at once.
+void set_lock_pause(int microseconds);
+int lock_pause_setting();
+void lock_pause();
+
+// File status ---------------------------------------------------------------------------------------
+
+// True when the path names an existing file system entry of any kind.
+bool exists(const char* path);
+
+// Size of the file at path; -1 when it does not exist or is not a regular file.
+int64_t file_size(const char* path);
+
+// Removes the file; 0, or -1 (also when it does not exist).
+int remove_file(const char* path);
+
+// Directories ---------------------------------------------------------------------------------------
+
+// True when the path names a directory.
+bool is_directory(const char* path);
+
+// Makes the directory (mode 0777 before the umask); 0, or -1 (also when it exists already).
+int make_directory(const char* path);
+
+// Makes the directory the current directory of the process; 0, or -1.
+int change_directory(const char* path);
+
+// The current directory; empty when it cannot be had.
+std::string current_directory();
+
+// Environment ---------------------------------------------------------------------------------------
+
+// The value of the variable, or null when it is not set. The pointer stays valid until the
+// environment changes.
+const char* get_env(const char* name);
+
+// Sets (replacing) or, with a null value, removes the variable; 0, or -1.
+int set_env(const char* name, const char* value);
+
+// Owner ids -----------------------------------------------------------------------------------------
+
+constexpr int kMaxOwnerId = 32767;
+
+// This process's owner id, 1..32767, taken on first use (see above); 0 when no id could be had (the
+// registry directory cannot be made or used, or every id is held).
+int16_t owner_id();
+
+// True when the owner of the id still runs: the id is this process's own, or its registry file is
+// locked. False for ids outside 1..32767 and for ids whose file is absent or unlocked. When the
+// registry cannot be read for an id (permissions), the owner is taken to run.
+bool owner_running(int16_t id);
+
+// The registry directory in use (QV_OWNER_DIR or the default).
+std::string owner_registry_dir();
+
+} // namespace dos

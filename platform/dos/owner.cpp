@@ -1,0 +1,140 @@
+// Owner ids of the running copies: a registry of one locked file per id.
+#include "platform/dos/dos.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dos {
+
+namespace {
+
+constexpr const char* kDefaultRegistry = "/tmp/quilvera-owners";
+
+struct OwnerState {
+    std::mutex mutex;
+    pid_t pid = 0;   // the process that took the id (a forked child takes its own)
+    int16_t id = 0;  // 0 = none taken yet
+    int handle = -1; // the registry file whose lock keeps the id
+};
+
+OwnerState& state() {
+    static OwnerState s;
+    return s;
+}
+
+std::string id_path(const std::string& dir, int id) {
+    return dir + "/" + std::to_string(id);
+}
+
+// The registry directory exists as a real directory, made for everybody when this process makes it.
+bool ensure_registry(const std::string& dir) {
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    if (errno != ENOENT) return false;
+    if (::mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (st.st_uid == ::geteuid())
+        ::chmod(dir.c_str(), 01777); // shared by all users, files kept by their makers
+    return true;
+}
+
+// Opens the id's file read-write, making it when absent. A file that another user made is opened
+// without O_CREAT, which protected sticky directories refuse for foreign files.
+int open_id_file(const std::string& path) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int h = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (h >= 0) return h;
+        if (errno == EINTR) continue;
+        if (errno != ENOENT) return -1;
+        h = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (h >= 0) {
+            ::fchmod(h, 0666); // other users may test and later take the id
+            return h;
+        }
+        if (errno != EEXIST && errno != EINTR) return -1;
+    }
+    return -1;
+}
+
+bool try_lock(int handle) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 1;
+    lock.l_pid = 0;
+    while (::fcntl(handle, F_OFD_SETLK, &lock) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+void claim(OwnerState& s) {
+    std::string dir = owner_registry_dir();
+    if (!ensure_registry(dir)) return;
+    pid_t pid = ::getpid();
+    int start = static_cast<int>(pid % kMaxOwnerId);
+    for (int k = 0; k < kMaxOwnerId; ++k) {
+        int id = (start + k) % kMaxOwnerId + 1;
+        int h = open_id_file(id_path(dir, id));
+        if (h < 0) continue;
+        if (try_lock(h)) {
+            s.pid = pid;
+            s.id = static_cast<int16_t>(id);
+            s.handle = h;
+            return;
+        }
+        ::close(h);
+    }
+}
+
+} // namespace
+
+std::string owner_registry_dir() {
+    const char* env = std::getenv("QV_OWNER_DIR");
+    return env != nullptr && *env != '\0' ? std::string(env) : std::string(kDefaultRegistry);
+}
+
+int16_t owner_id() {
+    OwnerState& s = state();
+    std::lock_guard<std::mutex> guard(s.mutex);
+    if (s.id != 0 && s.pid == ::getpid()) return s.id;
+    if (s.id != 0) {
+        // Inherited from the parent: this copy of the handle goes, the parent keeps its lock.
+        ::close(s.handle);
+        s.id = 0;
+        s.handle = -1;
+    }
+    claim(s);
+    return s.id;
+}
+
+bool owner_running(int16_t id) {
+    if (id < 1) return false;
+    {
+        OwnerState& s = state();
+        std::lock_guard<std::mutex> guard(s.mutex);
+        if (s.id == id && s.pid == ::getpid()) return true;
+    }
+    int h = ::open(id_path(owner_registry_dir(), id).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (h < 0) return errno != ENOENT;
+    struct flock probe {};
+    probe.l_type = F_RDLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = 1;
+    probe.l_pid = 0;
+    int r;
+    do {
+        r = ::fcntl(h, F_OFD_GETLK, &probe);
+    } while (r != 0 && errno == EINTR);
+    ::close(h);
+    if (r != 0) return true;
+    return probe.l_type != F_UNLCK;
+}
+
+} // namespace dos

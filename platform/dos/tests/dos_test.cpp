@@ -1,0 +1,158 @@
+#include "platform/dos/dos.h"
+#include "platform/dos/tests/support/child.h"
+
+#include <chrono>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using dostest::Child;
+using dostest::TempDir;
+
+TEST(DosFiles, CreateWriteSeekReadAndStatus) {
+    TempDir dir;
+    std::string path = dir.file("a.bin");
+    EXPECT_FALSE(dos::exists(path.c_str()));
+    EXPECT_EQ(dos::open_shared(path.c_str()), dos::kNoHandle);
+    EXPECT_EQ(dos::file_size(path.c_str()), -1);
+
+    int h = dos::create_file(path.c_str());
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos::write_bytes(h, "0123456789", 10), 10);
+    EXPECT_EQ(dos::seek(h, 3), 3);
+    char buf[16] = {};
+    EXPECT_EQ(dos::read_bytes(h, buf, 4), 4);
+    EXPECT_EQ(std::string(buf, 4), "3456");
+    // A read past the end returns what there is; at the end, nothing.
+    EXPECT_EQ(dos::read_bytes(h, buf, 16), 3);
+    EXPECT_EQ(dos::read_bytes(h, buf, 16), 0);
+    EXPECT_EQ(dos::write_at(h, 12, "xy", 2), 2);
+    EXPECT_EQ(dos::handle_size(h), 14);
+    EXPECT_EQ(dos::read_at(h, 10, buf, 4), 4);
+    EXPECT_EQ(buf[0], '\0'); // the gap reads as zeros
+    EXPECT_EQ(buf[2], 'x');
+    EXPECT_EQ(dos::seek(h, -1), -1);
+    EXPECT_EQ(dos::close_file(h), 0);
+
+    EXPECT_TRUE(dos::exists(path.c_str()));
+    EXPECT_EQ(dos::file_size(path.c_str()), 14);
+    EXPECT_EQ(dos::file_size(dir.path().c_str()), -1); // a directory has no file size
+
+    // Creating again truncates.
+    h = dos::create_file(path.c_str());
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos::handle_size(h), 0);
+    dos::close_file(h);
+    EXPECT_EQ(dos::remove_file(path.c_str()), 0);
+    EXPECT_EQ(dos::remove_file(path.c_str()), -1);
+}
+
+TEST(DosFiles, SharedOpenersSeeEachOthersWrites) {
+    TempDir dir;
+    std::string path = dir.file("s.bin");
+    int c = dos::create_file(path.c_str());
+    ASSERT_GE(c, 0);
+    dos::close_file(c);
+    int a = dos::open_shared(path.c_str());
+    int b = dos::open_shared(path.c_str());
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    EXPECT_EQ(dos::write_at(a, 0, "abc", 3), 3);
+    char buf[4] = {};
+    EXPECT_EQ(dos::read_at(b, 0, buf, 3), 3);
+    EXPECT_STREQ(buf, "abc");
+    dos::close_file(a);
+    dos::close_file(b);
+    EXPECT_EQ(dos::close_file(-1), -1);
+    EXPECT_EQ(dos::read_bytes(-1, buf, 1), -1);
+    EXPECT_EQ(dos::write_bytes(-1, buf, 1), -1);
+}
+
+TEST(DosByteLock, TwoHandlesOfOneProcessConflictAndCloseDropsOnlyItsOwn) {
+    TempDir dir;
+    std::string path = dir.file("l.bin");
+    dos::close_file(dos::create_file(path.c_str()));
+    int a = dos::open_shared(path.c_str());
+    int b = dos::open_shared(path.c_str());
+    int c = dos::open_shared(path.c_str());
+    ASSERT_GE(c, 0);
+
+    EXPECT_EQ(dos::lock_byte0(a), 0);
+    EXPECT_EQ(dos::lock_byte0(a), 0); // the holder may lock again
+    EXPECT_EQ(dos::lock_byte0(b), -1);
+    // Closing another handle of the same file leaves a's lock in place.
+    dos::close_file(c);
+    EXPECT_EQ(dos::lock_byte0(b), -1);
+    EXPECT_EQ(dos::unlock_byte0(b), 0); // unlocking what b does not hold changes nothing
+    EXPECT_EQ(dos::lock_byte0(b), -1);
+    EXPECT_EQ(dos::unlock_byte0(a), 0);
+    EXPECT_EQ(dos::lock_byte0(b), 0);
+    // Closing the holder frees the byte.
+    dos::close_file(b);
+    EXPECT_EQ(dos::lock_byte0(a), 0);
+    dos::close_file(a);
+    EXPECT_EQ(dos::lock_byte0(-1), -1);
+}
+
+TEST(DosByteLock, AnotherProcessIsRefusedUntilTheHolderEnds) {
+    TempDir dir;
+    std::string path = dir.file("p.bin");
+    dos::close_file(dos::create_file(path.c_str()));
+    Child child([&](dostest::Channel& ch) {
+        int h = dos::open_shared(path.c_str());
+        if (h < 0 || dos::lock_byte0(h) != 0) return 1;
+        ch.send('L');
+        ch.receive();
+        return 0; // ends holding the lock
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.receive(), 'L');
+    int h = dos::open_shared(path.c_str());
+    EXPECT_EQ(dos::lock_byte0(h), -1);
+    child.send('x');
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(dos::lock_byte0(h), 0);
+    dos::close_file(h);
+}
+
+TEST(DosLockPause, SettingDecidesTheWait) {
+    int saved = dos::lock_pause_setting();
+    dos::set_lock_pause(-5);
+    EXPECT_EQ(dos::lock_pause_setting(), 0);
+    dos::set_lock_pause(30000);
+    auto t0 = std::chrono::steady_clock::now();
+    dos::lock_pause();
+    auto waited = std::chrono::steady_clock::now() - t0;
+    EXPECT_GE(waited, std::chrono::milliseconds(29));
+    dos::set_lock_pause(saved);
+}
+
+TEST(DosDirectories, MakeEnterAndCheck) {
+    TempDir dir;
+    std::string sub = dir.file("sub");
+    EXPECT_FALSE(dos::is_directory(sub.c_str()));
+    EXPECT_EQ(dos::make_directory(sub.c_str()), 0);
+    EXPECT_EQ(dos::make_directory(sub.c_str()), -1); // exists already
+    EXPECT_TRUE(dos::is_directory(sub.c_str()));
+    EXPECT_TRUE(dos::exists(sub.c_str()));
+    std::string before = dos::current_directory();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(dos::change_directory(sub.c_str()), 0);
+    EXPECT_EQ(dos::current_directory().substr(dos::current_directory().size() - 4), "/sub");
+    EXPECT_EQ(dos::change_directory(before.c_str()), 0);
+    EXPECT_EQ(dos::change_directory(dir.file("none").c_str()), -1);
+}
+
+TEST(DosEnvironment, SetGetRemove) {
+    EXPECT_EQ(dos::set_env("QV_DOS_TEST_VAR", "a b"), 0);
+    ASSERT_NE(dos::get_env("QV_DOS_TEST_VAR"), nullptr);
+    EXPECT_STREQ(dos::get_env("QV_DOS_TEST_VAR"), "a b");
+    EXPECT_EQ(dos::set_env("QV_DOS_TEST_VAR", nullptr), 0);
+    EXPECT_EQ(dos::get_env("QV_DOS_TEST_VAR"), nullptr);
+    EXPECT_EQ(dos::set_env("", "x"), -1);
+    EXPECT_EQ(dos::get_env(nullptr), nullptr);
+}
+
+} // namespace
