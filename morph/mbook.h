@@ -1,0 +1,164 @@
+// Morphology books: one loaded morphology program, the code that inflects the words of one language and
+// one word class.
+//
+// Book image (little-endian; offsets from the start of the image):
+//
+// | offset            | size           | field                                                      |
+// |-------------------|----------------|------------------------------------------------------------|
+// | 0                 | 4              | magic "MORF" (4D 4F 52 46)                                 |
+// | 4                 | 4              | code words: 16-bit words of the code area                  |
+// | 8                 | 4              | table words: 16-bit words of the table                     |
+// | 12                | 4              | string bytes: size of the string table                     |
+// | 16                | 2              | code count                                                 |
+// | 18                | 2              | rule count                                                 |
+// | 20                | 2              | component count                                            |
+// | 22                | 2              | variant count                                              |
+// | 24                | 2              | extra (stored with the book)                               |
+// | 26                | 2              | reserved                                                   |
+// | 28                | 2 x code words | code area: the instruction words of all blocks             |
+// | 28 + 2 x code w.  | 2 x table w.   | table                                                      |
+// | after the table   | string bytes   | string table: NUL-ended texts, code page 437               |
+//
+// The table holds, as 16-bit words: per component the string offset of its name; per variant the string
+// offset of its name; per variant its form count; per code block (in index order) its byte offset from the
+// image start (low word, high word) and its word count; per rule block the same three words.
+// Names and string operands are byte offsets into the string table. The code block at index i has the
+// number i - 1 (index 0 is block -1).
+//
+// Loading checks the image before it is used; an image is refused (result kBookBad, the book left empty)
+// when: the magic is wrong; table words differs from component count + 2 x variant count + 3 x code count +
+// 3 x rule count, or is above 32767; string bytes is above 65535; the image is cut short or passes the
+// size limit given to Read; a name offset lies outside the string table; a form count is negative or the
+// book's forms total more than kMaxBookForms; a block lies outside the code area, or the blocks together
+// hold more words than the code area.
+//
+// The form slots of a book: the forms of variant 0 first, then those of variant 1, and so on.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <vector>
+
+#include "engine/sstring.h"
+
+class MEnviron;
+
+// One code block: its instruction words, its byte offset in the image and its word count.
+struct MProgram {
+    std::vector<uint16_t> words;
+    uint32_t offset = 0;
+    uint16_t count = 0;
+};
+
+struct MCode {
+    int16_t number = 0;
+    MProgram program;
+};
+
+struct MRule {
+    sString name; // never filled from an image
+    MProgram program;
+};
+
+struct MVariant {
+    sString name; // a key of the resource texts: the label of the row
+    int16_t formCount = 0;
+};
+
+struct MComponent {
+    sString name;
+};
+
+// The 28-byte image header as stored.
+struct MBookHeader {
+    uint32_t magic = 0;
+    uint32_t codeWords = 0;
+    uint32_t tableWords = 0;
+    uint32_t stringBytes = 0;
+    uint16_t codeCount = 0;
+    uint16_t ruleCount = 0;
+    uint16_t componentCount = 0;
+    uint16_t variantCount = 0;
+    uint16_t extra = 0;
+    uint16_t reserved = 0;
+};
+
+class MBook {
+public:
+    static constexpr int kBookOk = 0;
+    static constexpr int kBookNoFile = 1; // ReadFile: the file cannot be opened
+    static constexpr int kBookBad = 2;    // bad magic, or an image refused by the checks above
+    static constexpr int kMaxBookForms = 16383;
+    static constexpr uint32_t kHeaderBytes = 28;
+
+    MBook() = default;
+    // An empty book, then ReadFile(path) / Read(in); the result is not kept.
+    explicit MBook(const char* path);
+    explicit MBook(std::istream& in);
+    MBook(const MBook&) = delete;
+    MBook& operator=(const MBook&) = delete;
+
+    // Empties the book (counts 0); name, file path, extra and image start stay.
+    void Init();
+    void Free();
+
+    // Reads an image at the stream's position; at most limit bytes from there belong to it.
+    // kBookOk or kBookBad (empty book).
+    int Read(std::istream& in, uint64_t limit = UINT64_MAX);
+    // Reads the 28-byte header; false when the stream is cut short.
+    static bool ReadHeader(std::istream& in, MBookHeader& header);
+    // Reads one block of count words at image start + offset into program; false when the stream is cut
+    // short (program left empty).
+    bool ReadProgram(MProgram& program, uint32_t offset, uint16_t count, std::istream& in);
+    // Remembers path as the file path and reads the image at the start of that file: kBookOk,
+    // kBookNoFile, or kBookBad.
+    int ReadFile(const char* path);
+
+    void SetName(const char* text) { name_.Set(text); }
+    const char* GetName() const { return name_.Text(); }
+    const char* GetFilePath() const { return filePath_.Text(); }
+    int16_t GetExtra() const { return extra_; }
+
+    int16_t CodeCount() const { return static_cast<int16_t>(codes_.size()); }
+    int16_t RuleCount() const { return static_cast<int16_t>(rules_.size()); }
+    int16_t ComponentCount() const { return static_cast<int16_t>(components_.size()); }
+    int16_t VariantCount() const { return static_cast<int16_t>(variants_.size()); }
+    // Block i (index, not number) / rule i / component i; null outside.
+    const MCode* GetCode(int i) const;
+    const MRule* GetRule(int i) const;
+    const MComponent* GetComponent(int i) const;
+    // The text at byte offset of the string table; null when the offset lies outside it.
+    const char* StringAt(uint16_t offset) const;
+    int StringBytes() const { return stringBytes_; }
+
+    // Form count of variant i; 0 outside 0 .. VariantCount() - 1.
+    int16_t FormCount(int i) const;
+    int16_t TotalForms() const;
+    // Slot of form j of variant i: the form counts of variants 0 .. i - 1, plus j.
+    int FormSlot(int i, int j) const;
+    // Name of variant i ("" when it has none); null outside.
+    const char* VariantName(int i) const;
+    // Position 0 .. 15 of the lowest set bit of mask; -1 for 0.
+    static int LowestBit(uint16_t mask);
+
+    // The interpreter (minterp.cpp): runs the whole book on env, storing one form per (variant, form)
+    // from slot cursor on. Returns an MRunResult.
+    int16_t Execute(MEnviron& env, int cursor) const;
+    // Runs the book from the environment's first free slot; 0 without running when the environment lacks
+    // free slots for all the book's forms.
+    int16_t Run(MEnviron& env) const;
+
+private:
+    int ReadImage(std::istream& in, uint64_t limit);
+
+    sString name_;
+    sString filePath_;
+    std::vector<MCode> codes_;
+    std::vector<MRule> rules_;
+    std::vector<MVariant> variants_;
+    std::vector<MComponent> components_;
+    std::vector<char> strings_; // string bytes plus one NUL that bounds the last text
+    int stringBytes_ = 0;
+    int16_t extra_ = 0;
+    int32_t imageStart_ = 0;
+};
