@@ -1,0 +1,121 @@
+#include "platform/win/msgbox.h"
+
+#include "platform/win/constants.h"
+#include "platform/win/loop.h"
+#include "platform/win/qt_support.h"
+#include "platform/win/testhook.h"
+#include "platform/win/window.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+int CancelResult(UINT type) {
+    switch (type & 0x0F) {
+    case MB_OKCANCEL:
+        return IDCANCEL;
+    case MB_YESNO:
+        return IDNO;
+    default:
+        return IDOK;
+    }
+}
+
+bool ValidResult(UINT type, int result) {
+    switch (type & 0x0F) {
+    case MB_OKCANCEL:
+        return result == IDOK || result == IDCANCEL;
+    case MB_YESNO:
+        return result == IDYES || result == IDNO;
+    default:
+        return result == IDOK;
+    }
+}
+
+int ShowBox(QWidget* ownerWidget, const char* text, const char* caption, UINT type) {
+    auto* box = new QMessageBox();
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    box->setWindowTitle(qvplatform::AnsiToQString(caption != nullptr ? caption : ""));
+    box->setText(qvplatform::AnsiToQString(text != nullptr ? text : ""));
+    switch (type & 0xF0) {
+    case MB_ICONHAND:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONQUESTION:
+        box->setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONEXCLAMATION:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONASTERISK:
+        box->setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
+    }
+    int result = 0;
+    auto add = [&](const char* label, QMessageBox::ButtonRole role, int value) {
+        QPushButton* b = box->addButton(QString::fromLatin1(label), role);
+        QObject::connect(b, &QPushButton::clicked, box, [&result, value] { result = value; });
+        return b;
+    };
+    switch (type & 0x0F) {
+    case MB_OKCANCEL:
+        box->setDefaultButton(add("OK", QMessageBox::AcceptRole, IDOK));
+        add("Cancel", QMessageBox::RejectRole, IDCANCEL);
+        break;
+    case MB_YESNO:
+        box->setDefaultButton(add("&Yes", QMessageBox::YesRole, IDYES));
+        add("&No", QMessageBox::NoRole, IDNO);
+        break;
+    default:
+        box->setDefaultButton(add("OK", QMessageBox::AcceptRole, IDOK));
+        break;
+    }
+    bool finished = false;
+    QObject::connect(box, &QMessageBox::finished, box, [&finished] { finished = true; });
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    if (ownerWidget != nullptr) {
+        QRect o = ownerWidget->frameGeometry();
+        box->move(o.center() - QPoint(box->width() / 2, box->height() / 2));
+    }
+    box->activateWindow();
+    RunMessageLoop([&finished] { return finished; });
+    box->hide();
+    box->deleteLater();
+    return result != 0 ? result : CancelResult(type);
+}
+
+} // namespace
+
+int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+    qvplatform::EnsureQtApplication();
+    if (QuitPosted()) return CancelResult(type);
+    HWND top = GetTopLevel(owner);
+    bool disabled = top != nullptr && IsWindowEnabled(top);
+    if (disabled) EnableWindow(top, FALSE);
+    NoteActivation(nullptr);
+
+    int result = 0;
+    if (qvtest::HasModalResponder()) {
+        qvtest::ModalRequest request;
+        request.kind = qvtest::ModalKind::MessageBox;
+        request.owner = owner;
+        request.text = text != nullptr ? text : "";
+        request.caption = caption != nullptr ? caption : "";
+        request.style = type;
+        PumpWaitingMessages();
+        result = qvtest::AskModalResponder(request);
+        PumpWaitingMessages();
+        if (!ValidResult(type, result)) result = CancelResult(type);
+    } else {
+        result = ShowBox(qvplatform::WidgetOf(top), text, caption, type);
+    }
+
+    if (disabled && IsWindow(top)) EnableWindow(top, TRUE);
+    if (IsWindow(top)) SetActiveWindow(top);
+    return result;
+}

@@ -1,0 +1,28 @@
+// Private to platform/: the Qt side of the layer shared by platform/win and platform/owl. Program code
+// never includes this header.
+#pragma once
+
+#include "platform/win/types.h"
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace qvplatform {
+
+// Makes sure the one QApplication of the process exists (creating it on first use) and that the
+// layer's fonts are set up.
+void EnsureQtApplication();
+
+// Text in the Windows character set (code page 1252) to Unicode and back. Bytes that code page 1252
+// leaves undefined map to the control characters of the same number, so every byte round-trips;
+// characters that code page 1252 cannot hold become '?'.
+QString AnsiToQString(std::string_view ansi);
+std::string QStringToAnsi(const QString& text);
+
+// The top widget of a window handle, or null.
+QWidget* WidgetOf(HWND hwnd);
+
+} // namespace qvplatform

@@ -1,0 +1,32 @@
+// Single window-system calls: beeps, the tick count, cursors, the desktop window, window rectangles,
+// system colours and the help viewer. Beeps, cursor changes and help requests are recorded for tests
+// (platform/win/testhook.h) as well as performed.
+#pragma once
+
+#include "platform/win/types.h"
+
+// Sounds a beep: -1 (0xFFFFFFFF) the plain speaker beep, 0 the default beep, MB_ICON* values the
+// sounds of those kinds. Returns TRUE.
+BOOL MessageBeep(UINT type);
+
+// Milliseconds since an arbitrary start, unsigned 32-bit (it wraps). Tests can substitute a clock.
+DWORD GetTickCount();
+
+// Cursors: LoadCursor with no module and IDC_ARROW, IDC_WAIT or IDC_IBEAM gives a cursor handle (0 for
+// any other id). SetCursor shows it over every window of the program and returns the previous one;
+// the arrow ends an hourglass.
+HCURSOR LoadCursor(HINSTANCE module, int id);
+HCURSOR SetCursor(HCURSOR cursor);
+
+// The desktop window: GetWindowRect of it gives (0, 0, desktop width, desktop height).
+HWND GetDesktopWindow();
+// The window's rectangle in screen coordinates (the desktop's size for the desktop window); FALSE and
+// an empty rectangle for an invalid handle.
+BOOL GetWindowRect(HWND hwnd, RECT* rect);
+
+// Colours as 0x00BBGGRR.
+DWORD GetSysColor(int index);
+
+// Asks the help viewer to show a help file. The request is recorded; when the file exists it is
+// handed to the desktop's viewer. Returns TRUE when the request was taken.
+BOOL WinHelp(HWND owner, const char* helpFile, UINT command, DWORD data);

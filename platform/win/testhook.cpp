@@ -1,0 +1,55 @@
+#include "platform/win/testhook.h"
+
+#include "platform/win/testhook_internal.h"
+
+namespace qvtest {
+namespace {
+ModalResponder& Responder() {
+    static ModalResponder responder;
+    return responder;
+}
+} // namespace
+
+void SetModalResponder(ModalResponder responder) {
+    Responder() = std::move(responder);
+}
+bool HasModalResponder() {
+    return static_cast<bool>(Responder());
+}
+
+int AskModalResponder(ModalRequest& request) {
+    Recorded().modals.push_back(request);
+    int result = Responder() ? Responder()(request) : 0;
+    Recorded().modals.back().fileName = request.fileName;
+    return result;
+}
+
+Record& Recorded() {
+    static Record record;
+    return record;
+}
+
+void ClearRecord() {
+    Recorded() = Record{};
+}
+
+std::function<DWORD()>& TickSource() {
+    static std::function<DWORD()> source;
+    return source;
+}
+
+void SetTickSource(std::function<DWORD()> source) {
+    TickSource() = std::move(source);
+}
+
+DesktopOverride& Desktop() {
+    static DesktopOverride d;
+    return d;
+}
+
+void SetDesktopSize(int width, int height) {
+    Desktop().width = width;
+    Desktop().height = height;
+}
+
+} // namespace qvtest
