@@ -28,6 +28,17 @@ int set_byte0_lock(int handle, short type) {
     return 0;
 }
 
+// Test seam: the write that fail_write_at names fails.
+int g_fail_write = 0;
+int g_write_count = 0;
+
+bool injected_write_failure() {
+    ++g_write_count;
+    if (g_fail_write == 0 || g_write_count != g_fail_write) return false;
+    g_fail_write = 0;
+    return true;
+}
+
 } // namespace
 
 int create_file(const char* path) {
@@ -78,6 +89,7 @@ int64_t read_bytes(int handle, void* buffer, std::size_t n) {
 
 int64_t write_bytes(int handle, const void* buffer, std::size_t n) {
     if (handle < 0 || (buffer == nullptr && n > 0)) return -1;
+    if (injected_write_failure()) return -1;
     const auto* p = static_cast<const unsigned char*>(buffer);
     std::size_t done = 0;
     while (done < n) {
@@ -110,6 +122,7 @@ int64_t read_at(int handle, int64_t offset, void* buffer, std::size_t n) {
 
 int64_t write_at(int handle, int64_t offset, const void* buffer, std::size_t n) {
     if (handle < 0 || offset < 0 || (buffer == nullptr && n > 0)) return -1;
+    if (injected_write_failure()) return -1;
     const auto* p = static_cast<const unsigned char*>(buffer);
     std::size_t done = 0;
     while (done < n) {
@@ -196,5 +209,12 @@ int set_env(const char* name, const char* value) {
     if (value == nullptr) return ::unsetenv(name) == 0 ? 0 : -1;
     return ::setenv(name, value, 1) == 0 ? 0 : -1;
 }
+
+void fail_write_at(int n) {
+    g_fail_write = n > 0 ? n : 0;
+    g_write_count = 0;
+}
+
+int write_count() { return g_write_count; }
 
 } // namespace dos

@@ -120,4 +120,13 @@ bool owner_running(int16_t id);
 // The registry directory in use (QV_OWNER_DIR or the default).
 std::string owner_registry_dir();
 
+// Test seam (fault injection, used by tests only) ----------------------------------------------------
+
+// Makes the n-th write from now (write_bytes or write_at, counted from 1) fail without writing
+// anything: it returns -1. Later writes work again. 0 turns the seam off.
+void fail_write_at(int n);
+
+// Writes since the last fail_write_at call (the failed one included).
+int write_count();
+
 } // namespace dos
