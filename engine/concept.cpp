@@ -1,0 +1,405 @@
+#include "engine/concept.h"
+
+#include "engine/fold.h"
+#include "engine/synrings.h"
+#include "engine/textfuncs.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------------------
+// ConceptMember
+
+ConceptMember::ConceptMember(const char* word, const char* info) {
+    Set(word, info);
+}
+
+void ConceptMember::Set(const char* word, const char* info) {
+    texts_.reset();
+    if (!word) word = "";
+    if (!info) info = "";
+
+    std::string_view rest(info);
+    std::string_view morphology;
+    if (size_t m = rest.find('m'); m != std::string_view::npos) {
+        morphology = rest.substr(m + 1);
+        rest = rest.substr(0, m);
+    }
+    std::string senseCodes;
+    std::string_view attributes;
+    if (size_t r = rest.find('r'); r != std::string_view::npos) {
+        rest.remove_prefix(r + 1);
+        size_t runEnd = 0;
+        while (runEnd < rest.size() && (IsAsciiDigit(static_cast<unsigned char>(rest[runEnd])) ||
+                                        rest[runEnd] == '/' || rest[runEnd] == 'b'))
+            ++runEnd;
+        std::string_view run = rest.substr(0, runEnd);
+        attributes = rest.substr(runEnd);
+        // Each number of the run becomes an item: 'b' when a 'b' follows it directly, else 'a'. A 'b' or
+        // '/' that follows no number is passed over.
+        size_t i = 0;
+        while (i < run.size()) {
+            if (!IsAsciiDigit(static_cast<unsigned char>(run[i]))) {
+                ++i;
+                continue;
+            }
+            size_t start = i;
+            while (i < run.size() && IsAsciiDigit(static_cast<unsigned char>(run[i]))) ++i;
+            senseCodes += i < run.size() && run[i] == 'b' ? 'b' : 'a';
+            senseCodes.append(run.substr(start, i - start));
+        }
+    }
+
+    const size_t wordLength = std::strlen(word);
+    const size_t total = wordLength + senseCodes.size() + attributes.size() + morphology.size() + 4;
+    texts_ = std::make_unique<char[]>(total);
+    char* p = texts_.get();
+    auto put = [&p](std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+        *p++ = '\0';
+    };
+    put(std::string_view(word, wordLength));
+    put(senseCodes);
+    put(attributes);
+    put(morphology);
+}
+
+const char* ConceptMember::GetText(int n) const {
+    if (!texts_ || n < 0 || n > 3) return nullptr;
+    const char* p = texts_.get();
+    for (int i = 0; i < n; ++i) p += std::strlen(p) + 1;
+    return p;
+}
+
+const char* ConceptMember::GetMorphology() const {
+    const char* text = GetText(3);
+    return text && *text ? text : nullptr;
+}
+
+int16_t ConceptMember::AttributeNumber(char letter) const {
+    return GetAttributes().NumberOf(letter);
+}
+
+int16_t ConceptMember::GetVNumber() const {
+    return AttributeNumber('v');
+}
+int16_t ConceptMember::GetWNumber() const {
+    return AttributeNumber('w');
+}
+
+int16_t ConceptMember::IsMultiWord() const {
+    const char* word = GetWord();
+    return word && std::strchr(word, ' ') ? 1 : 0;
+}
+
+int16_t ConceptMember::HasSenseCodeUpTo(int16_t n) const {
+    Attributes codes = GetSenseCodes();
+    for (int i = 0, count = codes.Count(); i < count; ++i) {
+        int16_t c = codes.GetNumber(i);
+        if (c > 0 && c <= n) return 1;
+    }
+    return 0;
+}
+
+int16_t ConceptMember::SharesSenseCode(const sNumbers& set) const {
+    Attributes codes = GetSenseCodes();
+    for (int i = 0, count = codes.Count(); i < count; ++i) {
+        if (set.Contains(codes.GetNumber(i))) return 1;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// ConceptPart
+
+namespace {
+
+// The letter under which a sense-code text holds code: 'a' or 'b', 0 when it does not hold it.
+char HeldUnder(const Attributes& codes, int16_t code) {
+    if (code < 0 || !codes.HasNumber(code)) return 0;
+    char letter = codes.LetterOf(code);
+    return letter == 'a' || letter == 'b' ? letter : 0;
+}
+
+} // namespace
+
+ConceptPart::ConceptPart(int16_t conceptNumber) : concept_(conceptNumber) {}
+
+ConceptPart::~ConceptPart() {
+    while (head_) {
+        ConceptMember* next = head_->next_;
+        delete head_;
+        head_ = next;
+    }
+}
+
+ConceptMember* ConceptPart::GetMember(int i) const {
+    if (i < 0 || i >= count_) return nullptr;
+    ConceptMember* m = head_;
+    while (i-- > 0 && m) m = m->next_;
+    return m;
+}
+
+int16_t ConceptPart::IndexOf(const ConceptMember* member) const {
+    int16_t i = 0;
+    for (const ConceptMember* m = head_; m; m = m->next_, ++i) {
+        if (m == member) return i;
+    }
+    return -1;
+}
+
+void ConceptPart::Append(ConceptMember* member) {
+    if (!member || count_ == INT16_MAX) return;
+    member->next_ = nullptr;
+    if (tail_)
+        tail_->next_ = member;
+    else
+        head_ = member;
+    tail_ = member;
+    ++count_;
+}
+
+void ConceptPart::Remove(ConceptMember* member) {
+    int16_t index = IndexOf(member);
+    if (index < 0) return;
+    ConceptMember* previous = index > 0 ? GetMember(index - 1) : nullptr;
+    (previous ? previous->next_ : head_) = member->next_;
+    if (tail_ == member) tail_ = previous;
+    member->next_ = nullptr;
+    --count_;
+    auto follow = [index](int16_t& i) {
+        if (i == index)
+            i = -1;
+        else if (i > index)
+            --i;
+    };
+    follow(current_);
+    follow(matched_);
+}
+
+void ConceptPart::SelectByNumber(int16_t n) {
+    if (!head_) {
+        matched_ = -1;
+        return;
+    }
+    matched_ = 0;
+    if (n <= 0) return;
+    for (const ConceptMember* m = head_; m->next_ && n > 0; m = m->next_) {
+        ++matched_;
+        if (std::strcmp(m->GetWord(), m->next_->GetWord()) != 0) --n;
+    }
+}
+
+void ConceptPart::SelectByWord(const char* text) {
+    matched_ = -1;
+    if (!head_ || !text) return;
+    int16_t i = 0;
+    for (const ConceptMember* m = head_; m; m = m->next_, ++i) {
+        if (std::strcmp(m->GetWord(), text) == 0) {
+            matched_ = i;
+            return;
+        }
+    }
+    i = 0;
+    for (const ConceptMember* m = head_; m; m = m->next_, ++i) {
+        if (std::strstr(m->GetWord(), text)) {
+            matched_ = i;
+            return;
+        }
+    }
+    // The folded word is at most twice as long as the word (each ß becomes "ss").
+    std::vector<char> folded;
+    i = 0;
+    for (const ConceptMember* m = head_; m; m = m->next_, ++i) {
+        const char* word = m->GetWord();
+        folded.resize(2 * std::strlen(word) + 1);
+        FoldCopy(folded.data(), word);
+        if (std::strstr(folded.data(), text)) {
+            matched_ = i;
+            return;
+        }
+    }
+    matched_ = 0;
+}
+
+void ConceptPart::Classify(const ConceptPart& reference, int16_t mode) {
+    const ConceptMember* ref = reference.GetCurrentMember();
+    if (!ref) return;
+    Attributes refCodes = ref->GetSenseCodes();
+    const int16_t first = refCodes.Count() > 0 ? refCodes.GetNumber(0) : -1;
+    for (ConceptMember* m = head_; m; m = m->next_) {
+        char letter = HeldUnder(m->GetSenseCodes(), first);
+        m->tag_ = letter ? letter : 'c';
+    }
+    for (ConceptMember* m = head_; m; m = m->next_) {
+        if (m->tag_ != 'c') continue;
+        Attributes codes = m->GetSenseCodes();
+        if (codes.Count() > 0 && HeldUnder(refCodes, codes.GetNumber(0)) == 'a') m->tag_ = 'b';
+    }
+    if (mode >= 0) {
+        RefineTags(*ref, 'h', mode);
+        RefineTags(*ref, 'j', mode);
+    }
+}
+
+void ConceptPart::RefineTags(const ConceptMember& reference, char letter, int16_t mode) {
+    const int16_t v = reference.AttributeNumber(letter);
+    if (v < 0) return;
+    auto tagged = [](const ConceptMember* m) { return m->tag_ == 'a' || m->tag_ == 'b'; };
+    if (mode == 0) {
+        bool agreeing = false;
+        for (const ConceptMember* m = head_; m && !agreeing; m = m->next_) {
+            int16_t own = m->AttributeNumber(letter);
+            agreeing = tagged(m) && (own == v || own < 0);
+        }
+        if (!agreeing) return;
+    }
+    bool anyA = false;
+    for (ConceptMember* m = head_; m; m = m->next_) {
+        int16_t own = m->AttributeNumber(letter);
+        if (tagged(m) && own >= 0 && own != v) m->tag_ = 'c';
+        anyA = anyA || m->tag_ == 'a';
+    }
+    if (!anyA) {
+        for (ConceptMember* m = head_; m; m = m->next_) {
+            if (m->tag_ == 'b') m->tag_ = 'a';
+        }
+    }
+}
+
+void ConceptPart::Rank(ConceptPart& other) {
+    ResetRanks();
+    RankByTranslations(other);
+    RankRemaining();
+    DemoteMismatches();
+}
+
+void ConceptPart::ResetRanks() {
+    int16_t i = 0;
+    for (ConceptMember* m = head_; m; m = m->next_, ++i)
+        m->grade_ = i == current_ ? 0 : ConceptMember::Ungraded;
+}
+
+void ConceptPart::RankByTranslations(ConceptPart& other) {
+    const int16_t remembered = other.current_;
+    int16_t i = 0;
+    for (const ConceptMember* o = other.head_; o; o = o->next_, ++i) {
+        if (o->tag_ != 'a') continue;
+        other.current_ = i;
+        Classify(other, 0);
+        for (ConceptMember* m = head_; m; m = m->next_) {
+            if (m->grade_ != ConceptMember::Ungraded && m->grade_ != 2) continue;
+            if (m->tag_ == 'a')
+                m->grade_ = 1;
+            else if (m->tag_ == 'b')
+                m->grade_ = 2;
+        }
+    }
+    other.current_ = remembered;
+}
+
+void ConceptPart::RankRemaining() {
+    for (ConceptMember* m = head_; m; m = m->next_) {
+        if (m->grade_ != ConceptMember::Ungraded) continue;
+        Attributes codes = m->GetSenseCodes();
+        const int16_t smallest = codes.MinNumber();
+        if (smallest < 0)
+            m->grade_ = 0;
+        else
+            m->grade_ = static_cast<int16_t>(2 * smallest + (HeldUnder(codes, smallest) == 'a' ? 1 : 2));
+    }
+}
+
+void ConceptPart::DemoteByAttribute(char letter) {
+    const ConceptMember* current = GetCurrentMember();
+    if (!current) return;
+    const int16_t v = current->AttributeNumber(letter);
+    if (v < 0) return;
+    for (ConceptMember* m = head_; m; m = m->next_) {
+        int16_t own = m->AttributeNumber(letter);
+        if (m->grade_ > 0 && own >= 0 && own != v) m->grade_ = static_cast<int16_t>(-m->grade_);
+    }
+}
+
+void ConceptPart::DemoteMismatches() {
+    DemoteByAttribute('h');
+    DemoteByAttribute('j');
+}
+
+void ConceptPart::RankBySenseCodes() {
+    RankRemaining();
+    DemoteMismatches();
+}
+
+void ConceptPart::RankByOtherPart(ConceptPart& other) {
+    RankByTranslations(other);
+    DemoteMismatches();
+}
+
+int16_t ConceptPart::CountRanked(int16_t n) const {
+    int16_t count = 0;
+    for (const ConceptMember* m = head_; m; m = m->next_) {
+        if ((n > 0 && m->grade_ > 0 && m->grade_ <= n) || (n < 0 && m->grade_ >= n && m->grade_ < 0)) ++count;
+    }
+    return count;
+}
+
+int16_t ConceptPart::IsCurrentMultiWord() const {
+    const ConceptMember* current = GetCurrentMember();
+    return current ? current->IsMultiWord() : 0;
+}
+
+int16_t ConceptPart::MarkSynonyms(const SynRings& rings) {
+    if (rings.Kind() == SynRings::KindAll) {
+        for (ConceptMember* m = head_; m; m = m->next_) m->synonym_ = 1;
+        return 0;
+    }
+    const ConceptMember* current = GetCurrentMember();
+    if (!current) return -1;
+
+    // The rings of kind 'list' only: the others hold none.
+    const int ringCount = rings.Kind() == SynRings::KindList ? rings.Count() : 0;
+    std::vector<const sNumbers*> collected;
+    sNumbers lone;
+    Attributes codes = current->GetSenseCodes();
+    for (int c = 0, n = codes.Count(); c < n; ++c) {
+        const int16_t code = codes.GetNumber(c);
+        bool inRing = false;
+        for (int r = 0; r < ringCount; ++r) {
+            const sNumbers* ring = rings.GetItem(r);
+            if (!ring || !ring->Contains(code)) continue;
+            inRing = true;
+            if (std::find(collected.begin(), collected.end(), ring) == collected.end())
+                collected.push_back(ring);
+        }
+        if (!inRing) lone.AddUnique(code);
+    }
+    for (ConceptMember* m = head_; m; m = m->next_) {
+        bool flag = m->SharesSenseCode(lone) != 0;
+        for (size_t r = 0; r < collected.size() && !flag; ++r) flag = m->SharesSenseCode(*collected[r]) != 0;
+        m->synonym_ = flag ? 1 : 0;
+    }
+    return 0;
+}
+
+int16_t ConceptPart::Order(sNumbers& numbers) const {
+    // (grade, index) of the members that take part, synonyms and others apart; a stable sort by grade
+    // keeps list order within a grade.
+    std::vector<std::pair<int16_t, int16_t>> synonyms, others;
+    int16_t i = 0;
+    for (const ConceptMember* m = head_; m; m = m->next_, ++i) {
+        if (m->grade_ <= 0 || m->grade_ == ConceptMember::Ungraded) continue;
+        (m->synonym_ ? synonyms : others).emplace_back(m->grade_, i);
+    }
+    auto byGrade = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(synonyms.begin(), synonyms.end(), byGrade);
+    std::stable_sort(others.begin(), others.end(), byGrade);
+    numbers.FreeStorage();
+    for (const auto& s : synonyms) numbers.Append(s.second);
+    for (const auto& o : others) numbers.Append(o.second);
+    return static_cast<int16_t>(synonyms.size());
+}

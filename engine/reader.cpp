@@ -1,0 +1,393 @@
+#include "engine/reader.h"
+
+#include "engine/fold.h"
+#include "engine/textfuncs.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <new>
+#include <string>
+
+namespace {
+
+constexpr char kMagic[4] = {'M', 'x', 'W', 0x1A};
+constexpr int kFixedHeaderBytes = 14; // magic and five 16-bit fields
+constexpr int16_t kStop = '\n';
+
+bool ReadShort(std::istream& in, int16_t& value) {
+    ReadShorts(in, &value, 1);
+    return static_cast<bool>(in);
+}
+
+// The end of the head word: the first digit of the line (or its end).
+const char* HeadWordEnd(const char* line) {
+    while (*line && !IsAsciiDigit(static_cast<unsigned char>(*line))) ++line;
+    return line;
+}
+
+const char* SkipToDigit(const char* p) {
+    return HeadWordEnd(p);
+}
+
+const char* SkipPastBlank(const char* p) {
+    while (*p && *p != ' ') ++p;
+    return *p ? p + 1 : p;
+}
+
+bool IsUpperAscii(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// VersionInfo
+
+const sString& VersionInfo::GetText(int n) const {
+    return n == 1 ? text1_ : n == 2 ? text2_ : text3_;
+}
+
+void VersionInfo::SetVersions(int16_t data, int16_t second, int16_t level) {
+    dataVersion_ = data;
+    secondVersion_ = second;
+    formatLevel_ = level;
+}
+
+void VersionInfo::SetText(int n, const char* text) {
+    (n == 1 ? text1_ : n == 2 ? text2_ : text3_).Set(text);
+}
+
+int16_t VersionInfo::Read(std::istream& in) {
+    const std::streampos start = in.tellg();
+    char magic[4] = {};
+    in.read(magic, 4);
+    if (!in || std::memcmp(magic, kMagic, 4) != 0) {
+        in.clear();
+        in.seekg(start);
+        return kNoMagic;
+    }
+    position_ = static_cast<int32_t>(start);
+    if (!ReadShort(in, headerFormat_) || !ReadShort(in, headerLength_) || !ReadShort(in, dataVersion_) ||
+        !ReadShort(in, secondVersion_) || !ReadShort(in, formatLevel_))
+        return kBadHeader;
+    text1_.Read(in);
+    text2_.Read(in);
+    text3_.Read(in);
+    if (!in) return kBadHeader;
+    const std::streamoff used = in.tellg() - start;
+    if (headerLength_ < kFixedHeaderBytes || headerLength_ < used) return kBadHeader;
+    in.seekg(start + static_cast<std::streamoff>(headerLength_));
+    return in ? kRead : kBadHeader;
+}
+
+void VersionInfo::Write(std::ostream& out) {
+    const std::streampos start = out.tellp();
+    out.write(kMagic, 4);
+    WriteShorts(out, &headerFormat_, 1);
+    WriteShorts(out, &headerLength_, 1);
+    WriteShorts(out, &dataVersion_, 1);
+    WriteShorts(out, &secondVersion_, 1);
+    WriteShorts(out, &formatLevel_, 1);
+    text1_.Write(out);
+    text2_.Write(out);
+    text3_.Write(out);
+    const std::streampos end = out.tellp();
+    headerLength_ = static_cast<int16_t>(end - start);
+    out.seekp(start + std::streamoff(6));
+    WriteShorts(out, &headerLength_, 1);
+    out.seekp(end);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Reader
+
+Reader::Reader(const char* path) {
+    Init();
+    Open(path);
+}
+
+Reader::~Reader() {
+    wordText_.reset();
+    conceptText_.reset();
+}
+
+void Reader::Init() {
+    wordText_.reset();
+    conceptText_.reset();
+    stream_.reset();
+    if (!lineA_) lineA_ = std::make_unique<char[]>(kLineSize);
+    if (!lineB_) lineB_ = std::make_unique<char[]>(kLineSize);
+    lineA_[0] = lineB_[0] = '\0';
+    exact_ = 0;
+}
+
+int16_t Reader::Fail(int16_t code) {
+    wordText_.reset();
+    conceptText_.reset();
+    stream_.reset();
+    return code;
+}
+
+int16_t Reader::Open(const char* path) {
+    if (!path || !*path) return Fail(kNoPath);
+    Fail(kOk); // an earlier stream goes first
+    header_ = VersionInfo();
+    wordIndex_ = IndexReader();
+    conceptIndex_ = IndexReader();
+    nextLine_ = 0;
+    entry_ = IndexEntry{-1, -1, 1};
+
+    auto* file = new (std::nothrow) std::ifstream();
+    if (!file) return Fail(kNoStream);
+    stream_.reset(file);
+    file->open(path, std::ios::in | std::ios::binary);
+    if (!*file) return Fail(kCannotOpen);
+
+    int64_t at = 0;
+    switch (header_.Read(*file)) {
+    case VersionInfo::kRead:
+        at = header_.GetHeaderLength();
+        break;
+    case VersionInfo::kNoMagic:
+        header_.SetVersions(1, 0, -1);
+        header_.SetHeaderLength(0);
+        break;
+    default:
+        return Fail(kBadHeader);
+    }
+
+    file->clear();
+    file->seekg(at);
+    if (wordIndex_.Read(*file) != IndexReader::kOk) return Fail(kBadWordIndex);
+    entry_.linesPerBlock = static_cast<int16_t>(wordIndex_.LinesPerBlock());
+    at += wordIndex_.GetLength();
+
+    file->clear();
+    file->seekg(at);
+    wordText_.emplace();
+    if (wordText_->Attach(*file) != H_UnCompress::kOk) return Fail(kBadWordText);
+    at += wordText_->GetBlockLength();
+
+    file->clear();
+    file->seekg(at);
+    if (conceptIndex_.Read(*file) != IndexReader::kOk) return Fail(kBadConceptIndex);
+    at += conceptIndex_.GetLength();
+
+    file->clear();
+    file->seekg(at);
+    conceptText_.emplace();
+    if (conceptText_->AttachStream(*file) != H_UnCompress::kOk) return Fail(kBadConceptText);
+    at += conceptText_->GetBlockLength();
+    file->clear();
+    file->seekg(at);
+    return kOk;
+}
+
+int Reader::ReadLine(H_UnCompress& text, char* buffer) {
+    return text.GetLine(buffer, kLineSize, kStop);
+}
+
+int16_t Reader::Compare(const char* a, const char* b) const {
+    return exactFind_ ? FoldCompareExact(a, b) : FoldCompare(a, b);
+}
+
+char* Reader::Find(const char* word) {
+    if (!IsOpen() || !word) return nullptr;
+    exactFind_ = exact_ != 0;
+    H_UnCompress& text = *wordText_;
+    char* line = lineA_.get();
+    const int count = wordIndex_.Count();
+    const int16_t S = entry_.linesPerBlock;
+
+    // Bisection over the first lines of the blocks of the word's initial. The bounds are kept inside
+    // the index whatever its letter table says.
+    int lo = wordIndex_.LetterEntry(word).block;
+    int hi = wordIndex_.LetterEnd(word);
+    lo = std::clamp(lo, -1, count - 1);
+    hi = std::clamp(hi, lo, count - 1);
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        text.Seek(
+            static_cast<uint32_t>(wordIndex_.EntryPosition(IndexEntry{static_cast<int16_t>(mid), 0, 1})));
+        if (ReadLine(text, line) < 0 || Compare(word, line) > 0)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    if (lo <= 0) lo = -1;
+
+    // Scan forward to the first line not below the word.
+    text.Seek(static_cast<uint32_t>(wordIndex_.EntryPosition(IndexEntry{static_cast<int16_t>(lo), 0, S})));
+    int k = 0;
+    int c = 1;
+    bool any = false;
+    while (true) {
+        if (ReadLine(text, line) < 0) {
+            if (any && c > 0) --k;
+            if (!any) k = -1;
+            break;
+        }
+        any = true;
+        c = Compare(word, line);
+        if (c <= 0) break;
+        ++k;
+    }
+    // The entry is (lo, k); a line count beyond the 16-bit field is carried into whole blocks.
+    IndexEntry found{static_cast<int16_t>(lo), static_cast<int16_t>(k), S};
+    if (k > INT16_MAX) {
+        const int64_t t = int64_t(std::max(lo + 1, 0)) * S + k;
+        found.block = static_cast<int16_t>(std::min<int64_t>(t / S - 1, INT16_MAX));
+        found.line = static_cast<int16_t>(t % S);
+    }
+    entry_ = found;
+    nextLine_ = text.Tell();
+    if (!any || c != 0) return nullptr;
+    return line;
+}
+
+char* Reader::Next(const char* word) {
+    if (!IsOpen() || !word) return nullptr;
+    H_UnCompress& text = *wordText_;
+    text.Seek(static_cast<uint32_t>(nextLine_));
+    if (ReadLine(text, lineA_.get()) < 0) return nullptr;
+    nextLine_ = text.Tell();
+    return Compare(word, lineA_.get()) == 0 ? lineA_.get() : nullptr;
+}
+
+char* Reader::ReadLineAt(int32_t position) {
+    if (!IsOpen()) return nullptr;
+    H_UnCompress& text = *wordText_;
+    if (position >= 0) text.Seek(static_cast<uint32_t>(position));
+    if (ReadLine(text, lineA_.get()) < 0) return nullptr;
+    nextLine_ = text.Tell();
+    return lineA_.get();
+}
+
+int16_t Reader::SeekEntry(H_UnCompress& text, const IndexReader& index, IndexEntry entry) {
+    IndexReader::NormaliseEntry(entry);
+    const int32_t position = index.EntryPosition(entry);
+    if (position < 0) return 1;
+    text.Seek(static_cast<uint32_t>(position));
+    char* line = lineA_.get();
+    for (int i = 0; i < entry.line; ++i) {
+        if (ReadLine(text, line) < 0) return 1;
+    }
+    return 0;
+}
+
+int16_t Reader::SeekWordEntry(IndexEntry entry) {
+    if (!IsOpen()) return 1;
+    return SeekEntry(*wordText_, wordIndex_, entry);
+}
+
+int16_t Reader::SeekWordRecord(int32_t n) {
+    if (!IsOpen()) return 1;
+    return SeekEntry(*wordText_, wordIndex_, wordIndex_.RecordEntry(n));
+}
+
+char* Reader::ReadConceptRecord(int16_t conceptNumber) {
+    if (!IsOpen() || conceptNumber < 1) return nullptr;
+    const IndexEntry entry = conceptIndex_.RecordEntry(conceptNumber);
+    if (entry.block < 0 && entry.line < 0) return nullptr; // past the last block
+    if (SeekEntry(*conceptText_, conceptIndex_, entry) != 0) return nullptr;
+    if (ReadLine(*conceptText_, lineA_.get()) < 0) return nullptr;
+    return lineA_.get();
+}
+
+ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record) {
+    if (!IsOpen()) return nullptr;
+    if (!record) record = ReadConceptRecord(conceptNumber);
+    if (!record) return nullptr;
+    char* copy = lineB_.get();
+    if (record != copy) {
+        std::strncpy(copy, record, kLineSize - 1);
+        copy[kLineSize - 1] = '\0';
+    }
+    const char* p = std::strchr(copy, '#');
+    if (!p) return nullptr;
+
+    auto* part = new (std::nothrow) ConceptPart(conceptNumber);
+    if (!part) return nullptr;
+    std::string headWord;
+    std::string token;
+    ++p;
+    while (*(p = SkipToDigit(p))) {
+        int32_t position = 0;
+        p = SkipPastBlank(ParseLong(p, position));
+        if (position < 0) continue;
+        const char* line = ReadLineAt(position);
+        if (!line) continue;
+
+        const char* wordEnd = HeadWordEnd(line);
+        headWord.assign(line, wordEnd);
+        // The first token of the line that names this concept.
+        const char* t = wordEnd;
+        const char* found = nullptr;
+        while (*t) {
+            int16_t number = 0;
+            const char* after = ParseShort(t, number);
+            if (number == conceptNumber) {
+                found = t;
+                break;
+            }
+            t = SkipToDigit(SkipPastBlank(after));
+        }
+        if (!found) continue;
+        const char* end = std::strchr(found, ' ');
+        token.assign(found, end ? end : found + std::strlen(found));
+
+        size_t start = 0;
+        while (true) {
+            const size_t bar = token.find('|', start);
+            const std::string info =
+                token.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+            auto* member = new (std::nothrow) ConceptMember(headWord.c_str(), info.c_str());
+            if (member) part->Append(member);
+            if (bar == std::string::npos) break;
+            start = bar + 1;
+        }
+    }
+    return part;
+}
+
+int16_t Reader::ReadConceptHeader(int16_t conceptNumber, Attributes& attributes, StrList& tokens) {
+    const char* record = ReadConceptRecord(conceptNumber);
+    if (!record) return 1;
+    const char* hash = std::strchr(record, '#');
+    if (!hash) return 1;
+
+    std::string text;
+    bool firstNumber = true;
+    const char* p = record;
+    while (p < hash) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (IsAsciiSpace(c)) {
+            ++p;
+        } else if (IsAsciiDigit(c)) {
+            const char* start = p;
+            while (p < hash && IsAsciiDigit(static_cast<unsigned char>(*p))) ++p;
+            text += firstNumber ? 'h' : 'f';
+            text.append(start, p);
+            firstNumber = false;
+        } else if (IsUpperAscii(*p)) {
+            const char* start = p;
+            while (p < hash && *p != ' ') ++p;
+            tokens.Add(std::string(start, p).c_str());
+        } else {
+            const char* start = p++;
+            while (p < hash && IsAsciiDigit(static_cast<unsigned char>(*p))) ++p;
+            text.append(start, p);
+        }
+    }
+    attributes.SetOwnedText(text.c_str());
+    return 0;
+}
+
+void Reader::DumpWordList(std::ostream& out) {
+    if (IsOpen()) wordText_->DecodeToStream(out);
+}
+
+void Reader::DumpConcepts(std::ostream& out) {
+    if (IsOpen()) conceptText_->DecodeToStream(out);
+}

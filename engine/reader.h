@@ -1,0 +1,190 @@
+// The word-database reader: one language's word database ("dutch.wdb" and so on), its header, its word
+// list and its concept text.
+//
+// File layout (integers little-endian; the sections follow each other without gaps):
+//
+// | section | content                                        | starts at                                  |
+// |---------|------------------------------------------------|--------------------------------------------|
+// | 1       | header (optional)                              | offset 0                                   |
+// | 2       | word-list index block (engine/indexreader.h)   | the header length (0 without header)       |
+// | 3       | word-list text: Huffman block (huffman.h)      | section 2 + its index length               |
+// | 4       | concept index block                            | section 3 + its block length               |
+// | 5       | concept text: Huffman block                    | section 4 + its index length               |
+//
+// Header (VersionInfo):
+//
+// | offset | width     | field                                                                    |
+// |--------|-----------|--------------------------------------------------------------------------|
+// | 0      | 4         | magic "MxW" and 0x1A                                                     |
+// | 4      | int16     | header-format number (1)                                                 |
+// | 6      | int16     | header length: bytes from offset 0 to the end of text 3 (or beyond)      |
+// | 8      | int16     | data version                                                             |
+// | 10     | int16     | second version number                                                    |
+// | 12     | int16     | format level (the concept library refuses a level above 2)               |
+// | 14     | variable  | text 1, text 2, text 3: each an int16 length n, then n bytes (sString)   |
+//
+// Without the magic the file has no header: data version 1, second version 0, format level -1, header
+// length 0.
+//
+// Word list: LF-ended lines in ascending folded order (FoldCompare) of their head words; folded-equal
+// head words stand in FoldCompareExact order. A line is its head word (every character before the
+// first digit) followed by concept tokens separated by blanks; a token is
+//   <concept number 1..32767> [#<member number>] <member info> [| <member info> ...]
+// where the first member info begins directly after the concept number (so it holds the '#' part); a
+// member info is read by ConceptMember::Set (engine/concept.h). The index addresses lines by entries:
+// block k starts at line (k + 1) x S.
+//
+// Concept text: one LF-ended record per concept, record n for concept n (from 1), addressed by record
+// numbers (group -1 holds records 1 .. S-1). A record is
+//   <header items> # <positions>
+// header items, separated by white space or directly adjacent: a decimal number (the first becomes the
+// attribute item 'h', further ones 'f'); a token beginning with A-Z up to a blank, '#' or the end (a
+// concept token; the one beginning with 'S' holds the synonym rings, engine/synrings.h); any other
+// character with the digits that follow it (an attribute item). The positions, separated by blanks, are
+// the word-list positions (Huffman addressing) of the lines that carry a token of the concept.
+//
+// Lines and records hold fewer than 2020 characters (a longer one is read in pieces of 2019).
+#pragma once
+
+#include "engine/attributes.h"
+#include "engine/concept.h"
+#include "engine/huffman.h"
+#include "engine/indexreader.h"
+#include "engine/sstring.h"
+#include "engine/strlist.h"
+
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+class VersionInfo {
+public:
+    static constexpr int16_t kRead = 0;
+    static constexpr int16_t kNoMagic = 1;
+    // The header is cut short, or its length field is below the bytes of its fields and texts.
+    static constexpr int16_t kBadHeader = 2;
+
+    // Versions and header length -1, texts empty, header-format number 1.
+    VersionInfo() = default;
+
+    // Reads a header at the stream's position and moves to its start plus the header length. kNoMagic:
+    // the stream is put back and nothing changes. kBadHeader: the fields read so far are kept.
+    int16_t Read(std::istream& in);
+    // Writes the header at the stream's position and sets the header length to the bytes written
+    // (patched into the written header); the stream ends after the header. Nothing else writes it.
+    void Write(std::ostream& out);
+
+    int16_t GetDataVersion() const { return dataVersion_; }
+    int16_t GetSecondVersion() const { return secondVersion_; }
+    int16_t GetFormatLevel() const { return formatLevel_; }
+    const sString& GetText(int n) const; // n 1 .. 3; text 3 for any other n
+    int32_t GetPosition() const { return position_; }
+    int16_t GetHeaderLength() const { return headerLength_; }
+    int16_t GetHeaderFormat() const { return headerFormat_; }
+
+    void SetVersions(int16_t data, int16_t second, int16_t level);
+    void SetText(int n, const char* text);
+    void SetHeaderLength(int16_t length) { headerLength_ = length; }
+
+private:
+    int16_t dataVersion_ = -1;
+    int16_t secondVersion_ = -1;
+    int16_t formatLevel_ = -1;
+    sString text1_, text2_, text3_;
+    int32_t position_ = 0;
+    int16_t headerLength_ = -1;
+    int16_t headerFormat_ = 1;
+};
+
+class Reader {
+public:
+    // Results of Open.
+    static constexpr int16_t kOk = 0;
+    static constexpr int16_t kNoStream = 1;
+    static constexpr int16_t kCannotOpen = 2;
+    static constexpr int16_t kBadWordIndex = 3;
+    static constexpr int16_t kBadWordText = 4;
+    static constexpr int16_t kBadConceptIndex = 5;
+    static constexpr int16_t kBadConceptText = 6;
+    static constexpr int16_t kBadHeader = 7; // a header with the magic that is cut short or inconsistent
+    static constexpr int16_t kNoPath = 9;
+
+    // Size of a line buffer: lines hold fewer than 2020 characters.
+    static constexpr int kLineSize = 2020;
+
+    // Init, then Open (path); callers test GetStream.
+    explicit Reader(const char* path);
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // No stream, line buffers ready, exact flag 0.
+    void Init();
+    // Opens a word database; kOk or one of the codes above. On failure the stream is deleted (null).
+    int16_t Open(const char* path);
+
+    std::istream* GetStream() const { return stream_.get(); }
+    const VersionInfo& GetHeader() const { return header_; }
+    // Non-zero: Find and Next compare with FoldCompareExact instead of FoldCompare.
+    void SetExact(int16_t flag) { exact_ = flag; }
+    // The line at which the last Find stopped: (block, line, lines per block).
+    IndexEntry GetEntry() const { return entry_; }
+    char* GetLineBuffer() { return lineA_.get(); }
+
+    // What follows returns line buffer A (valid until the next read through this Reader) or null.
+    // Every one of them returns null while no database is open.
+
+    // The first word-list line whose head word compares equal to word; null when none. The current entry
+    // then addresses the first line not below word, or the last line.
+    char* Find(const char* word);
+    // The line after the last one read, when its head word compares equal to word (with the comparison
+    // of the last Find); else null.
+    char* Next(const char* word);
+    // The word-list line at a position (Huffman addressing); a negative position reads on from where
+    // the word list was left (after the last line read, or where SeekWordEntry put it). Null at the end
+    // of the text.
+    char* ReadLineAt(int32_t position);
+    // The record of a concept; null for a number outside 1 .. the number of records.
+    char* ReadConceptRecord(int16_t conceptNumber);
+
+    // A new part (the caller owns it) with the concept's words in this language, in the order of the
+    // record's positions and, within a line, of its member infos; null when the record is not found or has
+    // no '#'. The record may be given (it is copied first), else it is read.
+    ConceptPart* BuildConceptPart(int16_t conceptNumber, const char* record = nullptr);
+    // Parses the record's header items into attributes (an owned copy) and tokens. 0; 1 when the record
+    // is not found or has no '#' (both left unchanged).
+    int16_t ReadConceptHeader(int16_t conceptNumber, Attributes& attributes, StrList& tokens);
+
+    // Seeks text to the line an entry addresses (after normalising it): the position of its block, then
+    // one line read and dropped per line of the entry. 0; 1 when the block lies past the last or the text
+    // ends before the line.
+    int16_t SeekEntry(H_UnCompress& text, const IndexReader& index, IndexEntry entry);
+    int16_t SeekWordEntry(IndexEntry entry);
+    // Seeks the word list to the line of record number n (IndexReader::RecordEntry).
+    int16_t SeekWordRecord(int32_t n);
+
+    // Decode the whole word list or concept text into out.
+    void DumpWordList(std::ostream& out);
+    void DumpConcepts(std::ostream& out);
+
+private:
+    // Reads one line of text into a line buffer (H_UnCompress::GetLine with the limit kLineSize).
+    static int ReadLine(H_UnCompress& text, char* buffer);
+    bool IsOpen() const { return stream_ != nullptr; }
+    int16_t Compare(const char* a, const char* b) const;
+    int16_t Fail(int16_t code);
+
+    std::unique_ptr<std::istream> stream_;
+    VersionInfo header_;
+    IndexReader wordIndex_;
+    std::optional<H_UnCompress> wordText_;
+    IndexReader conceptIndex_;
+    std::optional<H_UnCompress> conceptText_;
+    int32_t nextLine_ = 0;
+    IndexEntry entry_{-1, -1, 1};
+    std::unique_ptr<char[]> lineA_;
+    std::unique_ptr<char[]> lineB_;
+    int16_t exact_ = 0;
+    bool exactFind_ = false; // the comparison that the last Find chose
+};
