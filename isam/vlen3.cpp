@@ -1,0 +1,825 @@
+// Variable-length record store (see vlen3.h for the file formats).
+#include "isam/vlen3.h"
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <string>
+
+#include "isam/dbbytes.h"
+#include "isam/mu.h"
+#include "isam/vlmu.h"
+
+namespace {
+
+constexpr const char* kModule = "vlen3.cpp";
+constexpr unsigned char kDeleteMark[5] = {0x1B, 'd', 'e', 'l', 0x1B};
+constexpr int kFreedMarkSize = 11; // int16 stored length, the mark, int32 link
+constexpr int kStoreUserOffset = 6;
+
+// Function ids of this module.
+constexpr int kIdCreate = 400, kIdOpen = 401, kIdRead = 402, kIdWrite = 403, kIdDelete = 404, kIdClose = 405,
+              kIdNewRecno = 407, kIdInfo = 408, kIdSeekDir = 409, kIdReadLink = 410, kIdFreeArea = 411,
+              kIdWriteHead = 412, kIdReadHead = 413, kIdSeekHead = 414, kIdWriteDir = 415, kIdReadDir = 416,
+              kIdWriteHeader = 417, kIdReadHeader = 418, kIdSetMode = 425, kIdReadUser = 426,
+              kIdWriteUser = 427;
+
+int report(int function, int code, int line) {
+    return mu_set_error(kModule, function, code, line);
+}
+#define VLEN_FAIL(function, code) report((function), (code), __LINE__)
+
+int32_t le32(const uint8_t* p) {
+    return db_get32(p);
+}
+int16_t le16(const uint8_t* p) {
+    return db_get16(p);
+}
+void put_le32(uint8_t* p, int32_t v) {
+    db_put32(p, v);
+}
+void put_le16(uint8_t* p, int16_t v) {
+    db_put16(p, v);
+}
+
+using namespace vlen_field;
+
+int minimum_of(const vlen_store* s) {
+    return vlen_get16(s, minimum);
+}
+int maximum_of(const vlen_store* s) {
+    return vlen_get16(s, maximum);
+}
+int step_of(const vlen_store* s) {
+    return vlen_get16(s, step);
+}
+int user_size_of(const vlen_store* s) {
+    return vlen_get16(s, user_size);
+}
+int32_t highest_of(const vlen_store* s) {
+    return vlen_get32(s, highest);
+}
+int32_t end_of(const vlen_store* s) {
+    return vlen_get32(s, end_of_data);
+}
+int32_t data_start(const vlen_store* s) {
+    return kStoreUserOffset + user_size_of(s);
+}
+
+bool read_only(const vlen_store* s) {
+    return (s->mode & VLEN_READ_ONLY) != 0;
+}
+bool shared(const vlen_store* s) {
+    return (s->mode & VLEN_SHARED) != 0;
+}
+
+int32_t directory_base(int min, int max, int step) {
+    uint16_t quotient = static_cast<uint16_t>((max - min + 1) / step);
+    return (static_cast<int32_t>(quotient) + 1) * 4 + VLEN_HEADER_SIZE;
+}
+
+// The header fields that every other field's use rests on. A header that fails is refused as damaged.
+bool header_sane(const vlen_store* s) {
+    int min = minimum_of(s), max = maximum_of(s), st = step_of(s);
+    if (st < 1 || st > 1024 || min < 1 || max < min) return false;
+    if (vlen_get32(s, dir_base) != directory_base(min, max, st)) return false;
+    if (user_size_of(s) < 0) return false;
+    int32_t high = highest_of(s), freed = vlen_get32(s, freed_count), head = vlen_get32(s, freed_head);
+    if (high < 0 || freed < 0 || freed > high || head < 0 || head > high) return false;
+    if ((head == 0) != (freed == 0)) return false;
+    if (end_of(s) < data_start(s)) return false;
+    int locks = vlen_get16(s, lock_count);
+    return locks >= 0 && locks <= VLEN_LOCK_ENTRIES;
+}
+
+// An area of class size `size` at `offset` lies wholly inside the data part written so far.
+bool area_in_range(const vlen_store* s, int32_t offset, int size) {
+    return offset >= data_start(s) && static_cast<int64_t>(offset) + size <= end_of(s);
+}
+
+int class_size(const vlen_store* s, int stored) {
+    return vlen_round_size(s, stored);
+}
+
+// Areas smaller than a freed area's mark cannot go on a chain: deleting such a record gives up its space.
+bool chainable(int size) {
+    return size >= kFreedMarkSize;
+}
+
+// Reads the mark of a freed area; -1 (reported) when the area is out of range or carries no mark.
+int read_mark(vlen_store* s, int32_t offset, int size, int16_t* stored, int32_t* link) {
+    if (!area_in_range(s, offset, size) || !chainable(size)) return VLEN_FAIL(kIdReadLink, VLEN_ERR_DAMAGED);
+    uint8_t mark[kFreedMarkSize];
+    if (dos::read_at(s->store, offset, mark, sizeof mark) != kFreedMarkSize) return VLEN_FAIL(kIdReadLink, 2);
+    if (std::memcmp(mark + 2, kDeleteMark, sizeof kDeleteMark) != 0)
+        return VLEN_FAIL(kIdReadLink, VLEN_ERR_DAMAGED);
+    int32_t next = le32(mark + 7);
+    if (next != 0 && !area_in_range(s, next, size)) return VLEN_FAIL(kIdReadLink, VLEN_ERR_DAMAGED);
+    *stored = le16(mark);
+    *link = next;
+    return 0;
+}
+
+// What vlen_reclaim did, so that a change that fails later can give the area back.
+struct Reclaimed {
+    int32_t offset = 0;
+    bool popped = false; // taken from its chain (else appended at the end of data)
+    int16_t mark_stored = 0;
+    int32_t link = 0;
+};
+
+int32_t reclaim(vlen_store* s, int stored, Reclaimed* r) {
+    int c = class_size(s, stored);
+    int32_t head = 0;
+    if (vlen_get32(s, delete_heap) != 0 && chainable(c)) {
+        if (vlen_read_head(s, c, &head) < 0) return -1;
+    }
+    if (head != 0) {
+        if (read_mark(s, head, c, &r->mark_stored, &r->link) < 0) return -1;
+        if (vlen_write_head(s, c, r->link) < 0) return -1;
+        r->offset = head;
+        r->popped = true;
+        int32_t heap = vlen_get32(s, delete_heap);
+        if (heap < c) {
+            std::fputs("Weirdness has occurred in delete heap count\n", stdout);
+            std::fputs("\n", stdout);
+            std::fputc(7, stdout);
+            std::fflush(stdout);
+        }
+        vlen_put32(s, delete_heap, heap - c);
+        return head;
+    }
+    int32_t end = end_of(s);
+    if (end > std::numeric_limits<int32_t>::max() - c) return VLEN_FAIL(kIdWrite, 20);
+    vlen_put32(s, end_of_data, end + c);
+    r->offset = end;
+    r->popped = false;
+    return end;
+}
+
+// Gives a reclaimed area back to its chain after the change that took it failed (the header image is
+// restored by the caller).
+void unreclaim(vlen_store* s, int stored, const Reclaimed& r) {
+    if (!r.popped) return;
+    int c = class_size(s, stored);
+    vlen_free_area(s, r.offset, r.link, r.mark_stored);
+    vlen_write_head(s, c, r.offset);
+}
+
+// Writes a whole area: class size, data, zeroed spare bytes.
+int write_area(vlen_store* s, int32_t offset, int size, const void* data, int len) {
+    uint8_t* area = new (std::nothrow) uint8_t[size];
+    if (!area) return VLEN_FAIL(kIdWrite, 6);
+    std::memset(area, 0, size);
+    put_le16(area, static_cast<int16_t>(size));
+    if (len > 0) std::memcpy(area + 2, data, len);
+    int64_t n = dos::write_at(s->store, offset, area, size);
+    delete[] area;
+    if (n != size) return VLEN_FAIL(kIdWrite, 5);
+    return 0;
+}
+
+// Puts the area of a record that no longer uses it on its class chain. Best effort: the caller's change is
+// complete already, and a failure here only loses the area's space.
+void chain_area(vlen_store* s, int32_t offset, int stored) {
+    int c = class_size(s, stored);
+    if (!chainable(c)) return;
+    int32_t head = 0;
+    if (vlen_read_head(s, c, &head) < 0) return;
+    if (vlen_free_area(s, offset, head, stored) < 0) return;
+    if (vlen_write_head(s, c, offset) < 0) return;
+    vlen_put32(s, delete_heap, vlen_get32(s, delete_heap) + c);
+}
+
+// In a store that is not shared the first step of a change marks the header on disk as changed.
+int mark_changed(vlen_store* s) {
+    if (shared(s) || vlen_get16(s, mark) != VLEN_MARK_CLEAN) return 0;
+    return vlen_write_header(s, 0);
+}
+
+int self_check(const vlen_store* s, int again) {
+    if (vlen_valid(s)) return 0;
+    report(0, VLEN_ERR_HANDLE, __LINE__);
+    if (again) report(again, VLEN_ERR_HANDLE, __LINE__);
+    return -1;
+}
+
+// Header image saved at the start of a change and put back when the change fails, so that an outer holder
+// of the header lock (the indexed layer) writes back only complete changes.
+struct Snapshot {
+    uint8_t image[VLEN_HEADER_SIZE];
+    explicit Snapshot(const vlen_store* s) { std::memcpy(image, s->header, sizeof image); }
+    void restore(vlen_store* s) const { std::memcpy(s->header, image, sizeof image); }
+};
+
+int fail_change(vlen_store* s, int taken, const Snapshot& snap, int function, int code, int line) {
+    snap.restore(s);
+    vlmu_release_header(s, taken);
+    return report(function, code, line);
+}
+#define VLEN_UNDO(function, code) fail_change(s, taken, snap, (function), (code), __LINE__)
+
+void close_handles(vlen_store* s) {
+    if (s->store >= 0) dos::close_file(s->store);
+    if (s->map >= 0) dos::close_file(s->map);
+    s->store = s->map = dos::kNoHandle;
+}
+
+void free_handle(vlen_store* s) {
+    s->self = nullptr;
+    delete s;
+}
+
+vlen_store* new_handle() {
+    vlen_store* s = new (std::nothrow) vlen_store{};
+    if (!s) return nullptr;
+    s->map = s->store = dos::kNoHandle;
+    return s;
+}
+
+// Creates a file and reopens it shared, as the store's files are always opened.
+int make_file(const std::string& path, int function, int* handle) {
+    int h = dos::create_file(path.c_str());
+    if (h < 0) return VLEN_FAIL(function, 7);
+    dos::close_file(h);
+    h = dos::open_shared(path.c_str());
+    if (h < 0) return VLEN_FAIL(function, 8);
+    *handle = h;
+    return 0;
+}
+
+} // namespace
+
+int32_t vlen_get32(const vlen_store* s, int offset) {
+    return le32(s->header + offset);
+}
+int16_t vlen_get16(const vlen_store* s, int offset) {
+    return le16(s->header + offset);
+}
+void vlen_put32(vlen_store* s, int offset, int32_t value) {
+    put_le32(s->header + offset, value);
+}
+void vlen_put16(vlen_store* s, int offset, int16_t value) {
+    put_le16(s->header + offset, value);
+}
+
+bool vlen_valid(const vlen_store* s) {
+    return s != nullptr && s->self == s;
+}
+
+int vlen_round_size(const vlen_store* s, int size) {
+    int min = minimum_of(s), st = step_of(s);
+    if (size < min) return min;
+    if (st <= 0) return size;
+    int rest = size % st;
+    return rest ? size + st - rest : size;
+}
+
+int vlen_create(const char* name, int min, int max, int step, int user_size) {
+    if (!name) return VLEN_FAIL(kIdCreate, 20);
+    std::string base(name);
+    std::string map_path = base + ".mp", store_path = base + ".st";
+    if (dos::exists(map_path.c_str())) return VLEN_FAIL(kIdCreate, 10);
+    if (user_size < 0 || user_size > std::numeric_limits<int16_t>::max()) return VLEN_FAIL(kIdCreate, 20);
+    vlen_store* s = new_handle();
+    if (!s) return VLEN_FAIL(kIdCreate, 6);
+    if (make_file(map_path, kIdCreate, &s->map) < 0) {
+        free_handle(s);
+        return -1;
+    }
+
+    // Correct the limits.
+    max += 2;
+    int min_test = min < 9 ? 0 : min;
+    if (min < 9) min = 11;
+    if (max < min_test || max > 30000) max = 10000;
+    if (step <= 0 || step > 1024) step = 10;
+    if (min % step != 0) min = min < step ? step : (min / step + 1) * step;
+    // The smallest area must hold a freed area's mark.
+    while (min < kFreedMarkSize) min += step;
+    vlen_put16(s, minimum, static_cast<int16_t>(min));
+    vlen_put16(s, vlen_field::step, static_cast<int16_t>(step));
+    max = vlen_round_size(s, max);
+    vlen_put32(s, magic, VLEN_MAGIC);
+    vlen_put16(s, maximum, static_cast<int16_t>(max));
+    vlen_put32(s, dir_base, directory_base(min, max, step));
+
+    int result = 0;
+    if (make_file(store_path, kIdCreate, &s->store) < 0) {
+        result = -1;
+    } else {
+        uint8_t limits[6];
+        put_le16(limits, static_cast<int16_t>(min));
+        put_le16(limits + 2, static_cast<int16_t>(max));
+        put_le16(limits + 4, static_cast<int16_t>(step));
+        if (dos::write_at(s->store, 0, limits, sizeof limits) != 6) result = VLEN_FAIL(kIdCreate, 5);
+    }
+    if (result == 0 && user_size > 0) {
+        uint8_t* zero = new (std::nothrow) uint8_t[user_size]();
+        if (!zero) {
+            result = VLEN_FAIL(kIdCreate, 6);
+        } else {
+            if (dos::write_at(s->store, kStoreUserOffset, zero, user_size) != user_size)
+                result = VLEN_FAIL(kIdCreate, 5);
+            delete[] zero;
+        }
+    }
+    if (result == 0) {
+        vlen_put16(s, vlen_field::user_size, static_cast<int16_t>(user_size));
+        vlen_put32(s, end_of_data, kStoreUserOffset + user_size);
+        int heads = (max - min) / step + 1;
+        std::size_t bytes = static_cast<std::size_t>(heads) * 4;
+        uint8_t* zero = new (std::nothrow) uint8_t[bytes]();
+        if (!zero) {
+            result = VLEN_FAIL(kIdCreate, 6);
+        } else {
+            if (dos::write_at(s->map, VLEN_HEADER_SIZE, zero, bytes) != static_cast<int64_t>(bytes))
+                result = VLEN_FAIL(kIdCreate, VLEN_ERR_HEADS);
+            delete[] zero;
+        }
+    }
+    if (result == 0 && vlen_write_header(s, 1) < 0) result = -1;
+    close_handles(s);
+    free_handle(s);
+    return result;
+}
+
+vlen_store* vlen_open(const char* name, int mode) {
+    if (!name) {
+        VLEN_FAIL(kIdOpen, 20);
+        return nullptr;
+    }
+    vlen_store* s = new_handle();
+    if (!s) {
+        VLEN_FAIL(kIdOpen, 6);
+        return nullptr;
+    }
+    std::string base(name);
+    s->map = dos::open_shared((base + ".mp").c_str());
+    if (s->map < 0) {
+        free_handle(s);
+        VLEN_FAIL(kIdOpen, VLEN_ERR_OPEN_MAP);
+        return nullptr;
+    }
+    s->mode = VLEN_READ_WRITE;
+    int taken = vlmu_lock_header(s);
+    if (taken < 0) {
+        // A damaged header keeps its own cause; anything else is a refused lock.
+        VLEN_FAIL(kIdOpen, mu_error.code == VLEN_ERR_DAMAGED ? 0 : 13);
+        close_handles(s);
+        free_handle(s);
+        return nullptr;
+    }
+    vlen_put16(s, open_count, static_cast<int16_t>(vlen_get16(s, open_count) + 1));
+    if (vlen_get32(s, magic) != VLEN_MAGIC) VLEN_FAIL(kIdOpen, 22);
+    if (vlen_get16(s, vlen_field::mark) != VLEN_MARK_CLEAN) {
+        VLEN_FAIL(kIdOpen, VLEN_ERR_UNCLEAN);
+        s->unclean = true;
+    }
+    s->self = s;
+    s->store = dos::open_shared((base + ".st").c_str());
+    if (s->store < 0) {
+        vlmu_release_header(s, taken);
+        close_handles(s);
+        free_handle(s);
+        VLEN_FAIL(kIdOpen, VLEN_ERR_OPEN_STORE);
+        return nullptr;
+    }
+    if (s->unclean) {
+        s->mode = VLEN_READ_ONLY;
+        vlmu_release_header(s, taken);
+        return s;
+    }
+    int m = mode;
+    if (!(m & (VLEN_SHARED | VLEN_EXCLUSIVE))) m |= VLEN_SHARED;
+    if (vlen_set_mode(s, m) < 0) {
+        vlmu_release_header(s, taken);
+        close_handles(s);
+        free_handle(s);
+        return nullptr;
+    }
+    vlen_put16(s, vlen_field::mark, VLEN_MARK_CLEAN);
+    // A read-only opener is not counted: its write-back writes nothing, and only the byte lock is released.
+    if (read_only(s))
+        vlmu_release_header(s, taken);
+    else if (vlmu_unlock_header(s, taken) < 0)
+        VLEN_FAIL(kIdOpen, 16);
+    return s;
+}
+
+int vlen_set_mode(vlen_store* s, int m) {
+    if (!s) return VLEN_FAIL(kIdSetMode, 20);
+    if (m == 0) return s->mode;
+    if (!(m & (VLEN_SHARED | VLEN_EXCLUSIVE))) return VLEN_FAIL(kIdSetMode, 20);
+    if (s->unclean) {
+        // A store that was not closed cleanly is never changed.
+        s->mode = static_cast<uint16_t>((s->mode & VLEN_SHARED) | m | VLEN_READ_ONLY);
+        return s->mode;
+    }
+    int16_t me = mu_owner();
+    if ((m & VLEN_SHARED) && (s->mode & VLEN_EXCLUSIVE)) {
+        int taken = vlmu_lock_header(s);
+        if (taken < 0) return VLEN_FAIL(kIdSetMode, 13);
+        if (vlen_get16(s, exclusive_owner) != me)
+            return vlmu_fail(s, taken, kModule, kIdSetMode, 19, __LINE__);
+        vlen_put16(s, exclusive_owner, 0);
+        if (vlmu_unlock_header(s, taken) < 0) return VLEN_FAIL(kIdSetMode, 13);
+        s->mode = static_cast<uint16_t>(m | VLEN_SHARED);
+        return 0;
+    }
+    if ((m & VLEN_EXCLUSIVE) && (s->mode & VLEN_SHARED)) {
+        if (m & VLEN_READ_ONLY) return VLEN_FAIL(kIdSetMode, 20);
+        int taken = vlmu_lock_header(s);
+        if (taken < 0) return VLEN_FAIL(kIdSetMode, 13);
+        if (vlen_get16(s, open_count) > 1) {
+            int count = vlen_get16(s, lock_count);
+            for (int i = 0; i < count; ++i) {
+                const uint8_t* e = s->header + lock_table + 6 * i;
+                int16_t owner = le16(e + 4);
+                if (le32(e) != 0 && owner != me && mu_owner_running(owner))
+                    return vlmu_fail(s, taken, kModule, kIdSetMode, 13, __LINE__);
+            }
+        }
+        int16_t holder = vlen_get16(s, exclusive_owner);
+        if (holder != 0 && holder != me && mu_owner_running(holder))
+            return vlmu_fail(s, taken, kModule, kIdSetMode, 19, __LINE__);
+        vlen_put16(s, exclusive_owner, me);
+        s->mode = static_cast<uint16_t>((m & ~VLEN_SHARED) | VLEN_HEADER_ALWAYS);
+        if (vlmu_unlock_header(s, taken) < 0) return VLEN_FAIL(kIdSetMode, 13);
+        return s->mode;
+    }
+    int word = (s->mode & VLEN_SHARED) | m;
+    if (m & VLEN_FLUSH_EACH) word |= VLEN_HEADER_ALWAYS;
+    s->mode = static_cast<uint16_t>(word);
+    return s->mode;
+}
+
+int vlen_mode(const vlen_store* s) {
+    return s ? s->mode : -1;
+}
+
+int vlen_close(vlen_store* s) {
+    if (self_check(s, kIdClose) < 0) return -1;
+    if (read_only(s)) {
+        close_handles(s);
+        free_handle(s);
+        return 0;
+    }
+    if (vlmu_lock_header(s) < 0) return VLEN_FAIL(kIdClose, 13);
+    if (vlen_get16(s, open_count) > 1) {
+        vlmu_unlock_record(s, 0);
+        int16_t count = vlen_get16(s, lock_count);
+        mu_table_remove_dead(s->header + lock_table, &count);
+        vlen_put16(s, lock_count, count);
+    } else {
+        std::memset(s->header + lock_table, 0, VLEN_LOCK_ENTRIES * 6);
+        vlen_put16(s, lock_count, 0);
+    }
+    int16_t count = vlen_get16(s, open_count);
+    vlen_put16(s, open_count, static_cast<int16_t>(count > 0 ? count - 1 : 0));
+    vlen_put16(s, exclusive_owner, 0);
+    // Written back and released also when an earlier failed write-back left the lock held.
+    if (vlmu_unlock_header(s, 1) < 0) return -1;
+    close_handles(s);
+    free_handle(s);
+    return 0;
+}
+
+int vlen_flush(vlen_store* s) {
+    if (self_check(s, kIdClose) < 0) return -1;
+    if (read_only(s) || shared(s)) return 0;
+    return vlen_write_header(s, 1) < 0 ? -1 : 0;
+}
+
+int32_t vlen_next_recno(const vlen_store* s) {
+    int32_t head = vlen_get32(s, freed_head);
+    if (head != 0) return head;
+    int32_t high = highest_of(s);
+    return high < std::numeric_limits<int32_t>::max() ? high + 1 : -1;
+}
+
+int vlen_free_recno(vlen_store* s, int32_t recno) {
+    vlen_dir_entry e{vlen_get32(s, freed_head), 0};
+    if (vlen_write_dir(s, recno, &e) < 0) return -1;
+    vlen_put32(s, freed_head, recno);
+    vlen_put32(s, freed_count, vlen_get32(s, freed_count) + 1);
+    return 0;
+}
+
+int32_t vlen_new_recno(vlen_store* s) {
+    if (self_check(s, 0) < 0) return -1;
+    if (read_only(s)) return 0;
+    int taken = vlmu_lock_header(s);
+    if (taken < 0) return VLEN_FAIL(0, 13);
+    Snapshot snap(s);
+    if (mark_changed(s) < 0) return VLEN_UNDO(kIdNewRecno, 0);
+    int32_t n = vlen_next_recno(s);
+    if (n < 0) return VLEN_UNDO(kIdNewRecno, 20);
+    if (n == vlen_get32(s, freed_head)) {
+        vlen_dir_entry e{};
+        if (vlen_read_dir(s, n, &e) < 0) return VLEN_UNDO(kIdNewRecno, 0);
+        if (e.stored != 0 || e.offset < 0 || e.offset > highest_of(s) || e.offset == n)
+            return VLEN_UNDO(kIdNewRecno, VLEN_ERR_DAMAGED);
+        vlen_put32(s, freed_head, e.offset);
+        vlen_put32(s, freed_count, vlen_get32(s, freed_count) - 1);
+        if ((e.offset == 0) != (vlen_get32(s, freed_count) == 0))
+            return VLEN_UNDO(kIdNewRecno, VLEN_ERR_DAMAGED);
+    }
+    vlen_dir_entry fresh{0, 0};
+    if (vlen_write_dir(s, n, &fresh) < 0) return VLEN_UNDO(kIdNewRecno, 0);
+    vlmu_unlock_header(s, taken);
+    if (s->mode & VLEN_FLUSH_EACH) vlen_flush(s);
+    return n;
+}
+
+int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
+    if (self_check(s, 0) < 0) return -1;
+    if (read_only(s)) return 0;
+    if (len < 0 || (len > 0 && !data)) return VLEN_FAIL(kIdWrite, 20);
+    int stored = len + 2;
+    if (stored > maximum_of(s)) return VLEN_FAIL(kIdWrite, VLEN_ERR_TOO_LONG);
+    int taken = vlmu_lock_header(s);
+    if (taken < 0) return VLEN_FAIL(kIdWrite, 13);
+    Snapshot snap(s);
+    if (recno < 1 || recno > highest_of(s)) return VLEN_UNDO(kIdWrite, 20);
+    if (shared(s) && vlmu_check_record(s, recno) != 0) return VLEN_UNDO(kIdWrite, 15);
+    if (mark_changed(s) < 0) return VLEN_UNDO(kIdWrite, 0);
+    vlen_dir_entry old{};
+    if (vlen_read_dir(s, recno, &old) < 0) return VLEN_UNDO(kIdWrite, 0);
+    // A freed number is not written: its entry carries the freed list.
+    if (old.stored == 0 && (old.offset != 0 || recno == vlen_get32(s, freed_head)))
+        return VLEN_UNDO(kIdWrite, 20);
+
+    int size = class_size(s, stored);
+    if (old.stored == stored) {
+        if (write_area(s, old.offset, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
+    } else if (old.stored != 0 && class_size(s, old.stored) == size) {
+        // Same area, another length: the old bytes are kept to put back when the entry cannot be written.
+        int old_len = old.stored - 2;
+        uint8_t* before = new (std::nothrow) uint8_t[old_len > 0 ? old_len : 1];
+        if (!before) return VLEN_UNDO(kIdWrite, 6);
+        if (dos::read_at(s->store, old.offset + 2, before, old_len) != old_len) {
+            delete[] before;
+            return VLEN_UNDO(kIdWrite, 2);
+        }
+        if (write_area(s, old.offset, size, data, len) < 0) {
+            delete[] before;
+            return VLEN_UNDO(kIdWrite, 0);
+        }
+        vlen_dir_entry e{old.offset, static_cast<int16_t>(stored)};
+        if (vlen_write_dir(s, recno, &e) < 0) {
+            dos::write_at(s->store, old.offset + 2, before, old_len);
+            delete[] before;
+            return VLEN_UNDO(kIdWrite, 0);
+        }
+        delete[] before;
+    } else {
+        Reclaimed r;
+        if (reclaim(s, stored, &r) < 0) return VLEN_UNDO(kIdWrite, 0);
+        if (write_area(s, r.offset, size, data, len) < 0) {
+            unreclaim(s, stored, r);
+            return VLEN_UNDO(kIdWrite, 0);
+        }
+        vlen_dir_entry e{r.offset, static_cast<int16_t>(stored)};
+        if (vlen_write_dir(s, recno, &e) < 0) {
+            unreclaim(s, stored, r);
+            return VLEN_UNDO(kIdWrite, 0);
+        }
+        if (old.stored != 0) chain_area(s, old.offset, old.stored);
+    }
+    if (s->mode & VLEN_LOCK_ON_READ) vlmu_unlock_record(s, recno);
+    vlmu_unlock_header(s, taken);
+    if (s->mode & VLEN_FLUSH_EACH) vlen_flush(s);
+    return len;
+}
+
+int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len) {
+    if (self_check(s, 0) < 0) return -1;
+    if (max_len < 0) return VLEN_FAIL(kIdRead, 20);
+    if (recno < 1 || recno > highest_of(s)) return 0;
+    int taken = 0;
+    if (shared(s)) {
+        taken = vlmu_lock_header(s);
+        if (taken < 0) return VLEN_FAIL(kIdRead, 13);
+        if (recno > highest_of(s)) {
+            vlmu_release_header(s, taken);
+            return 0;
+        }
+    }
+    vlen_dir_entry e{};
+    if (vlen_read_dir(s, recno, &e) < 0) return vlmu_fail(s, taken, kModule, kIdRead, 0, __LINE__);
+    if (e.stored == 0) {
+        vlmu_release_header(s, taken);
+        return 0;
+    }
+    int length = e.stored - 2;
+    if (buf) {
+        if (max_len != 0 && max_len < length) length = max_len;
+        if (dos::read_at(s->store, static_cast<int64_t>(e.offset) + 2, buf, length) != length)
+            return vlmu_fail(s, taken, kModule, kIdRead, 2, __LINE__);
+    }
+    if (s->mode & VLEN_LOCK_ON_READ) {
+        if (vlmu_lock_record(s, recno) != 0) return vlmu_fail(s, taken, kModule, kIdRead, 15, __LINE__);
+        vlmu_unlock_header(s, taken);
+    } else {
+        vlmu_release_header(s, taken);
+    }
+    return length;
+}
+
+int vlen_delete(vlen_store* s, int32_t recno) {
+    if (self_check(s, 0) < 0) return -1;
+    if (read_only(s)) return 0;
+    int taken = vlmu_lock_header(s);
+    if (taken < 0) return VLEN_FAIL(kIdDelete, 13);
+    Snapshot snap(s);
+    if (shared(s) && vlmu_unlock_record(s, recno) != 0) return VLEN_UNDO(kIdDelete, 15);
+    if (recno < 1 || recno > highest_of(s)) {
+        vlmu_release_header(s, taken);
+        return 0;
+    }
+    if (mark_changed(s) < 0) return VLEN_UNDO(kIdDelete, 0);
+    vlen_dir_entry e{};
+    if (vlen_read_dir(s, recno, &e) < 0) return VLEN_UNDO(kIdDelete, 0);
+    if (e.stored == 0) {
+        vlmu_release_header(s, taken);
+        return 0;
+    }
+    // The directory entry is the change; the area goes on its chain afterwards.
+    if (vlen_free_recno(s, recno) < 0) return VLEN_UNDO(kIdDelete, 0);
+    chain_area(s, e.offset, e.stored);
+    vlmu_unlock_header(s, taken);
+    if (s->mode & VLEN_FLUSH_EACH) vlen_flush(s);
+    return e.stored - 2;
+}
+
+int vlen_read_user(vlen_store* s, void* buf) {
+    if (self_check(s, 0) < 0) return -1;
+    if (!buf) return VLEN_FAIL(kIdReadUser, 20);
+    int taken = 0;
+    if (shared(s)) {
+        taken = vlmu_lock_header(s);
+        if (taken < 0) return VLEN_FAIL(kIdReadUser, 13);
+    }
+    int size = user_size_of(s);
+    if (dos::read_at(s->store, kStoreUserOffset, buf, size) != size) {
+        vlmu_release_header(s, taken);
+        return -1;
+    }
+    if (shared(s)) vlmu_unlock_header(s, taken);
+    return size;
+}
+
+int vlen_write_user(vlen_store* s, const void* buf) {
+    if (self_check(s, 0) < 0) return -1;
+    if (!buf) return VLEN_FAIL(kIdWriteUser, 20);
+    if (read_only(s)) return VLEN_FAIL(kIdWriteUser, 21);
+    int taken = 0;
+    if (shared(s)) {
+        taken = vlmu_lock_header(s);
+        if (taken < 0) return VLEN_FAIL(kIdWriteUser, 13);
+    }
+    int size = user_size_of(s);
+    if (dos::write_at(s->store, kStoreUserOffset, buf, size) != size) {
+        vlmu_release_header(s, taken);
+        return -1;
+    }
+    if (shared(s)) vlmu_unlock_header(s, taken);
+    return size;
+}
+
+int32_t vlen_count(const vlen_store* s) {
+    if (!s) return -1;
+    return highest_of(s) - vlen_get32(s, freed_count);
+}
+
+vlen_info_record* vlen_info(vlen_store* s, vlen_info_record* rec) {
+    if (!s) return nullptr;
+    if (shared(s)) {
+        int taken = vlmu_lock_header(s);
+        if (taken < 0) {
+            VLEN_FAIL(kIdInfo, 13);
+            return nullptr;
+        }
+        vlmu_release_header(s, taken);
+    }
+    if (!rec) {
+        rec = new (std::nothrow) vlen_info_record{};
+        if (!rec) {
+            VLEN_FAIL(kIdInfo, 6);
+            return nullptr;
+        }
+    }
+    rec->minimum = static_cast<int16_t>(minimum_of(s));
+    rec->maximum = static_cast<int16_t>(maximum_of(s));
+    rec->step = static_cast<int16_t>(step_of(s));
+    rec->highest = highest_of(s);
+    rec->freed_count = vlen_get32(s, freed_count);
+    rec->delete_heap = vlen_get32(s, delete_heap);
+    rec->end_of_data = end_of(s);
+    rec->mode = static_cast<int16_t>(s->mode);
+    rec->lock_count = vlen_get16(s, lock_count);
+    rec->open_count = vlen_get16(s, open_count);
+    return rec;
+}
+
+int vlen_write_header(vlen_store* s, int clean) {
+    if (read_only(s)) return 0;
+    vlen_put16(s, vlen_field::mark, clean ? VLEN_MARK_CLEAN : VLEN_MARK_CHANGED);
+    if (dos::write_at(s->map, 0, s->header, VLEN_HEADER_SIZE) != VLEN_HEADER_SIZE)
+        return VLEN_FAIL(kIdWriteHeader, 5);
+    return 0;
+}
+
+int vlen_read_header(vlen_store* s) {
+    if (dos::read_at(s->map, 0, s->header, VLEN_HEADER_SIZE) != VLEN_HEADER_SIZE)
+        return VLEN_FAIL(kIdReadHeader, 2);
+    if (!header_sane(s)) return VLEN_FAIL(kIdReadHeader, VLEN_ERR_DAMAGED);
+    return 0;
+}
+
+int64_t vlen_seek_dir(const vlen_store* s, int32_t recno) {
+    if (recno < 1) return VLEN_FAIL(kIdSeekDir, 1);
+    return static_cast<int64_t>(vlen_get32(s, dir_base)) + 6 * static_cast<int64_t>(recno - 1);
+}
+
+int vlen_read_dir(vlen_store* s, int32_t recno, vlen_dir_entry* entry) {
+    *entry = vlen_dir_entry{0, 0};
+    if (recno < 1 || recno > highest_of(s)) return 0;
+    int64_t at = vlen_seek_dir(s, recno);
+    if (at < 0) return -1;
+    uint8_t raw[6];
+    if (dos::read_at(s->map, at, raw, sizeof raw) != 6) return VLEN_FAIL(kIdReadDir, 2);
+    vlen_dir_entry e{le32(raw), le16(raw + 4)};
+    if (e.stored < 0 || e.stored == 1 || e.stored > maximum_of(s))
+        return VLEN_FAIL(kIdReadDir, VLEN_ERR_DAMAGED);
+    if (e.stored >= 2 && !area_in_range(s, e.offset, class_size(s, e.stored)))
+        return VLEN_FAIL(kIdReadDir, VLEN_ERR_DAMAGED);
+    *entry = e;
+    return 0;
+}
+
+int vlen_write_dir(vlen_store* s, int32_t recno, const vlen_dir_entry* entry) {
+    int64_t at = vlen_seek_dir(s, recno);
+    if (at < 0) return -1;
+    uint8_t raw[6];
+    put_le32(raw, entry->offset);
+    put_le16(raw + 4, entry->stored);
+    if (dos::write_at(s->map, at, raw, sizeof raw) != 6) return VLEN_FAIL(kIdWriteDir, 5);
+    if (recno > highest_of(s)) vlen_put32(s, highest, highest_of(s) + 1);
+    return 0;
+}
+
+int64_t vlen_seek_head(const vlen_store* s, int size) {
+    int c = vlen_round_size(s, size);
+    if (c > maximum_of(s)) return VLEN_FAIL(kIdSeekHead, 1);
+    int index = (c - minimum_of(s)) / step_of(s);
+    return VLEN_HEADER_SIZE + 4 * static_cast<int64_t>(index);
+}
+
+int vlen_read_head(vlen_store* s, int size, int32_t* head) {
+    int64_t at = vlen_seek_head(s, size);
+    if (at < 0) return -1;
+    uint8_t raw[4];
+    if (dos::read_at(s->map, at, raw, sizeof raw) != 4) return VLEN_FAIL(kIdReadHead, 2);
+    int32_t value = le32(raw);
+    if (value != 0 && !area_in_range(s, value, vlen_round_size(s, size)))
+        return VLEN_FAIL(kIdReadHead, VLEN_ERR_DAMAGED);
+    *head = value;
+    return 0;
+}
+
+int vlen_write_head(vlen_store* s, int size, int32_t head) {
+    int64_t at = vlen_seek_head(s, size);
+    if (at < 0) return -1;
+    uint8_t raw[4];
+    put_le32(raw, head);
+    if (dos::write_at(s->map, at, raw, sizeof raw) != 4) return VLEN_FAIL(kIdWriteHead, 5);
+    return 0;
+}
+
+int32_t vlen_read_link(vlen_store* s, int32_t offset) {
+    int16_t stored = 0;
+    int32_t link = 0;
+    uint8_t size_field[2];
+    if (offset < data_start(s) || dos::read_at(s->store, offset, size_field, 2) != 2)
+        return VLEN_FAIL(kIdReadLink, 2);
+    if (read_mark(s, offset, vlen_round_size(s, le16(size_field)), &stored, &link) < 0) return -1;
+    return link;
+}
+
+int vlen_free_area(vlen_store* s, int32_t offset, int32_t link, int stored) {
+    uint8_t mark[kFreedMarkSize];
+    put_le16(mark, static_cast<int16_t>(stored));
+    std::memcpy(mark + 2, kDeleteMark, sizeof kDeleteMark);
+    put_le32(mark + 7, link);
+    if (dos::write_at(s->store, offset, mark, sizeof mark) != kFreedMarkSize)
+        return VLEN_FAIL(kIdFreeArea, 5);
+    return 0;
+}
+
+int32_t vlen_reclaim(vlen_store* s, int stored) {
+    Reclaimed r;
+    return reclaim(s, stored, &r);
+}

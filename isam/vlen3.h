@@ -1,0 +1,192 @@
+// Variable-length record store: numbered records of varying length in two files, NAME.mp (map) and NAME.st
+// (store). Record numbers are handed out and reused; freed areas are reused per size class. Several running
+// copies share a store through the header lock and the record lock table of vlmu.
+//
+// Every operation returns -1 (or a null handle) on failure and leaves the cause in the library's error record
+// under the module name "vlen3". Integers in both files are little-endian.
+//
+// Size classes: every area has a size that is a class: a multiple of the step between the minimum and the
+// maximum. A record's stored length is its data length + 2; vlen_round_size maps it to its class.
+//
+// NAME.mp: a 234-byte header, then one free-chain head per class, then the directory.
+//
+//   offset size field
+//        0    4 magic 310
+//        4    4 highest record number given out so far
+//        8    4 head of the list of freed record numbers (0 = empty)
+//       12    4 number of freed record numbers
+//       16    4 end of data: offset in NAME.st where the next new area is appended
+//       20    4 delete-heap bytes: total class size of all freed areas on the chains
+//       24    2 header mark: 42 closed cleanly, 38 while a change is under way
+//       26    4 reserved, 0
+//       30    2 minimum size (smallest class)
+//       32    2 maximum size (largest class)
+//       34    2 size step
+//       36    4 directory base: ((maximum - minimum + 1) / step + 1) * 4 + 234
+//       40    2 user-area size
+//       42    4 record serial counter (kept for the indexed layer; the store never changes it)
+//       46    2 reserved; 0 after vlmu_reset
+//       48    2 open count
+//       50    2 exclusive owner (owner id, 0 = none)
+//       52    2 lock count
+//       54  180 lock table: 30 entries of {int32 record number, int16 owner id}
+//
+//   From offset 234: one int32 per class (minimum, minimum + step, ..., maximum): the NAME.st offset of the
+//   first freed area of that class, 0 = none.
+//   Directory: the entry of record n (n >= 1) at directory base + 6 * (n - 1): {int32 area offset, int16
+//   stored length}. Given out but never written: {0, 0}; freed: {next freed number, 0}.
+//
+// NAME.st: offset 0: int16 {minimum, maximum, step}; offset 6: the user area; then the areas in the order
+// they were appended. A live area: int16 class size, the data, spare bytes up to the class size. A freed area
+// begins with int16 stored length, "\033del\033", int32 offset of the next freed area of its class.
+//
+// A failed change leaves the store as it was before the change, or with the change complete: the steps that
+// come before the directory entry is written are undone on failure, the steps after it (putting an old area
+// on its chain) are best effort, so a failure there loses an area's space, never a record.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/dos/dos.h"
+
+constexpr int VLEN_HEADER_SIZE = 234;
+constexpr int VLEN_LOCK_ENTRIES = 30;
+constexpr int32_t VLEN_MAGIC = 310;
+constexpr int16_t VLEN_MARK_CLEAN = 42;
+constexpr int16_t VLEN_MARK_CHANGED = 38;
+
+// Header field offsets in the map file (see the table above).
+namespace vlen_field {
+constexpr int magic = 0;
+constexpr int highest = 4;
+constexpr int freed_head = 8;
+constexpr int freed_count = 12;
+constexpr int end_of_data = 16;
+constexpr int delete_heap = 20;
+constexpr int mark = 24;
+constexpr int minimum = 30;
+constexpr int maximum = 32;
+constexpr int step = 34;
+constexpr int dir_base = 36;
+constexpr int user_size = 40;
+constexpr int serial = 42;
+constexpr int reserved46 = 46;
+constexpr int open_count = 48;
+constexpr int exclusive_owner = 50;
+constexpr int lock_count = 52;
+constexpr int lock_table = 54;
+} // namespace vlen_field
+
+// Mode word bits.
+constexpr uint16_t VLEN_READ_WRITE = 0x01;
+constexpr uint16_t VLEN_READ_ONLY = 0x02;
+constexpr uint16_t VLEN_HEADER_ALWAYS = 0x04;
+constexpr uint16_t VLEN_FLUSH_EACH = 0x08;
+constexpr uint16_t VLEN_LOCK_ON_READ = 0x10;
+constexpr uint16_t VLEN_EXCLUSIVE = 0x40;
+constexpr uint16_t VLEN_SHARED = 0x80;
+
+// Error codes of this module beyond the library's shared ones.
+constexpr int16_t VLEN_ERR_OPEN_MAP = 432;
+constexpr int16_t VLEN_ERR_OPEN_STORE = 433;
+constexpr int16_t VLEN_ERR_HEADS = 434;
+constexpr int16_t VLEN_ERR_UNCLEAN = 435;
+constexpr int16_t VLEN_ERR_DAMAGED = 436; // a header field, directory entry or chain link fails its check
+constexpr int16_t VLEN_ERR_TOO_LONG = 437;
+constexpr int16_t VLEN_ERR_HANDLE = 439;
+
+struct vlen_store {
+    uint8_t header[VLEN_HEADER_SIZE]; // the map header, read and written whole
+    vlen_store* self;                 // equals the handle's own address while it is valid
+    int16_t header_locked;            // 1 while this program holds the byte lock on NAME.mp
+    int map;                          // handle of NAME.mp
+    int store;                        // handle of NAME.st
+    uint16_t mode;
+    bool unclean; // found with a mark other than 42: stays read-only whatever mode is set later
+};
+
+struct vlen_info_record {
+    int16_t minimum;
+    int16_t maximum;
+    int16_t step;
+    int32_t highest;
+    int32_t freed_count;
+    int32_t delete_heap;
+    int32_t end_of_data;
+    int16_t mode;
+    int16_t lock_count;
+    int16_t open_count;
+};
+
+// Directory entry of one record number.
+struct vlen_dir_entry {
+    int32_t offset;
+    int16_t stored; // data length + 2; 0 = no data
+};
+
+// Little-endian access to the header image.
+int32_t vlen_get32(const vlen_store* s, int offset);
+int16_t vlen_get16(const vlen_store* s, int offset);
+void vlen_put32(vlen_store* s, int offset, int32_t value);
+void vlen_put16(vlen_store* s, int offset, int16_t value);
+
+// Creates NAME.mp and NAME.st, closed and clean. The limits are corrected: maximum + 2; a minimum below 9
+// becomes 11; a maximum below the minimum or above 30000 becomes 10000; a step of 0 or above 1024 becomes 10;
+// the minimum is raised to a multiple of the step (and to at least 11, so that a freed area's mark fits), the
+// maximum to its class. 0; -1 with 10 (NAME.mp exists), 6, 7, 8, 5, 434, 20 (negative user-area size).
+int vlen_create(const char* name, int minimum, int maximum, int step, int user_size);
+
+// Opens a store. Mode bits without 0x80 and 0x40 get 0x80 (shared). A store not closed cleanly opens
+// read-only (code 435 recorded). Null with 6, 432, 433, 13, 436 (damaged header).
+vlen_store* vlen_open(const char* name, int mode);
+
+// Mode 0: the mode word. 0x80 on an exclusive store: back to shared, result 0. 0x40 on a shared store: to
+// exclusive, result the new mode word. Otherwise the mode word keeps its 0x80 and takes the bits. -1 with 20
+// (bad bits), 19 (another exclusive owner), 13 (lock refused, write-back failed, another owner holds locks).
+int vlen_set_mode(vlen_store* s, int mode);
+int vlen_mode(const vlen_store* s);
+
+// 0; -1 when the header cannot be written back (the store stays open). Frees the handle.
+int vlen_close(vlen_store* s);
+// Writes the header with mark 42 unless the store is read-only or shared. 0 or -1.
+int vlen_flush(vlen_store* s);
+
+// A new record number (freed numbers first, newest first); 0 when read-only; -1 on failure.
+int32_t vlen_new_recno(vlen_store* s);
+// Writes the record's data; returns len, 0 when read-only, -1 with 437 (too long), 15 (locked by another
+// owner), 20 (number not given out, or freed), 1, 2, 5, 13, 436.
+int vlen_write(vlen_store* s, int32_t recno, const void* data, int len);
+// Reads at most max_len bytes (0 = no limit) of the record's data into buf; with a null buf returns the data
+// length. 0 for a number out of range or without data; -1 on failure (15 when reading with record locks and
+// another owner holds the record).
+int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len);
+// Deletes the record: the data length it had, 0 when it had none or the store is read-only, -1 on failure
+// (15 when another owner holds its lock).
+int vlen_delete(vlen_store* s, int32_t recno);
+
+// The user area (user-area size bytes). The size, or -1; writing a read-only store gives -1 with code 21.
+int vlen_read_user(vlen_store* s, void* buf);
+int vlen_write_user(vlen_store* s, const void* buf);
+
+// Highest record number minus the freed ones, from the header as last read.
+int32_t vlen_count(const vlen_store* s);
+// Fills rec (a new record when null; the caller deletes it); null on failure.
+vlen_info_record* vlen_info(vlen_store* s, vlen_info_record* rec);
+
+// Internal steps, exposed for the indexed layer and the tests.
+int vlen_write_header(vlen_store* s, int clean);
+int vlen_read_header(vlen_store* s);
+int64_t vlen_seek_dir(const vlen_store* s, int32_t recno);
+int vlen_read_dir(vlen_store* s, int32_t recno, vlen_dir_entry* entry);
+int vlen_write_dir(vlen_store* s, int32_t recno, const vlen_dir_entry* entry);
+int64_t vlen_seek_head(const vlen_store* s, int size);
+int vlen_read_head(vlen_store* s, int size, int32_t* head);
+int vlen_write_head(vlen_store* s, int size, int32_t head);
+int32_t vlen_read_link(vlen_store* s, int32_t offset);
+int vlen_free_area(vlen_store* s, int32_t offset, int32_t link, int stored);
+int32_t vlen_reclaim(vlen_store* s, int stored);
+int32_t vlen_next_recno(const vlen_store* s);
+int vlen_free_recno(vlen_store* s, int32_t recno);
+int vlen_round_size(const vlen_store* s, int size);
+// True when the handle passes its self-check (no error is recorded).
+bool vlen_valid(const vlen_store* s);
