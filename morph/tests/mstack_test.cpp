@@ -1,0 +1,208 @@
+#include "morph/mstack.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Printed(const StackElem* e) {
+    std::ostringstream os;
+    if (e == nullptr) return "null";
+    e->Print(os);
+    return os.str();
+}
+
+using Op = std::unique_ptr<StackElem> (StackElem::*)(StackElem&);
+
+// r.Op(l) for two integers: l is pushed first, r on top.
+std::string IntOp(int l, int r, Op op) {
+    SInteger left(static_cast<int16_t>(l)), right(static_cast<int16_t>(r));
+    return Printed((right.*op)(left).get());
+}
+
+TEST(StackElemTest, IntegerArithmeticAndComparisons) {
+    struct Case {
+        int l, r;
+        Op op;
+        const char* expected;
+    } cases[] = {
+        {7, 2, &StackElem::Subtract, "5"},
+        {7, 2, &StackElem::Divide, "3"},
+        {7, 2, &StackElem::Modulo, "1"},
+        {7, 2, &StackElem::Less, "False"},
+        {2, 7, &StackElem::Less, "True"},
+        {-7, 2, &StackElem::Divide, "-3"},
+        {-7, 2, &StackElem::Modulo, "-1"},
+        {32767, 1, &StackElem::Add, "-32768"},
+        {300, 300, &StackElem::Multiply, "24464"}, // low 16 bits of 90000
+        {-32768, -1, &StackElem::Divide, "-32768"},
+        {5, 5, &StackElem::LessEqual, "True"},
+        {5, 5, &StackElem::GreaterEqual, "True"},
+        {6, 5, &StackElem::Greater, "True"},
+        {5, 5, &StackElem::Equal, "True"},
+        {5, 6, &StackElem::NotEqual, "True"},
+        {7, 0, &StackElem::Divide, "null"},
+        {7, 0, &StackElem::Modulo, "null"}, // refused
+        {1, 2, &StackElem::Or, "null"},     // not an integer operation
+    };
+    for (const Case& c : cases) EXPECT_EQ(IntOp(c.l, c.r, c.op), c.expected) << c.l << " op " << c.r;
+
+    SInteger n(-5);
+    EXPECT_EQ(Printed(&n), "-5");
+    EXPECT_EQ(Printed(n.Negate().get()), "5");
+    EXPECT_EQ(n.Increment(), &n);
+    EXPECT_EQ(n.value, -4);
+    n.value = -32768;
+    n.Decrement();
+    EXPECT_EQ(n.value, 32767);
+}
+
+TEST(StackElemTest, BoolsStringsAndKindMismatch) {
+    SBool f(0), five(5), one(1), two(2);
+    EXPECT_EQ(Printed(f.Negate().get()), "True");
+    EXPECT_EQ(Printed(five.Negate().get()), "False");
+    auto both = two.Or(one);
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(static_cast<SBool*>(both.get())->value, 3);
+    EXPECT_EQ(Printed(&two), "True");
+    EXPECT_EQ(Printed(one.Add(two).get()), "null");
+
+    SString zet(MString("zet")), pattern(MString("?$"));
+    auto zett = pattern.Add(zet);
+    EXPECT_EQ(Printed(zett.get()), "\"zett\"");
+    EXPECT_STREQ(zet.string->Text(), "zett"); // the left operand changes as well
+    SString lopen(MString("lopen")), en(MString("en"));
+    EXPECT_EQ(Printed(en.Subtract(lopen).get()), "\"lop\"");
+    SString a(MString("a")), b(MString("b")), a2(MString("a"));
+    EXPECT_EQ(Printed(b.Less(a).get()), "True");
+    EXPECT_EQ(Printed(a2.Equal(a).get()), "True");
+    SString high(MString("\x82")); // bytes compare unsigned
+    EXPECT_EQ(Printed(high.Greater(a).get()), "False");
+    EXPECT_EQ(Printed(a.Greater(high).get()), "True");
+    SInteger one16(1);
+    EXPECT_EQ(Printed(lopen.Index(one16).get()), "\"o\"");
+    EXPECT_EQ(Printed(lopen.Index(a).get()), "null"); // position must be a number
+    EXPECT_EQ(Printed(a.Add(one16).get()), "null");   // string + integer
+    EXPECT_EQ(Printed(one16.Add(a).get()), "null");   // integer + string
+    EXPECT_EQ(a.Increment(), nullptr);
+
+    int block[4] = {};
+    SAddress addr(MAddress{reinterpret_cast<const uint16_t*>(block),
+                           reinterpret_cast<const uint16_t*>(block) + 3, nullptr});
+    EXPECT_NE(Printed(&addr).find(" offset 3"), std::string::npos);
+    auto copy = addr.Clone();
+    EXPECT_EQ(static_cast<SAddress*>(copy.get())->address.current, addr.address.current);
+    EXPECT_EQ(addr.Negate(), nullptr);
+}
+
+// An element that counts its destructions, to check the stack's ownership.
+struct Counted final : StackElem {
+    explicit Counted(int& d) : deaths(d) {}
+    ~Counted() override { ++deaths; }
+    ElemKind Kind() const override { return ElemKind::Integer; }
+    std::unique_ptr<StackElem> Clone() const override { return std::make_unique<Counted>(deaths); }
+    void Print(std::ostream& os) const override { os << "counted"; }
+    int& deaths;
+};
+
+TEST(MStackTest, FrameExample) {
+    MStack st;
+    for (int i = 0; i < 4; ++i) st.PushInt(static_cast<int16_t>(10 + i));
+    ASSERT_TRUE(st.EnterFrame(2));
+    EXPECT_EQ(st.Sp(), 6);
+    EXPECT_EQ(st.Fp(), 4);
+    EXPECT_EQ(Printed(st.Slot(4)), "0");
+    EXPECT_EQ(st.Slot(5), nullptr);
+    EXPECT_EQ(st.Slot(6), nullptr);
+    EXPECT_EQ(st.GetLocal(0), nullptr);
+    EXPECT_EQ(st.GetLocal(1), nullptr);
+    EXPECT_EQ(st.GetLocal(-2), st.Slot(3));
+    EXPECT_EQ(Printed(st.GetLocal(-5)), "10");
+    EXPECT_EQ(st.GetLocal(-6), nullptr); // below slot 0
+    ASSERT_TRUE(st.SetLocal(1, std::make_unique<SInteger>(42)));
+    EXPECT_EQ(Printed(st.GetLocal(1)), "42");
+    EXPECT_FALSE(st.SetLocal(-6, std::make_unique<SInteger>(1)));
+    EXPECT_FALSE(st.SetLocal(200, std::make_unique<SInteger>(1)));
+    ASSERT_TRUE(st.LeaveFrame());
+    EXPECT_EQ(st.Sp(), 3);
+    EXPECT_EQ(st.Fp(), 0);
+}
+
+TEST(MStackTest, LimitsAndContractBreaches) {
+    MStack st;
+    EXPECT_EQ(st.Pop(), nullptr);
+    EXPECT_EQ(st.Sp(), -1);
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(st.PushInt(static_cast<int16_t>(i)));
+    EXPECT_FALSE(st.PushInt(100));
+    EXPECT_EQ(st.Sp(), 99);
+    EXPECT_EQ(Printed(st.Slot(99)), "99");
+    EXPECT_FALSE(st.EnterFrame(0)); // no room for the saved index
+
+    st.Clear();
+    EXPECT_FALSE(st.EnterFrame(-1));
+    EXPECT_FALSE(st.EnterFrame(100)); // saved index + 100 locals do not fit
+    EXPECT_EQ(st.Sp(), -1);
+    EXPECT_TRUE(st.EnterFrame(99));
+    EXPECT_EQ(st.Sp(), 99);
+
+    st.Clear();
+    int16_t v = 0;
+    EXPECT_FALSE(st.PopInt(v));
+    st.PushString(std::make_unique<MString>("x"));
+    EXPECT_FALSE(st.PopInt(v)); // a string holds no number
+    st.PushBool(3);
+    EXPECT_TRUE(st.PopInt(v));
+    EXPECT_EQ(v, 3);
+    st.PushInt(4);
+    EXPECT_EQ(st.PopString(), nullptr);
+    EXPECT_EQ(st.PopAddress(), nullptr);
+    EXPECT_FALSE(st.Drop(1));
+    EXPECT_FALSE(st.LeaveFrame()); // no saved frame index
+    st.PushString(std::make_unique<MString>("s"));
+    EXPECT_FALSE(st.LeaveFrame()); // a string is no frame index
+}
+
+TEST(MStackTest, PoppedElementsLiveUntilTheirSlotIsReused) {
+    int deaths = 0;
+    {
+        MStack st;
+        st.Push(std::make_unique<Counted>(deaths));
+        st.Push(std::make_unique<Counted>(deaths));
+        st.Push(std::make_unique<Counted>(deaths));
+        StackElem* top = st.Pop();
+        st.Pop();
+        EXPECT_EQ(deaths, 0);
+        EXPECT_EQ(Printed(top), "counted"); // still valid
+        st.PushInt(1);                      // reuses slot 1 and releases what lay above the old top
+        EXPECT_EQ(deaths, 2);
+        st.Push(std::make_unique<Counted>(deaths));
+        EXPECT_FALSE(st.SetLocal(-5, nullptr));
+        ASSERT_TRUE(st.SetLocal(-1, std::make_unique<SInteger>(7))); // slot 0 replaced
+        EXPECT_EQ(deaths, 3);
+        int refused = 0;
+        for (int i = st.Sp() + 1; i < 100; ++i) st.PushInt(0);
+        EXPECT_FALSE(st.Push(std::make_unique<Counted>(refused)));
+        EXPECT_EQ(refused, 1); // an element the full stack refused is released at once
+    }
+    EXPECT_EQ(deaths, 4); // every element released once
+}
+
+TEST(MStackTest, Dump) {
+    MStack st;
+    std::ostringstream empty;
+    st.Dump(empty, -1);
+    EXPECT_EQ(empty.str(), "sp = -1, fp = 0\n");
+
+    st.PushInt(5);
+    st.PushString(std::make_unique<MString>("ab"));
+    st.EnterFrame(1);
+    std::ostringstream all, two;
+    st.Dump(all, -1);
+    EXPECT_EQ(all.str(), "Empty\n0\n\"ab\"\n5\nsp = 3, fp = 2\n");
+    st.Dump(two, 2);
+    EXPECT_EQ(two.str(), "Empty\n0\nsp = 3, fp = 2\n");
+}
+
+} // namespace
