@@ -1,0 +1,314 @@
+// mu: error record, owner id, byte lock, lock table and the header lock of the block files.
+#include "isam/mu.h"
+
+#include "isam/dbbytes.h"
+#include "isam/flen3.h"
+#include "platform/dos/dos.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <utility>
+#include <vector>
+
+MuError mu_error = {nullptr, 0, 0, 0};
+
+namespace {
+
+constexpr const char* kSource = "mu.cpp";
+constexpr int kLockTries = 10;
+
+std::vector<std::pair<void*, int16_t>>& keyed_list() {
+    static std::vector<std::pair<void*, int16_t>> list;
+    return list;
+}
+
+int clamp_count(int count) {
+    return std::clamp(count, 0, kMuTableEntries);
+}
+
+uint8_t* entry_at(uint8_t* table, int place) {
+    return table + place * kMuEntryBytes;
+}
+const uint8_t* entry_at(const uint8_t* table, int place) {
+    return table + place * kMuEntryBytes;
+}
+
+// Removes the entry at place i: the last entry moves into it, a removed last entry is zeroed.
+void remove_place(uint8_t* table, int16_t* count, int place) {
+    int last = clamp_count(*count) - 1;
+    if (place != last) std::memcpy(entry_at(table, place), entry_at(table, last), kMuEntryBytes);
+    std::memset(entry_at(table, last), 0, kMuEntryBytes);
+    *count = static_cast<int16_t>(last);
+}
+
+} // namespace
+
+int mu_set_error(const char* source, int function, int code, int line) {
+    if (code != 0) {
+        mu_error.source = source;
+        mu_error.function = static_cast<int16_t>(function);
+        mu_error.code = static_cast<int16_t>(code);
+        mu_error.line = static_cast<int16_t>(line);
+    }
+    return -1;
+}
+
+const char* mu_error_text() {
+    static char text[65];
+    std::snprintf(text, sizeof text, "Error %4d (line %4d, %s)", mu_error.code, mu_error.line,
+                  mu_error.source != nullptr ? mu_error.source : "");
+    return text;
+}
+
+int mu_print_error() {
+    return std::printf("Error %d: line %d of %s\n", mu_error.code, mu_error.line,
+                       mu_error.source != nullptr ? mu_error.source : "");
+}
+
+int16_t mu_owner() {
+    return dos::owner_id();
+}
+
+bool mu_owner_running(int owner) {
+    if (owner < 1 || owner > dos::kMaxOwnerId) return false;
+    return owner == mu_owner() || dos::owner_running(static_cast<int16_t>(owner));
+}
+
+void mu_yield() {
+    dos::lock_pause();
+}
+
+int mu_lock_byte(int handle) {
+    if (mu_owner() == 0) return -1;
+    return dos::lock_byte0(handle);
+}
+
+int mu_unlock_byte(int handle) {
+    return dos::unlock_byte0(handle);
+}
+
+// Lock table ---------------------------------------------------------------------------------------
+
+int mu_table_find(const uint8_t* table, int count, int32_t record, int* index) {
+    count = clamp_count(count);
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* e = entry_at(table, i);
+        if (db_get32(e) == record) {
+            if (index != nullptr) *index = i;
+            return db_get16(e + 4);
+        }
+    }
+    if (index != nullptr) *index = count;
+    return -1;
+}
+
+int mu_table_add(uint8_t* table, int16_t* count, int32_t record, int owner) {
+    int found = mu_table_find(table, *count, record, nullptr);
+    if (found != -1) return found;
+    int place = clamp_count(*count);
+    if (place >= kMuTableEntries) return -1;
+    uint8_t* e = entry_at(table, place);
+    db_put32(e, record);
+    db_put16(e + 4, owner);
+    *count = static_cast<int16_t>(place + 1);
+    return owner;
+}
+
+int mu_table_remove(uint8_t* table, int16_t* count, int32_t record, int owner) {
+    int place = 0;
+    int found = mu_table_find(table, *count, record, &place);
+    if (found == -1) return owner;
+    if (found == owner) remove_place(table, count, place);
+    return found;
+}
+
+int mu_table_owner(const uint8_t* table, int count, int32_t record, int default_owner) {
+    int found = mu_table_find(table, count, record, nullptr);
+    return found == -1 ? default_owner : found;
+}
+
+int mu_table_remove_owner(uint8_t* table, int16_t* count, int owner) {
+    *count = static_cast<int16_t>(clamp_count(*count));
+    if (owner == 0) {
+        std::memset(table, 0, static_cast<std::size_t>(*count) * kMuEntryBytes);
+        *count = 0;
+        return 0;
+    }
+    int i = 0;
+    while (i < *count) {
+        if (db_get16(entry_at(table, i) + 4) == owner)
+            remove_place(table, count, i); // the moved-in entry is looked at next
+        else
+            ++i;
+    }
+    return *count;
+}
+
+int mu_table_remove_dead(uint8_t* table, int16_t* count) {
+    *count = static_cast<int16_t>(clamp_count(*count));
+    int i = 0;
+    while (i < *count) {
+        if (!mu_owner_running(db_get16(entry_at(table, i) + 4)))
+            remove_place(table, count, i);
+        else
+            ++i;
+    }
+    return *count;
+}
+
+// Header lock --------------------------------------------------------------------------------------
+
+int mu_lock_header(FlenDesc* desc) {
+    constexpr int kId = 232;
+    FlenDesc* main = desc->main;
+    if (main->mode & kFlenReadOnly) {
+        if (flen_read_header(main) != 0) return mu_set_error(kSource, kId, dbcode::kReread, __LINE__);
+        return 0;
+    }
+    if (main->header_locked) return 0;
+    bool locked = false;
+    for (int attempt = 0; attempt < kLockTries && !locked; ++attempt) {
+        locked = mu_lock_byte(main->handle) == 0;
+        if (!locked) mu_yield();
+    }
+    if (!locked) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
+    if (flen_read_header(main) != 0) {
+        mu_unlock_byte(main->handle);
+        return mu_set_error(kSource, kId, dbcode::kReread, __LINE__);
+    }
+    int owner = flen_first16(main, flenslot::kExclusiveOwner);
+    if (owner != 0 && owner != mu_owner()) {
+        if (mu_owner_running(owner)) {
+            mu_unlock_byte(main->handle);
+            return mu_set_error(kSource, kId, dbcode::kExclusive, __LINE__);
+        }
+        flen_first_put16(main, flenslot::kExclusiveOwner, 0); // its owner died: the file is free
+    }
+    main->header_locked = 1;
+    return 1;
+}
+
+int mu_unlock_header(FlenDesc* desc, int taken) {
+    constexpr int kId = 233;
+    if (taken == 0) return 0;
+    FlenDesc* main = desc->main;
+    int16_t counter = static_cast<int16_t>(flen_first16(main, flenslot::kWriteCounter) + 1);
+    flen_first_put16(main, flenslot::kWriteCounter, counter);
+    desc->write_copy = counter;
+    main->write_copy = counter;
+    if (flen_write_header(desc, kFlenMarkClean) != 0)
+        return mu_set_error(kSource, kId, dbcode::kWriteBack, __LINE__);
+    mu_unlock_byte(main->handle);
+    main->header_locked = 0;
+    return 0;
+}
+
+int mu_release_header(FlenDesc* desc, int taken) {
+    if (taken == 0) return 0;
+    FlenDesc* main = desc->main;
+    mu_unlock_byte(main->handle);
+    main->header_locked = 0;
+    return 0;
+}
+
+int mu_fail(FlenDesc* desc, int taken, const char* source, int function, int code, int line) {
+    mu_release_header(desc, taken);
+    return mu_set_error(source, function, code, line);
+}
+
+int mu_hold_header(FlenDesc* desc) {
+    return mu_lock_header(desc) < 0 ? -1 : 0;
+}
+
+int mu_end_hold(FlenDesc* desc) {
+    if (!desc->main->header_locked) return 0;
+    return mu_unlock_header(desc, 1);
+}
+
+// Record locks -------------------------------------------------------------------------------------
+
+int mu_lock_record(FlenDesc* desc, int32_t record) {
+    constexpr int kId = 230;
+    if (!(desc->main->mode & kFlenShared)) return 0;
+    int taken = mu_lock_header(desc);
+    if (taken < 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
+    uint8_t* table = desc->slot + flenslot::kLockTable;
+    int16_t count = flen_get16(desc, flenslot::kLockCount);
+    mu_table_remove_dead(table, &count);
+    flen_put16(desc, flenslot::kLockCount, count);
+    if (count >= kMuTableEntries) return mu_fail(desc, taken, kSource, kId, dbcode::kTableFull, __LINE__);
+    int me = mu_owner();
+    int owner = mu_table_add(table, &count, record, me);
+    flen_put16(desc, flenslot::kLockCount, count);
+    if (owner != me) return mu_fail(desc, taken, kSource, kId, dbcode::kRecordLocked, __LINE__);
+    if (mu_unlock_header(desc, taken) != 0) return mu_set_error(kSource, kId, dbcode::kLockRelease, __LINE__);
+    return 0;
+}
+
+int mu_unlock_record(FlenDesc* desc, int32_t record) {
+    bool shared = desc->main->mode & kFlenShared;
+    int taken = 0;
+    if (shared) {
+        taken = mu_lock_header(desc);
+        if (taken < 0) return -1;
+    }
+    uint8_t* table = desc->slot + flenslot::kLockTable;
+    int16_t count = flen_get16(desc, flenslot::kLockCount);
+    int me = mu_owner();
+    int result = 0;
+    if (record == 0) {
+        mu_table_remove_owner(table, &count, me);
+    } else {
+        int owner = mu_table_remove(table, &count, record, me);
+        if (owner != me) {
+            if (mu_owner_running(owner))
+                result = -1;
+            else
+                mu_table_remove(table, &count, record, owner); // a dead owner's lock is free
+        }
+    }
+    flen_put16(desc, flenslot::kLockCount, count);
+    if (mu_unlock_header(desc, taken) != 0) return -1;
+    return result;
+}
+
+int mu_reset(FlenDesc* desc) {
+    int taken = mu_lock_header(desc);
+    if (taken < 0) return -1;
+    std::memset(desc->slot + flenslot::kLockTable, 0, kMuTableBytes);
+    flen_put16(desc, flenslot::kLockCount, 0);
+    flen_first_put16(desc, flenslot::kWriteCounter, 0);
+    flen_first_put16(desc, flenslot::kExclusiveOwner, 0);
+    flen_first_put16(desc, flenslot::kOpenCount, 1);
+    return mu_unlock_header(desc, taken) != 0 ? -1 : 0;
+}
+
+// Keyed list ---------------------------------------------------------------------------------------
+
+int mu_keyed_add(void* pointer, int16_t key) {
+    auto& list = keyed_list();
+    auto place = std::find_if(list.begin(), list.end(), [key](const auto& e) { return e.second >= key; });
+    if (place != list.end() && place->second == key) return 0;
+    try {
+        list.insert(place, {pointer, key});
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    return 0;
+}
+
+int mu_keyed_count() {
+    return static_cast<int>(keyed_list().size());
+}
+
+int16_t mu_keyed_key(int place) {
+    auto& list = keyed_list();
+    return place >= 0 && place < static_cast<int>(list.size()) ? list[place].second : 0;
+}
+
+void* mu_keyed_pointer(int place) {
+    auto& list = keyed_list();
+    return place >= 0 && place < static_cast<int>(list.size()) ? list[place].first : nullptr;
+}
