@@ -747,7 +747,7 @@ class Checker:
                 self.error(where, f"'{field}': '{word}' has no word {wordno}")
                 return
             target = parts[wordno - 1]
-        elif " " in word and cls != "C" and not is_compound(lang, cls, num):
+        elif " " in word and cls != "C" and num != 0 and not is_compound(lang, cls, num):
             self.error(where, f"'{field}': multi-word '{word}' needs a word number (nx)")
         if split is not None:
             if not 1 <= split < len(target):
