@@ -55,6 +55,8 @@ public:
     int Attach(std::istream& in);
     int AttachStream(std::istream& in) { return Attach(in); }
     bool IsAttached() const { return in_ != nullptr; }
+    // Lets go of the stream, the node table and the cache: nothing attached afterwards.
+    void Detach();
 
     // H + T + L, 0 when nothing is attached.
     uint32_t GetBlockLength() const;
@@ -96,7 +98,6 @@ private:
     enum class RunEnd { Done, EndCode, EndOfInput };
 
     int ReadHeader();
-    void Detach();
     bool FillCache();
     void DropCache();
     void BuildRootTable();
