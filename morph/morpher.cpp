@@ -167,11 +167,14 @@ int Morpher::SeekChunk(std::istream& in, const char* name) {
 }
 
 int Morpher::LoadBook(std::unique_ptr<MBook>& slot, int16_t language, char wordClass, int which) {
-    const char name[5] = {'M', static_cast<char>('0' + (language >= 0 && language <= 9 ? language : 0)),
-                          wordClass != 0 ? wordClass : '?', which == 0 ? '1' : '2', '\0'};
+    if (language < 0 || language >= kLanguageCount) {
+        slot.reset();
+        return kLoadNoFile;
+    }
+    const char name[5] = {'M', static_cast<char>('0' + language), wordClass != 0 ? wordClass : '?',
+                          which == 0 ? '1' : '2', '\0'};
     if (slot && std::strcmp(slot->GetName(), name) != 0) slot.reset();
     if (slot) return kLoadOk;
-    if (language < 0 || language >= kLanguageCount) return kLoadNoFile;
 
     std::ifstream in;
     if (OpenMrf(in, GetMrfPath(language)) != 0) return kLoadNoFile;

@@ -447,8 +447,6 @@ void Assembler::Instruction(const std::string& mnemonic, const std::vector<Token
         op.kind = info->operands[k];
         switch (op.kind) {
         case MrfOperand::Number:
-            if (!Number(t, -32768, 65535, op.value)) return;
-            break;
         case MrfOperand::Mask:
             if (!Mask(t, op.value)) return;
             break;
