@@ -137,7 +137,8 @@ para("nl", "N", 3, "plural -en, double vowel written single", "boom, jaar, uur, 
 para("nl", "N", 4, "plural -en, f becomes v (double vowel written single)", "brief, duif, neef", r"f$")
 para("nl", "N", 5, "plural -en, s becomes z (double vowel written single)", "huis, reis, roos, glas", r"s$")
 para("nl", "N", 6, "plural -s", "tafel, vader, jongen, meisje")
-para("nl", "N", 7, "plural -'s", "auto, foto, menu, baby", r"[aiouy]$")
+para("nl", "N", 7, "plural -'s (after a vowel, and on abbreviations)", "auto, foto, menu, baby, tv",
+     r"([aiouy]|^[^aeiou]+)$")
 para("nl", "N", 8, "plural -eren", "kind, ei, lied, blad")
 para("nl", "N", 9, "plural -ën", "knie, zee, idee", r"(ie|ee)$")
 para("nl", "N", 10, "-heid, plural -heden", "waarheid, gelegenheid", r"heid$")
@@ -360,6 +361,7 @@ para("es", "N", 5, "plural -es, written accent added", "joven, examen, imagen", 
 para("es", "N", 6, "plural unchanged", "lunes, crisis, paraguas", r"s$")
 para("es", "N", 7, "every word of the compound inflected", "ser humano", r" ")
 word_para("es", "N", 50, "carácter", "plural caracteres")
+word_para("es", "N", 51, "jersey", "plural jerséis")
 
 para("es", "V", 1, "-ar regular", "hablar, trabajar, estudiar", r"ar$")
 para("es", "V", 2, "-er regular", "comer, beber, aprender", r"er$")
