@@ -352,7 +352,7 @@ word_para("de", "C", 13, "nah", "näher, nächst")
 
 # Spanish ----------------------------------------------------------------------------------------
 para("es", "N", 0, "no plural in use (mass nouns, plural-only nouns)", "leche, gafas")
-para("es", "N", 1, "plural -s", "casa, libro, café", r"[aeiouáéó]$")
+para("es", "N", 1, "plural -s", "casa, libro, café, menú", r"[aeiouáéíóú]$")
 para("es", "N", 2, "plural -es", "papel, ciudad, flor, rey", r"[^aeiouáéíóúz]$")
 para("es", "N", 3, "-z becomes -ces", "lápiz, vez, luz, voz", r"z$")
 para("es", "N", 4, "plural -es, written accent dropped", "canción, avión, inglés, autobús",
