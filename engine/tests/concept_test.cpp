@@ -1,0 +1,278 @@
+#include "engine/concept.h"
+
+#include "engine/synrings.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A part of members given as (word, member info).
+std::unique_ptr<ConceptPart> MakePart(const std::vector<std::pair<std::string, std::string>>& members) {
+    auto part = std::make_unique<ConceptPart>(1);
+    for (const auto& [word, info] : members) part->Append(new ConceptMember(word.c_str(), info.c_str()));
+    return part;
+}
+
+std::string Tags(const ConceptPart& part) {
+    std::string tags;
+    for (const ConceptMember* m = part.GetFirst(); m; m = m->GetNext())
+        tags += m->GetTag() ? m->GetTag() : '0';
+    return tags;
+}
+
+std::vector<int> Grades(const ConceptPart& part) {
+    std::vector<int> grades;
+    for (const ConceptMember* m = part.GetFirst(); m; m = m->GetNext()) grades.push_back(m->GetGrade());
+    return grades;
+}
+
+std::string Flags(const ConceptPart& part) {
+    std::string flags;
+    for (const ConceptMember* m = part.GetFirst(); m; m = m->GetNext()) flags += m->IsSynonym() ? '1' : '0';
+    return flags;
+}
+
+std::vector<int> Values(const sNumbers& numbers) {
+    std::vector<int> values;
+    for (int i = 0; i < numbers.Count(); ++i) values.push_back(numbers[i]);
+    return values;
+}
+
+} // namespace
+
+TEST(ConceptMember, SetSplitsTheMemberInfo) {
+    struct Case {
+        const char* info;
+        const char* senses;
+        const char* attributes;
+        const char* morphology;
+    } cases[] = {
+        {"r12/13b/14h7m45", "a12b13a14", "h7", "45"},
+        {"r12/13b/14h7", "a12b13a14", "h7", ""},
+        {"40#2r1/3bh7g4mN12,x3", "a1b3", "h7g4", "N12,x3"},
+        {"kr5", "a5", "", ""},
+        {"r", "", "", ""},
+        {"rh7", "", "h7", ""},
+        {"rb/3b", "b3", "", ""},
+        {"r2mNrb", "a2", "", "Nrb"},
+        {"h7g4", "", "", ""},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        ConceptMember m("bank", c.info);
+        EXPECT_STREQ(m.GetWord(), "bank") << c.info;
+        EXPECT_STREQ(m.GetText(1), c.senses) << c.info;
+        EXPECT_STREQ(m.GetText(2), c.attributes) << c.info;
+        EXPECT_STREQ(m.GetText(3), c.morphology) << c.info;
+        EXPECT_EQ(m.GetMorphology() != nullptr, *c.morphology != 0) << c.info;
+    }
+    ConceptMember empty;
+    EXPECT_EQ(empty.GetText(0), nullptr);
+    EXPECT_EQ(empty.GetMorphology(), nullptr);
+    EXPECT_EQ(empty.GetTag(), 0);
+    EXPECT_EQ(empty.GetGrade(), ConceptMember::Ungraded);
+
+    ConceptMember m("ice cream", "r3/7bh7v2w5");
+    EXPECT_EQ(m.GetText(4), nullptr);
+    EXPECT_EQ(m.IsMultiWord(), 1);
+    EXPECT_EQ(m.GetVNumber(), 2);
+    EXPECT_EQ(m.GetWNumber(), 5);
+    EXPECT_EQ(m.GetSenseCodes().MinNumber(), 3);
+    EXPECT_EQ(m.HasSenseCodeUpTo(2), 0);
+    EXPECT_EQ(m.HasSenseCodeUpTo(3), 1);
+    EXPECT_EQ(m.SharesSenseCode(sNumbers("1,7")), 1);
+    EXPECT_EQ(m.SharesSenseCode(sNumbers("1,5")), 0);
+    m.Set("ice", "r1");
+    EXPECT_EQ(m.IsMultiWord(), 0);
+    EXPECT_EQ(m.GetVNumber(), -1);
+}
+
+TEST(ConceptPart, SelectByNumberCountsRunsOfEqualWords) {
+    auto part = MakePart({{"A", "r1"}, {"A", "r2"}, {"B", "r1"}, {"B", "r3"}, {"C", "r1"}});
+    const std::pair<int, int> cases[] = {{0, 0}, {-3, 0}, {1, 2}, {2, 4}, {5, 4}};
+    for (auto [n, index] : cases) {
+        part->SelectByNumber(static_cast<int16_t>(n));
+        EXPECT_EQ(part->GetMatched(), index) << n;
+    }
+    ConceptPart empty(3);
+    empty.SelectByNumber(1);
+    EXPECT_EQ(empty.GetMatched(), -1);
+}
+
+TEST(ConceptPart, SelectByWordExactThenContainedThenFolded) {
+    auto part = MakePart({{"Bankkonto", "r1"},
+                          {"bank", "r1"},
+                          {"Stra\xE1"
+                           "e",
+                           "r1"},
+                          {"Ufer", "r1"}});
+    const std::pair<const char*, int> cases[] = {{"bank", 1},    {"konto", 0}, {"Ufer", 3},
+                                                 {"strasse", 2}, {"ufer", 3},  {"nothing", 0}};
+    for (auto [text, index] : cases) {
+        part->SelectByWord(text);
+        EXPECT_EQ(part->GetMatched(), index) << text;
+    }
+}
+
+// A word far beyond any fixed buffer is folded whole; an empty part matches nothing, so it never gets a
+// current member.
+TEST(ConceptPart, SelectByWordOnLongWordsAndOnAnEmptyPart) {
+    const std::string longWord = std::string(2000, '\xE1') + "Tail";
+    auto part = MakePart({{"short", "r1"}, {longWord, "r1"}});
+    part->SelectByWord("sstail");
+    EXPECT_EQ(part->GetMatched(), 1);
+    part->SelectByWord((std::string(3000, 's') + "tail").c_str());
+    EXPECT_EQ(part->GetMatched(), 1);
+
+    ConceptPart empty(4);
+    empty.SelectByWord("bank");
+    EXPECT_EQ(empty.GetMatched(), -1);
+    empty.SetCurrent(empty.GetMatched());
+    EXPECT_EQ(empty.GetCurrent(), -1);
+    EXPECT_EQ(empty.GetCurrentMember(), nullptr);
+    empty.SetCurrent(0);
+    EXPECT_EQ(empty.GetCurrentMember(), nullptr);
+    EXPECT_EQ(empty.IsCurrentMultiWord(), 0);
+    EXPECT_EQ(empty.MarkSynonyms(SynRings("1", ';')), -1);
+}
+
+TEST(ConceptPart, ClassifyAgainstTheReferenceMember) {
+    auto reference = MakePart({{"bank", "r1/3/5bh7"}, {"none", "r"}});
+    auto part = MakePart({{"a", "r1h7"},
+                          {"b", "r4/1b"},
+                          {"own first primary", "r3/9"},
+                          {"own first secondary", "r5"},
+                          {"c", "r8"},
+                          {"no codes", "rh7"}});
+    reference->SetCurrent(0);
+    part->Classify(*reference, -1);
+    EXPECT_EQ(Tags(*part), "abbccc");
+
+    reference->SetCurrent(1); // no sense codes: every member 'c'
+    part->Classify(*reference, -1);
+    EXPECT_EQ(Tags(*part), "cccccc");
+
+    reference->SetCurrent(-1); // no reference member: nothing changes
+    part->Classify(*reference, -1);
+    EXPECT_EQ(Tags(*part), "cccccc");
+}
+
+TEST(ConceptPart, RefineTagsByPartOfSpeech) {
+    auto reference = MakePart({{"run", "r1h4"}});
+    reference->SetCurrent(0);
+
+    // Every 'a' and 'b' member disagrees: mode 0 changes nothing, mode 1 demotes them all.
+    auto part = MakePart({{"race", "r1h7"}, {"runner", "r1bh7"}, {"x", "r2h4"}});
+    part->Classify(*reference, 0);
+    EXPECT_EQ(Tags(*part), "abc");
+    part->Classify(*reference, 1);
+    EXPECT_EQ(Tags(*part), "ccc");
+
+    // One agrees: the disagreeing 'a' goes to 'c'; with no 'a' left, the 'b' members become 'a'.
+    auto mixed = MakePart({{"race", "r1h7"}, {"run", "r1bh4"}, {"go", "r1b"}, {"y", "r2h7"}});
+    mixed->Classify(*reference, 0);
+    EXPECT_EQ(Tags(*mixed), "caac");
+
+    // A reference without the letter changes nothing.
+    auto plain = MakePart({{"run", "r1"}});
+    plain->SetCurrent(0);
+    part->Classify(*plain, 0);
+    EXPECT_EQ(Tags(*part), "abc");
+}
+
+TEST(ConceptPart, RankingGrades) {
+    // Translations: the source part's 'a' members decide grades 1 and 2.
+    auto source = MakePart({{"bank", "r1h7"}, {"oever", "r2h7"}});
+    auto target =
+        MakePart({{"bank", "r1h7"}, {"shore", "r2/1bh7"}, {"river bank", "r2h7"}, {"dike", "r3h4"}});
+    source->SetCurrent(0);
+    target->Classify(*source, 0);
+    target->SetCurrent(0);
+    EXPECT_EQ(Tags(*target), "abcc");
+    source->Rank(*target);
+    EXPECT_EQ(Grades(*source), (std::vector<int>{0, 5}));
+    EXPECT_EQ(source->GetCurrent(), 0);
+
+    target->SetCurrent(1);
+    source->Classify(*target, 0);
+    target->Rank(*source);
+    // Against oever (the source's only 'a' member now): river bank 'a' -> 1; shore is current -> 0;
+    // bank and dike by their smallest codes, 2 * 1 + 1 and 2 * 3 + 1, dike demoted for h4.
+    EXPECT_EQ(Grades(*target), (std::vector<int>{3, 0, 1, -7}));
+    EXPECT_EQ(target->CountRanked(5), 2);
+    EXPECT_EQ(target->CountRanked(-7), 1);
+    EXPECT_EQ(target->CountRanked(0), 0);
+
+    auto remaining = MakePart({{"p", "r3"}, {"q", "r3b"}, {"r", "r9/4b"}, {"s", "r"}});
+    remaining->RankRemaining();
+    EXPECT_EQ(Grades(*remaining), (std::vector<int>{7, 8, 10, 0}));
+}
+
+TEST(ConceptPart, OrderPutsSynonymsFirstThenGrades) {
+    auto part = MakePart({{"a", "r1"}, {"b", "r1"}, {"c", "r1"}, {"d", "r1"}, {"e", "r1"}, {"f", "r1"}});
+    const int grades[] = {2, 1, 1, 3, 0, -4};
+    for (int i = 0; i < 6; ++i) part->GetMember(i)->SetGrade(static_cast<int16_t>(grades[i]));
+    part->GetMember(3)->SetSynonym(1);
+    part->GetMember(4)->SetSynonym(1); // grade 0 takes no part
+    sNumbers order;
+    order.Append(99);
+    EXPECT_EQ(part->Order(order), 1);
+    EXPECT_EQ(Values(order), (std::vector<int>{3, 1, 2, 0}));
+
+    part->GetMember(0)->SetGrade(ConceptMember::Ungraded);
+    EXPECT_EQ(part->Order(order), 1);
+    EXPECT_EQ(Values(order), (std::vector<int>{3, 1, 2}));
+}
+
+TEST(ConceptPart, MarkSynonymsFromRings) {
+    // Current member holds only code 4; rings 1,2 and 3-5.
+    const std::vector<std::pair<std::string, std::string>> members = {
+        {"cur", "r4"}, {"three", "r3"}, {"five", "r5b"}, {"low", "r1/2"}, {"four", "r7/4"}, {"none", "r"}};
+    struct Case {
+        const char* rings;
+        int16_t current;
+        int16_t result;
+        const char* flags;
+    } cases[] = {
+        {"1,2;3-5", 0, 0, "111010"},     {"*", 0, 0, "111111"}, {"*", -1, 0, "111111"}, {"-", 0, 0, "100010"},
+        {"?", 0, 0, "100010"},           {"", 0, 0, "100010"}, // one empty ring: code 4 is a lone code
+        {"1,2;5-3;3-5", 0, 0, "100010"}, // the faulty ring ends the parse: only 1,2 is used
+        {"1,2;3-5", -1, -1, "000000"},
+    };
+    for (const Case& c : cases) {
+        auto part = MakePart(members);
+        part->SetCurrent(c.current);
+        SynRings rings(c.rings, ';');
+        EXPECT_EQ(part->MarkSynonyms(rings), c.result) << c.rings;
+        EXPECT_EQ(Flags(*part), c.flags) << c.rings;
+    }
+}
+
+TEST(ConceptPart, AppendRemoveAndIndices) {
+    auto part = MakePart({{"a", "r1"}, {"b", "r1"}, {"c", "r1"}, {"d", "r1"}});
+    part->SetCurrent(3);
+    part->SelectByWord("b");
+    ConceptMember* b = part->GetMember(1);
+    part->Remove(b);
+    std::unique_ptr<ConceptMember> owned(b);
+    EXPECT_EQ(part->GetCount(), 3);
+    EXPECT_EQ(part->GetCurrent(), 2);
+    EXPECT_STREQ(part->GetCurrentMember()->GetWord(), "d");
+    EXPECT_EQ(part->GetMatched(), -1);
+    EXPECT_EQ(part->GetMember(3), nullptr);
+    EXPECT_EQ(part->GetMember(-1), nullptr);
+
+    ConceptMember* d = part->GetMember(2);
+    part->Remove(d);
+    std::unique_ptr<ConceptMember> ownedD(d);
+    part->Append(new ConceptMember("e", "r1"));
+    EXPECT_EQ(part->IndexOf(part->GetMember(2)), 2);
+    EXPECT_STREQ(part->GetMember(2)->GetWord(), "e");
+    EXPECT_EQ(part->GetCurrent(), -1);
+    part->Remove(owned.get()); // not a member any more: nothing happens
+    EXPECT_EQ(part->GetCount(), 3);
+}

@@ -1,0 +1,511 @@
+#include "engine/conceptlib.h"
+
+#include "engine/tests/wdbfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+
+using namespace wdbtest;
+
+namespace {
+
+constexpr int kDutch = 0, kEnglish = 1, kFrench = 2, kGerman = 3;
+
+std::vector<int> Concepts(const ConceptLib& lib) {
+    std::vector<int> concepts;
+    for (int i = 0; i < lib.GetRefCount(); ++i) concepts.push_back(lib.GetConcept(i));
+    return concepts;
+}
+
+std::vector<std::string> Words(const ConceptPart* part) {
+    std::vector<std::string> words;
+    for (const ConceptMember* m = part ? part->GetFirst() : nullptr; m; m = m->GetNext())
+        words.push_back(m->GetWord());
+    return words;
+}
+
+// A header carrying a format level (offset 12), for files written in raw form.
+std::string Header(int16_t level, int16_t dataVersion = 1) {
+    VersionInfo h;
+    h.SetVersions(dataVersion, 0, level);
+    std::ostringstream out(std::ios::binary);
+    h.Write(out);
+    return out.str();
+}
+
+// Writes a raw database for a language into dir.
+void WriteRaw(const ScratchDir& dir, int language, const std::vector<std::string>& lines,
+              const std::vector<std::string>& records, const std::string& header = Header(1)) {
+    RawOptions raw;
+    raw.header = header;
+    WriteBytes(dir.File(std::string(ConceptLib::LanguageStem(language)) + ".wdb"),
+               AssembleDatabase(lines, records, raw));
+}
+
+// A small lexicon of two meanings of "bank" in four languages.
+Lexicon BankLexicon() {
+    LexiconBuilder b;
+    b.Concept("7 f11 S1;2")
+        .Word(kDutch, "bank", {"r1h7g4"})
+        .Word(kDutch, "zitbank", {"r1h7g4"})
+        .Word(kEnglish, "bench", {"r1h7"})
+        .Word(kEnglish, "bank", {"r2bh7"})
+        .Word(kFrench, "banc", {"r1h7g1"})
+        .Word(kGerman, "Bank", {"r1h7g2"});
+    b.Concept("7 f12 S*")
+        .Word(kDutch, "bank", {"r1h7g4"})
+        .Word(kDutch, "geldbank", {"r1h7"})
+        .Word(kEnglish, "bank", {"r1h7"})
+        .Word(kFrench, "banque", {"r1h7g2"})
+        .Word(kGerman, "Bank", {"r1h7g2"})
+        .Word(kGerman, "Geldinstitut", {"r1h7g3"});
+    b.Concept("4")
+        .Word(kDutch, "banken", {"r1h4"})
+        .Word(kEnglish, "bank", {"r1h4"})
+        .Word(kGerman, "einzahlen", {"r1"});
+    return b.Get();
+}
+
+void WriteAll(const ScratchDir& dir, const Lexicon& lexicon, std::initializer_list<int> languages) {
+    for (int language : languages)
+        WriteDatabase(lexicon, language, dir.File(std::string(ConceptLib::LanguageStem(language)) + ".wdb"));
+}
+
+} // namespace
+
+TEST(ConceptLib, LookUpGivesOneResultPerConceptWithItsParts) {
+    ScratchDir dir;
+    WriteAll(dir, BankLexicon(), {kDutch, kEnglish, kGerman});
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kEnglish, kGerman), ConceptLib::kSelected);
+    lib.SetSortMode(1);
+
+    ASSERT_EQ(lib.LookUp("BANK"), 3);
+    EXPECT_EQ(Concepts(lib), (std::vector<int>{3, 1, 2})); // part of speech 4 before 7
+    EXPECT_STREQ(lib.GetTrigger(0), "bank");
+    EXPECT_EQ(lib.HasMemberNumber(0), 0);
+
+    ConceptPart* source = lib.GetSourcePart(1);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(Words(source), (std::vector<std::string>{"bench", "bank"}));
+    EXPECT_EQ(source->GetCurrent(), 1);
+    EXPECT_EQ(lib.GetSourcePart(1), source); // built once
+    ConceptPart* target = lib.GetTargetPart(1);
+    EXPECT_EQ(Words(target), (std::vector<std::string>{"Bank"}));
+    EXPECT_EQ(target->GetCurrent(), -1);
+    EXPECT_EQ(Words(lib.GetTargetPart(2)), (std::vector<std::string>{"Bank", "Geldinstitut"}));
+    EXPECT_EQ(lib.GetPart(1, 2), nullptr);
+
+    EXPECT_STREQ(lib.GetRefAttributes(1).GetText(), "h7f11");
+    EXPECT_STREQ(lib.GetRefToken(1, 'S'), "1;2");
+    EXPECT_EQ(lib.GetRefToken(0, 'S'), nullptr);
+    EXPECT_EQ(lib.GetRefAtValue(1), -1);
+    EXPECT_EQ(lib.FindConcept(2), 2);
+    EXPECT_EQ(lib.FindConcept(9), -1);
+
+    // Synonym marking: rings 1;2 with the current word 'bank' (code b2): only members sharing code 2.
+    EXPECT_EQ(lib.MarkSynonyms(1), 0);
+    EXPECT_EQ(source->GetMember(0)->IsSynonym(), 0);
+    EXPECT_EQ(source->GetMember(1)->IsSynonym(), 1);
+    EXPECT_EQ(lib.MarkSynonyms(0), 2); // concept 3 has no 'S' token
+
+    for (int bad : {-1, 3, 100}) {
+        EXPECT_EQ(lib.GetConcept(bad), -1);
+        EXPECT_EQ(lib.GetTrigger(bad), nullptr);
+        EXPECT_EQ(lib.GetSourcePart(bad), nullptr);
+        EXPECT_EQ(lib.GetTargetPart(bad), nullptr);
+        EXPECT_EQ(lib.GetRefTokens(bad), nullptr);
+        EXPECT_STREQ(lib.GetRefAttributes(bad).GetText(), "");
+        EXPECT_EQ(lib.MarkSynonyms(bad), 1);
+    }
+
+    EXPECT_EQ(lib.LookUp("bankje"), 0);
+    EXPECT_EQ(lib.GetRefCount(), 0);
+}
+
+TEST(ConceptLib, HitsReduceToOnePerConceptAndSortByMemberThenPartOfSpeech) {
+    ScratchDir dir;
+    // "Bank" and "bank" fold equal: concept 40 on both lines, with member number 2 only on the first.
+    std::vector<std::string> records(45, "7 #");
+    records[40] = "4 #"; // concept 41
+    records[41] = "#";   // concept 42: no part of speech
+    records[42] = "4 #"; // concept 43
+    records[43] = "4 #"; // concept 44
+    WriteRaw(dir, kDutch, {"Bank40#2r1 41#1r1 42r1", "bank40r1 43#3r1 44r1 45r1 0r1"}, records);
+    WriteRaw(dir, kEnglish, {"x1r1"}, records);
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+
+    ASSERT_EQ(lib.LookUp("bank"), 6);
+    // Mode 0: without member number first, then by concept.
+    EXPECT_EQ(Concepts(lib), (std::vector<int>{40, 42, 44, 45, 41, 43}));
+    const int i40 = lib.FindConcept(40);
+    EXPECT_STREQ(lib.GetTrigger(i40), "bank");
+    EXPECT_EQ(lib.HasMemberNumber(i40), 0);
+    EXPECT_EQ(lib.GetRef(lib.FindConcept(43))->GetMember(), 3);
+
+    // Mode 1: the same first key, then no part of speech, 4 before 7, then concept.
+    lib.SetSortMode(1);
+    EXPECT_EQ(Concepts(lib), (std::vector<int>{42, 44, 40, 45, 41, 43}));
+    lib.SetSortMode(0);
+    EXPECT_EQ(Concepts(lib), (std::vector<int>{40, 42, 44, 45, 41, 43}));
+}
+
+// Among hits of one concept with equal member numbers, the hit of the first line read wins, however many
+// hits there are.
+TEST(ConceptLib, ReductionKeepsTheFirstHitOfAConcept) {
+    ScratchDir dir;
+    std::vector<std::string> heads;
+    for (int mask = 0; mask < 16; ++mask) {
+        for (const char* sep : {"", "-", "."}) {
+            std::string w = "bank";
+            for (int i = 0; i < 4; ++i)
+                if (mask & (1 << i)) w[i] = static_cast<char>(w[i] - 32);
+            heads.push_back(w.substr(0, 2) + sep + w.substr(2));
+        }
+    }
+    std::sort(heads.begin(), heads.end(), [](const std::string& a, const std::string& b) {
+        return FoldCompareExact(a.c_str(), b.c_str()) < 0;
+    });
+    std::vector<std::string> lines;
+    for (const std::string& h : heads) lines.push_back(h + "1r1 2r1 3#1r1 4r1 5#1r1 6r1 7r1");
+    const std::vector<std::string> records(7, "7 #");
+    WriteRaw(dir, kDutch, lines, records);
+    WriteRaw(dir, kEnglish, {"x1r1"}, records);
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+    ASSERT_EQ(lib.LookUp("bank"), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(std::string(lib.GetTrigger(i)), heads.front()) << lib.GetConcept(i);
+}
+
+TEST(ConceptLib, SourcePartSelectsTheLookedUpWord) {
+    ScratchDir dir;
+    // Concept 1's Dutch words: aap, aap, bank, bank, kat; the token of the second bank line names member 1.
+    LexiconBuilder b;
+    b.Concept("7")
+        .Word(kDutch, "aap", {"r1", "r2"})
+        .Word(kDutch, "Bank", {"r1", "r2"}, 1)
+        .Word(kDutch, "kat")
+        .Word(kEnglish, "ape");
+    b.Concept("7").Word(kDutch, "bankstel").Word(kEnglish, "couch");
+    // Concept 3's record lists no line in Dutch: its part is empty and has no current member.
+    b.Concept("7").Word(kEnglish, "void");
+    WriteAll(dir, b.Get(), {kDutch, kEnglish});
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+
+    ASSERT_EQ(lib.LookUp("bank"), 1);
+    ConceptPart* part = lib.GetSourcePart(0);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(Words(part), (std::vector<std::string>{"aap", "aap", "Bank", "Bank", "kat"}));
+    EXPECT_EQ(part->GetCurrent(), 2); // member number 1: the first member of the second run
+    EXPECT_EQ(Words(lib.GetTargetPart(0)), (std::vector<std::string>{"ape"}));
+
+    ASSERT_EQ(lib.LookUp("bank stel"), 1);
+    part = lib.GetSourcePart(0);
+    EXPECT_EQ(Words(part), (std::vector<std::string>{"bankstel"}));
+    EXPECT_EQ(part->GetCurrent(), 0);
+
+    // The English side looked up through the same library: concept 3 has no Dutch words.
+    ASSERT_EQ(lib.SelectLanguages(kEnglish, kDutch), ConceptLib::kSelected);
+    ASSERT_EQ(lib.LookUp("void"), 1);
+    ConceptPart* empty = lib.GetTargetPart(0);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->GetCount(), 0);
+    EXPECT_EQ(empty->GetCurrentMember(), nullptr);
+}
+
+TEST(ConceptLib, EmptySourcePartHasNoCurrentMember) {
+    ScratchDir dir;
+    // The Dutch line names concept 1, but its record lists no position and concept 2's none at all.
+    WriteRaw(dir, kDutch, {"bank1r1 2r1 3r1"}, {"7 S1 #", "7", "7 S* #"});
+    WriteRaw(dir, kEnglish, {"x1r1"}, {"7 #", "7 #", "7 #"});
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+    ASSERT_EQ(lib.LookUp("bank"), 3);
+
+    ConceptPart* part = lib.GetSourcePart(0);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->GetCount(), 0);
+    EXPECT_EQ(part->GetCurrent(), -1);
+    EXPECT_EQ(part->GetCurrentMember(), nullptr);
+    EXPECT_EQ(lib.MarkSynonyms(0), -1);
+    EXPECT_EQ(lib.GetSourcePart(1), nullptr); // no '#'
+    EXPECT_EQ(lib.MarkSynonyms(1), 1);
+    EXPECT_EQ(lib.MarkSynonyms(2), 0); // '*' needs no current member
+}
+
+TEST(ConceptLib, SelectLanguagesReusesAndReplacesReaders) {
+    ScratchDir dir;
+    WriteAll(dir, BankLexicon(), {kDutch, kEnglish, kGerman});
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    EXPECT_EQ(lib.HasLanguage(kDutch), 1);
+    EXPECT_EQ(lib.HasLanguage(kFrench), 0);
+    EXPECT_EQ(lib.HasLanguage(-1), 0);
+    EXPECT_EQ(lib.HasLanguage(6), 0);
+
+    EXPECT_EQ(lib.SelectLanguages(kDutch, kFrench), ConceptLib::kAbsent);
+    EXPECT_EQ(lib.GetSourceLanguage(), -1);
+    EXPECT_EQ(lib.LookUp("bank"), 0);
+
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+    EXPECT_EQ(lib.VersionsMatch(), 1);
+    Reader* dutch = lib.GetSourceReader();
+    Reader* english = lib.GetTargetReader();
+    ASSERT_EQ(lib.LookUp("bank"), 2);
+    ConceptPart* source = lib.GetSourcePart(0);
+    EXPECT_EQ(Words(lib.GetTargetPart(0)), (std::vector<std::string>{"bench", "bank"}));
+
+    // Only the target changes: the source reader and the results stay, the target parts are rebuilt.
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kGerman), ConceptLib::kSelected);
+    EXPECT_EQ(lib.GetSourceReader(), dutch);
+    EXPECT_EQ(lib.GetRefCount(), 2);
+    EXPECT_EQ(lib.GetSourcePart(0), source);
+    EXPECT_EQ(Words(lib.GetTargetPart(0)), (std::vector<std::string>{"Bank"}));
+    EXPECT_EQ(lib.GetTargetLanguage(), kGerman);
+
+    // Swapping reuses both readers and drops the results.
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+    english = lib.GetTargetReader();
+    ASSERT_EQ(lib.SelectLanguages(kEnglish, kDutch), ConceptLib::kSelected);
+    EXPECT_EQ(lib.GetSourceReader(), english);
+    EXPECT_EQ(lib.GetTargetReader(), dutch);
+    EXPECT_EQ(lib.GetRefCount(), 0);
+
+    // One language on both sides: two readers on one file.
+    ASSERT_EQ(lib.SelectLanguages(kGerman, kGerman), ConceptLib::kSelected);
+    EXPECT_NE(lib.GetSourceReader(), lib.GetTargetReader());
+    ASSERT_EQ(lib.LookUp("bank"), 2);
+    EXPECT_EQ(Words(lib.GetTargetPart(lib.FindConcept(2))),
+              (std::vector<std::string>{"Bank", "Geldinstitut"}));
+}
+
+// A database whose format level (offset 12) is above 2, or that fails to open, is refused and counts as
+// absent from then on; the other side stays usable.
+TEST(ConceptLib, SelectLanguagesRefusesHighFormatLevelsAndBadFiles) {
+    ScratchDir dir;
+    WriteAll(dir, BankLexicon(), {kDutch, kEnglish});
+    WriteRaw(dir, kGerman, {"bank1r1"}, {"7 #0"}, Header(3));
+    WriteRaw(dir, kFrench, {"banc1r1"}, {"7 #0"}, Header(2, 9));
+    WriteBytes(dir.File("spanish.wdb"), "not a word database");
+
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+    ASSERT_EQ(lib.LookUp("bank"), 2);
+
+    EXPECT_EQ(lib.SelectLanguages(kDutch, kGerman), ConceptLib::kRefused);
+    EXPECT_EQ(lib.GetTargetLanguage(), -1);
+    EXPECT_EQ(lib.GetSourceLanguage(), kDutch);
+    EXPECT_EQ(lib.HasLanguage(kGerman), 0);
+    EXPECT_EQ(lib.SelectLanguages(kDutch, kGerman), ConceptLib::kAbsent);
+    EXPECT_EQ(lib.LookUp("bank"), 0);
+    EXPECT_EQ(lib.GetRefCount(), 2); // the earlier results are not touched
+    EXPECT_EQ(lib.GetTargetPart(0), nullptr);
+
+    EXPECT_EQ(lib.SelectLanguages(4, kDutch), ConceptLib::kRefused); // spanish.wdb is no database
+    EXPECT_EQ(lib.HasLanguage(4), 0);
+
+    // Level 2 is accepted whatever the header-format number; the data versions then differ.
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kFrench), ConceptLib::kSelected);
+    EXPECT_EQ(lib.VersionsMatch(), 0);
+    EXPECT_EQ(lib.GetTargetHeader()->GetDataVersion(), 9);
+
+    // SetDirectory gathers the presence again.
+    lib.SetDirectory(dir.Path().c_str());
+    EXPECT_EQ(lib.HasLanguage(kGerman), 1);
+}
+
+TEST(ConceptLib, SetDirectoryAndLanguagePaths) {
+    ConceptLib lib;
+    EXPECT_STREQ(lib.LanguagePath(0), "dutch.wdb");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/opt/qv", "/opt/qv/english.wdb"},
+        {"/opt/qv/", "/opt/qv/english.wdb"},
+        {"C:\\QV\\", "C:\\QV\\english.wdb"},
+        {"C:", "C:english.wdb"},
+        {"", "english.wdb"},
+    };
+    for (auto [directory, path] : cases) {
+        lib.SetDirectory(directory);
+        EXPECT_STREQ(lib.LanguagePath(kEnglish), path) << directory;
+    }
+    lib.SetDirectory(nullptr);
+    EXPECT_STREQ(lib.LanguagePath(5), "italian.wdb");
+    EXPECT_EQ(lib.LanguagePath(6), nullptr);
+    EXPECT_EQ(ConceptLib::LanguageCount(), 6);
+    EXPECT_EQ(ConceptLib::MaxFormatLevel(), 2);
+}
+
+namespace {
+
+// A word list of count head words "aaaa", "aaab", ..., fifty to a concept.
+Lexicon NumberedWords(int count) {
+    LexiconBuilder b;
+    for (int i = 0; i < count; ++i) {
+        if (i % 50 == 0) b.Concept("7");
+        std::string w;
+        for (int k = i, n = 0; n < 4; ++n, k /= 26) w += static_cast<char>('a' + k % 26);
+        std::reverse(w.end() - 4, w.end());
+        b.Word(kEnglish, w);
+    }
+    return b.Get();
+}
+
+struct Window {
+    std::vector<std::string> words;
+    int result;
+};
+
+// What the neighbour list must hold: the sorted head words around the first one not below word.
+Window ExpectedWindow(const std::vector<std::string>& heads, const std::string& word, int n) {
+    size_t first = 0;
+    while (first < heads.size() && FoldCompare(word.c_str(), heads[first].c_str()) > 0) ++first;
+    first = std::min(first, heads.size() - 1);
+    const size_t start = first > static_cast<size_t>(n) ? first - n : 0;
+    Window w;
+    for (size_t i = start; i < heads.size() && w.words.size() < static_cast<size_t>(2 * n + 1); ++i)
+        w.words.push_back(heads[i].substr(0, 79));
+    int below = 0;
+    for (const std::string& h : w.words) below += FoldCompare(h.c_str(), word.c_str()) < 0;
+    w.result = below == static_cast<int>(w.words.size()) ? below - 1 : below;
+    return w;
+}
+
+} // namespace
+
+TEST(ConceptLibNeighbours, WindowOf31WordsAroundTheTypedWord) {
+    ScratchDir dir;
+    for (int count : {1, 10, 16, 31, 32, 500}) {
+        for (uint16_t s : {1, 3, 8, 40}) {
+            SCOPED_TRACE(testing::Message() << count << " words, S " << s);
+            Lexicon lexicon = NumberedWords(count);
+            WdbOptions options;
+            options.wordLinesPerBlock = s;
+            WriteDatabase(lexicon, kEnglish, dir.File("english.wdb"), options);
+            WriteDatabase(lexicon, kEnglish, dir.File("dutch.wdb"), options);
+            std::vector<std::string> heads;
+            for (const auto& c : lexicon.concepts)
+                for (const auto& w : c.words[kEnglish]) heads.push_back(w.word);
+            std::sort(heads.begin(), heads.end());
+
+            ConceptLib lib;
+            lib.SetDirectory(dir.Path().c_str());
+            ASSERT_EQ(lib.SelectLanguages(kEnglish, kDutch), ConceptLib::kSelected);
+            std::vector<std::string> probes = {"", "a", "zzzz", "AAAA", heads.back(), heads.front()};
+            for (size_t i = 0; i < heads.size(); i += 7) probes.push_back(heads[i]);
+            for (size_t i = 3; i < heads.size(); i += 11) probes.push_back(heads[i] + "b");
+            for (const std::string& probe : probes) {
+                char buffers[31][ConceptLib::kNeighbourSize];
+                std::memset(buffers, 'x', sizeof buffers);
+                const int16_t result = lib.NeighbourList(probe.c_str(), buffers, 15);
+                const Window expected = ExpectedWindow(heads, probe, 15);
+                EXPECT_EQ(result, expected.result) << probe;
+                for (int b = 0; b < 31; ++b) {
+                    const std::string want =
+                        b < static_cast<int>(expected.words.size()) ? expected.words[b] : "";
+                    EXPECT_EQ(std::string(buffers[b]), want) << probe << " buffer " << b;
+                }
+            }
+        }
+    }
+}
+
+TEST(ConceptLibNeighbours, LongHeadWordsAreCutAndSmallWindows) {
+    ScratchDir dir;
+    const std::string longWord(100, 'q');
+    LexiconBuilder b;
+    b.Concept("7").Word(kEnglish, "apple").Word(kEnglish, longWord).Word(kEnglish, "zebra");
+    WriteAll(dir, b.Get(), {kEnglish});
+    ConceptLib lib;
+    char buffers[5][ConceptLib::kNeighbourSize];
+    EXPECT_EQ(lib.NeighbourList("q", buffers, 2), -1); // no source reader
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kEnglish, kEnglish), ConceptLib::kSelected);
+
+    EXPECT_EQ(lib.NeighbourList("q", buffers, 2), 1);
+    EXPECT_STREQ(buffers[0], "apple");
+    EXPECT_EQ(std::string(buffers[1]), longWord.substr(0, 79));
+    EXPECT_STREQ(buffers[2], "zebra");
+    EXPECT_STREQ(buffers[3], "");
+    EXPECT_EQ(lib.NeighbourList("zz", buffers, 0), 0);
+    EXPECT_STREQ(buffers[0], "zebra");
+}
+
+// Look-ups and the found lines against a scan of the decoded word list.
+TEST(ConceptLib, LookUpAgreesWithLinearScan) {
+    ScratchDir dir;
+    std::mt19937 rng(7);
+    LexiconBuilder b;
+    const char* stems[] = {"bank", "Bank", "b-ank", "bar", "baron", "Baron", "zee", "\x82t\x82", "ete"};
+    for (int c = 0; c < 300; ++c) {
+        b.Concept(std::to_string(1 + c % 10));
+        std::set<std::string> used;
+        for (int k = 1 + rng() % 4; k > 0; --k) {
+            std::string w = stems[rng() % 9];
+            if (rng() % 2) w += std::string(1, static_cast<char>('a' + rng() % 5));
+            if (used.insert(w).second)
+                b.Word(kDutch, w, {"r1"}, rng() % 5 == 0 ? static_cast<int>(rng() % 3) : -1);
+        }
+    }
+    const Lexicon& lexicon = b.Get();
+    for (uint16_t s : {2, 16}) {
+        WdbOptions options;
+        options.wordLinesPerBlock = s;
+        WriteDatabase(lexicon, kDutch, dir.File("dutch.wdb"), options);
+        WriteDatabase(lexicon, kDutch, dir.File("english.wdb"), options);
+        ConceptLib lib;
+        lib.SetDirectory(dir.Path().c_str());
+        ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+
+        // Expected: for each concept, the first hit of its tokens on lines folding equal to the word,
+        // the smallest member number winning (none counting as -5).
+        for (const char* word : {"bank", "BANKA", "bar", "baronb", "zee", "ete", "eteb", "nothing", "ba"}) {
+            std::map<int, std::pair<int, std::string>> expected;
+            for (int c = 0; c < static_cast<int>(lexicon.concepts.size()); ++c) {
+                for (const LexiconWord& w : lexicon.concepts[c].words[kDutch]) {
+                    if (FoldCompare(word, w.word.c_str()) != 0) continue;
+                    const int member = w.memberNumber >= 0 ? w.memberNumber : -5;
+                    auto it = expected.find(c + 1);
+                    if (it == expected.end() || member < it->second.first ||
+                        (member == it->second.first &&
+                         FoldCompareExact(w.word.c_str(), it->second.second.c_str()) < 0))
+                        expected[c + 1] = {member, w.word};
+                }
+            }
+            ASSERT_EQ(lib.LookUp(word), static_cast<int>(expected.size())) << word;
+            for (int i = 0; i < lib.GetRefCount(); ++i) {
+                auto it = expected.find(lib.GetConcept(i));
+                ASSERT_NE(it, expected.end()) << word;
+                EXPECT_EQ(lib.GetRef(i)->GetMember(), it->second.first) << word;
+                EXPECT_EQ(std::string(lib.GetTrigger(i)), it->second.second) << word;
+                ConceptPart* part = lib.GetSourcePart(i);
+                ASSERT_NE(part, nullptr);
+                ASSERT_NE(part->GetCurrentMember(), nullptr);
+                if (it->second.first < 0) {
+                    EXPECT_EQ(std::string(part->GetCurrentMember()->GetWord()), it->second.second);
+                }
+            }
+            for (int i = 1; i < lib.GetRefCount(); ++i) {
+                const ConceptRef* a = lib.GetRef(i - 1);
+                const ConceptRef* z = lib.GetRef(i);
+                EXPECT_LE(a->GetMember() != -5, z->GetMember() != -5);
+                if ((a->GetMember() != -5) == (z->GetMember() != -5)) {
+                    EXPECT_LT(a->GetConcept(), z->GetConcept());
+                }
+            }
+        }
+    }
+}
