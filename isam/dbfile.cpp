@@ -1,0 +1,402 @@
+// The object layer: DBRecord and DBFile over one variable-kind indexed database.
+#include "isam/dbfile.h"
+
+#include <cstring>
+#include <new>
+
+#include "engine/fold.h"
+#include "isam/dbbytes.h"
+#include "isam/isamv3.h"
+#include "isam/ismu.h"
+
+int16_t CollateExact = 1;
+
+// DBRecord -------------------------------------------------------------------------------------------------
+
+int DBRecord::PackTo(uint8_t* buffer, int size) {
+    if (PackedSize() > size) return 1;
+    std::memset(buffer, 0, static_cast<std::size_t>(size));
+    return Pack(buffer, size);
+}
+
+uint8_t* DBRecord::PutShort(uint8_t* buffer, int16_t value) {
+    db_put16(buffer, value);
+    return buffer + 2;
+}
+
+uint8_t* DBRecord::PutLong(uint8_t* buffer, int32_t value) {
+    db_put32(buffer, value);
+    return buffer + 4;
+}
+
+uint8_t* DBRecord::PutChar(uint8_t* buffer, uint8_t value) {
+    *buffer = value;
+    return buffer + 1;
+}
+
+uint8_t* DBRecord::PutString(uint8_t* buffer, const char* text) {
+    if (!text) text = "";
+    std::size_t n = std::strlen(text) + 1;
+    std::memcpy(buffer, text, n);
+    return buffer + n;
+}
+
+const uint8_t* DBRecord::GetShort(const uint8_t* buffer, int16_t* place) {
+    *place = db_get16(buffer);
+    return buffer + 2;
+}
+
+const uint8_t* DBRecord::GetLong(const uint8_t* buffer, int32_t* place) {
+    *place = db_get32(buffer);
+    return buffer + 4;
+}
+
+const uint8_t* DBRecord::GetChar(const uint8_t* buffer, uint8_t* place) {
+    *place = *buffer;
+    return buffer + 1;
+}
+
+const uint8_t* DBRecord::GetString(const uint8_t* buffer, char** place) {
+    const char* text = reinterpret_cast<const char*>(buffer);
+    std::size_t n = std::strlen(text);
+    *place = n ? DupString(text) : nullptr;
+    return buffer + n + 1;
+}
+
+char* DBRecord::DupString(const char* text) {
+    if (!text) return nullptr;
+    std::size_t n = std::strlen(text) + 1;
+    char* copy = new (std::nothrow) char[n];
+    if (copy) std::memcpy(copy, text, n);
+    return copy;
+}
+
+// CollateKeys ----------------------------------------------------------------------------------------------
+
+int16_t CollateKeys(int16_t length, int16_t type, const uint8_t* a, const uint8_t* b) {
+    if ((type & 0x0F) != 8) return 0;
+    // A key that fills its whole length has no NUL of its own: the comparison stops at the key's end.
+    char x[ISAM_KEY_BUFFER + 1], y[ISAM_KEY_BUFFER + 1];
+    int n = length < 0 ? 0 : (length > ISAM_KEY_BUFFER ? ISAM_KEY_BUFFER : length);
+    std::memcpy(x, a, static_cast<std::size_t>(n));
+    std::memcpy(y, b, static_cast<std::size_t>(n));
+    x[n] = y[n] = '\0';
+    return CollateExact ? FoldCompareExact(x, y) : FoldCompare(x, y);
+}
+
+// DBFile ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kWrite = 0x002, kRead = 0x001, kExclusive = 0x800, kShared = 0x400, kNeverCreate = 0x200;
+
+int isam_mode(int flags) {
+    int mode = 0;
+    if (flags & kWrite)
+        mode |= ISAM_READ_WRITE;
+    else if (flags & kRead)
+        mode |= ISAM_READ_ONLY;
+    if (flags & kExclusive)
+        mode |= ISAM_EXCLUSIVE;
+    else if (flags & kShared)
+        mode |= ISAM_SHARED;
+    return mode;
+}
+
+} // namespace
+
+DBFile::DBFile(const char* name, int flags) {
+    Open(name, flags);
+}
+
+DBFile::~DBFile() {
+    CloseFiles();
+    delete[] keys_;
+}
+
+int DBFile::MapKeyType(int type) {
+    switch (type) {
+    case 0:
+        return 3;
+    case 1:
+        return 4;
+    case 2:
+        return 1;
+    case 3:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+void DBFile::Describe(DBRecord& p) {
+    minimum_ = static_cast<int16_t>(p.MinLength());
+    maximum_ = static_cast<int16_t>(p.MaxLength());
+    step_ = static_cast<int16_t>(p.SizeStep());
+    int count = p.KeyCount();
+    delete[] keys_;
+    keys_ = nullptr;
+    key_count_ = 0;
+    if (count <= 0) return;
+    keys_ = new (std::nothrow) KeyInfo[count];
+    if (!keys_) return;
+    for (int i = 0; i < count; ++i)
+        keys_[i] = {static_cast<int16_t>(p.KeyOffset(i)), static_cast<int16_t>(p.KeyLength(i)),
+                    static_cast<int16_t>(p.KeyType(i))};
+    key_count_ = static_cast<int16_t>(count);
+}
+
+void DBFile::ClearKeys() {
+    key_count_ = 0;
+}
+
+int16_t* DBFile::MakeKeyList() const {
+    if (!keys_ || key_count_ < 1) return nullptr;
+    int16_t* list = new (std::nothrow) int16_t[3 * key_count_ + 1];
+    if (!list) return nullptr;
+    for (int i = 0; i < key_count_; ++i) {
+        list[3 * i] = keys_[i].offset;
+        list[3 * i + 1] = keys_[i].length;
+        list[3 * i + 2] = static_cast<int16_t>(MapKeyType(keys_[i].type) | ISAM_KEY_DUPLICATES);
+    }
+    list[3 * key_count_] = -1;
+    return list;
+}
+
+int DBFile::Create(const char* name) {
+    int16_t* list = MakeKeyList();
+    if (!list) return status_ = 8;
+    status_ = isam_create_var(name, list, minimum_, maximum_, step_) == 0 ? 0 : 1;
+    delete[] list;
+    return status_;
+}
+
+int DBFile::Open(const char* name, int flags) {
+    if (!name) return 1;
+    CloseFiles();
+    isam_set_comparator(CollateKeys);
+    CollateExact = 1;
+    int mode = isam_mode(flags);
+    open_flags_ = static_cast<int16_t>(flags);
+    handle_ = isam_open(name, mode);
+    if (!handle_ && (flags & kWrite) && !(flags & kNeverCreate) && Create(name) == 0)
+        handle_ = isam_open(name, mode);
+    if (handle_) {
+        open_ = 1;
+        current_index_ = 0;
+        current_ = 0;
+        locked_ = 0;
+        buffer_ = isam_alloc_record(handle_, maximum_);
+        if (!buffer_) CloseFiles();
+    }
+    return status_ = open_ ? 0 : 1;
+}
+
+void DBFile::Close() {
+    CloseFiles();
+}
+
+void DBFile::CloseFiles() {
+    if (!open_) return;
+    Unlock();
+    Flush();
+    isam_free_record(buffer_);
+    buffer_ = nullptr;
+    isam_close(handle_);
+    handle_ = nullptr;
+    open_ = 0;
+}
+
+bool DBFile::Exists(const char* name) {
+    return name && isam_exists(name) == 2;
+}
+
+int DBFile::Remove(const char* name) {
+    return isam_remove(name);
+}
+
+int DBFile::Flush() {
+    return open_ ? isam_flush(handle_) : 0;
+}
+
+int32_t DBFile::Count() {
+    return open_ ? isam_count(handle_) : -1;
+}
+
+void DBFile::SetIndex(int index) {
+    if (!open_ || index == current_index_) return;
+    current_index_ = static_cast<int16_t>(index);
+    isam_select_index(handle_, index);
+    if (flush_after_change_) Flush();
+}
+
+void DBFile::SyncRecNo() {
+    current_ = isam_current(handle_);
+}
+
+void DBFile::Unpack(DBRecord& record) {
+    record.UnpackFrom(buffer_, last_length_ > 0 ? last_length_ : 0);
+    record.SetRecNo(current_);
+}
+
+int DBFile::Find(DBRecord& key, DBRecord& result, int exact) {
+    if (!open_) return status_ = 9;
+    if (key.PackTo(buffer_, maximum_) == 1) return 8;
+    CollateExact = static_cast<int16_t>(exact ? 1 : 0);
+    int r = exact ? isam_find_exact(handle_, buffer_) : isam_find_ge(handle_, buffer_);
+    CollateExact = 1;
+    last_length_ = static_cast<int16_t>(r);
+    if (r > 0) { // also -4, a record without data, finds nothing
+        status_ = 0;
+        SyncRecNo();
+        Unpack(result);
+    } else {
+        status_ = 2;
+    }
+    if (flush_after_change_) Flush();
+    return status_;
+}
+
+int DBFile::ResultOfStep(int result, int16_t end_position) {
+    last_length_ = static_cast<int16_t>(result);
+    if (result == -1 || (end_position != 0 && isam_position(handle_) == end_position) ||
+        (end_position != 0 && isam_current(handle_) == 0))
+        return status_ = 1;
+    SyncRecNo();
+    return status_ = 0;
+}
+
+int DBFile::First() {
+    if (!open_) return status_ = 9;
+    return ResultOfStep(isam_first(handle_, buffer_), 0);
+}
+
+int DBFile::Last() {
+    if (!open_) return status_ = 9;
+    return ResultOfStep(isam_last(handle_, buffer_), 0);
+}
+
+int DBFile::Next() {
+    if (!open_) return status_ = 9;
+    return ResultOfStep(isam_next(handle_, buffer_), ISAM_AT_END);
+}
+
+int DBFile::Prev() {
+    if (!open_) return status_ = 9;
+    return ResultOfStep(isam_prev(handle_, buffer_), ISAM_AT_BEGINNING);
+}
+
+int DBFile::GoTo(int32_t recno) {
+    if (!open_) return status_ = 9;
+    bool again = recno == -1;
+    if (again) recno = isam_current(handle_);
+    int r = isam_read(handle_, recno, buffer_);
+    last_length_ = static_cast<int16_t>(r);
+    if (r == -1) return status_ = 1;
+    current_ = isam_current(handle_);
+    return status_ = (again || current_ == recno) ? 0 : 1;
+}
+
+int DBFile::Get(DBRecord& record) {
+    if (!open_) return 9;
+    Unpack(record);
+    return status_;
+}
+
+int DBFile::Insert(DBRecord& record) {
+    if (!open_ || !(open_flags_ & kWrite)) return status_ = 9;
+    if (record.PackTo(buffer_, maximum_) == 1) return 8;
+    int length = record.PackedSize();
+    if (isam_insert_var(handle_, buffer_, length) == length) {
+        status_ = 0;
+        SyncRecNo();
+        record.SetRecNo(current_);
+    } else {
+        status_ = 2;
+    }
+    if (flush_after_change_) Flush();
+    return status_;
+}
+
+int DBFile::LockRecNo(int32_t recno) {
+    if (locked_) return 1;
+    if (GoTo(recno) != 0) return 1;
+    if (ismu_lock_record(handle_) != 0) return 2;
+    locked_record_ = recno;
+    locked_ = 1;
+    return 0;
+}
+
+int DBFile::UnlockRecord() {
+    if (!locked_) return 1;
+    // The record is read again as it is stored; the lock goes by its number, also when that read fails.
+    GoTo(locked_record_);
+    if (ismu_unlock_recno(handle_, locked_record_) != 0) return 1;
+    locked_ = 0;
+    return 0;
+}
+
+int DBFile::Unlock() {
+    UnlockRecord();
+    return 0;
+}
+
+int DBFile::Lock(DBRecord* record) {
+    if (!open_ || !record) return status_ = 9;
+    if (LockRecNo(record->RecNo()) != 0) {
+        status_ = 1;
+    } else if (GoTo(record->RecNo()) == 0) {
+        status_ = 0;
+        Unpack(*record);
+    } else {
+        status_ = 1;
+    }
+    if (flush_after_change_) Flush();
+    return status_;
+}
+
+int DBFile::Update(DBRecord* record) {
+    if (!open_) return status_ = 9;
+    if (!record) return status_;
+    if (!locked_ || record->RecNo() != locked_record_) {
+        status_ = 11;
+        Unlock();
+        return status_;
+    }
+    if (GoTo(record->RecNo()) != 0) {
+        status_ = 3;
+        if (flush_after_change_) Flush();
+        return status_;
+    }
+    if (record->PackTo(buffer_, maximum_) == 1) return 8;
+    int length = record->PackedSize();
+    status_ = isam_update_var(handle_, buffer_, length) == length ? 0 : 1;
+    int kept = status_;
+    if (UnlockRecord() != 0) kept = 2;
+    status_ = static_cast<int16_t>(kept);
+    if (flush_after_change_) Flush();
+    return status_;
+}
+
+int DBFile::Release() {
+    if (!open_) return status_ = 9;
+    Unlock();
+    return status_ = 0;
+}
+
+int DBFile::Delete(DBRecord& record) {
+    if (!open_) return status_ = 9;
+    int32_t recno = record.RecNo();
+    if (LockRecNo(recno) != 0) {
+        status_ = 1;
+    } else if (isam_delete(handle_) == -1) {
+        status_ = 2;
+        ismu_unlock_recno(handle_, recno);
+        locked_ = 0;
+    } else {
+        locked_ = 0; // the store dropped the deleted record's lock itself
+        status_ = static_cast<int16_t>(GoTo(-1));
+    }
+    if (flush_after_change_) Flush();
+    return status_;
+}

@@ -1,0 +1,1538 @@
+// isamv3: indexed databases: key descriptions, create, open, close, indexes, and record access.
+#include "isam/isamv3.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <string>
+
+#include "isam/dbbytes.h"
+#include "isam/ismu.h"
+#include "isam/mu.h"
+#include "isam/vlmu.h"
+#include "platform/dos/dos.h"
+
+namespace {
+
+constexpr const char* kSource = "isamv3.cpp";
+constexpr int kDescriptionWords = ISAM_USER_AREA / 2;
+constexpr int kMaxKeyBytes = 100;
+constexpr int kIndexSlots = 10;
+constexpr int kRecordHead = 12; // capacity (4), reserved (4), serial (4) in front of a record buffer
+
+// Error codes of this module.
+constexpr int kBadPart = 344, kBadCount = 345, kNoRoom = 346, kNoCurrent = 348, kNotRead = 349,
+              kBadIndex = 351, kOtherRecord = 352, kOldKeyMissing = 354, kPutBack = 355, kDuplicate = 357,
+              kNoAdded = 358, kWrongKind = 359, kCounts = 362;
+
+int report(int function, int code, int line) {
+    return mu_set_error(kSource, function, code, line);
+}
+#define ISAM_FAIL(function, code) report((function), (code), __LINE__)
+
+// Trees ----------------------------------------------------------------------------------------------
+
+int key_length(const FlenDesc* t) {
+    return flen_get16(t, flenslot::kKeyLength);
+}
+int key_type(const FlenDesc* t) {
+    return flen_get16(t, flenslot::kKeyType);
+}
+bool serial_front(const FlenDesc* t) {
+    return (key_type(t) & ISAM_KEY_SERIAL_FRONT) != 0;
+}
+int direction(const FlenDesc* t) {
+    return flen_get16(t, flenslot::kDirection);
+}
+int key_offset(const FlenDesc* t) {
+    return serial_front(t) ? 4 : 0;
+}
+int key_bytes(const FlenDesc* t) {
+    return key_length(t) - key_offset(t);
+}
+int32_t tree_count(FlenDesc* file) {
+    return file ? flen_first32(file, flenslot::kMemberCount) : 0;
+}
+bool tree_empty(const FlenDesc* t) {
+    return flen_get32(t, flenslot::kRoot) == 0;
+}
+
+FlenDesc* current_tree(const isam_db* db) {
+    return db->index[db->current_index];
+}
+
+// Compares the user parts of two whole index keys of a tree, serials not counted, in the tree's order.
+int compare_user_parts(const FlenDesc* t, const uint8_t* a, const uint8_t* b) {
+    int off = key_offset(t);
+    return direction(t) * btree_compare_keys(key_bytes(t), key_type(t), a + off, b + off);
+}
+
+// Record buffers ---------------------------------------------------------------------------------------
+
+uint8_t* serial_of(uint8_t* record) {
+    return record - 4;
+}
+const uint8_t* serial_of(const uint8_t* record) {
+    return record - 4;
+}
+
+bool data_read_only(const isam_db* db) {
+    if (db->store) return (db->store->mode & VLEN_READ_ONLY) != 0;
+    return (db->data->mode & kFlenReadOnly) != 0;
+}
+
+bool shared_data(const isam_db* db) {
+    if (db->store) return (db->store->mode & VLEN_SHARED) != 0;
+    return (db->data->mode & kFlenShared) != 0;
+}
+
+int fixed_record_size(const isam_db* db) {
+    return flen_get16(db->data, flenslot::kBlockSize);
+}
+
+// The part of a record that holds its keys, with zeros after the record's length: the same bytes that a
+// later read of the stored record puts in the handle's buffer.
+const uint8_t* key_image(isam_db* db, const uint8_t* record, int length) {
+    std::size_t have = static_cast<std::size_t>(length) + 4;
+    std::size_t want = static_cast<std::size_t>(db->record_length);
+    uint8_t* out = serial_of(db->scratch);
+    std::memset(out, 0, want);
+    std::memcpy(out, serial_of(record), have < want ? have : want);
+    return db->scratch;
+}
+
+void keep_in_buffer(isam_db* db, const uint8_t* image) {
+    std::memcpy(serial_of(db->buffer), serial_of(image), static_cast<std::size_t>(db->record_length));
+}
+
+// Reads the key part of record n (record length + 4 bytes from its serial on, zeros after its data), without
+// record locks; the data length (0: no record there), or -1.
+int read_key_part(isam_db* db, int32_t recno, uint8_t* record) {
+    uint8_t* at = serial_of(record);
+    std::memset(at, 0, static_cast<std::size_t>(db->record_length));
+    if (db->store) {
+        uint16_t mode = db->store->mode;
+        db->store->mode = static_cast<uint16_t>(mode & ~VLEN_LOCK_ON_READ);
+        int r = vlen_read(db->store, recno, at, db->record_length);
+        db->store->mode = mode;
+        return r;
+    }
+    int size = fixed_record_size(db);
+    uint8_t* slot = new (std::nothrow) uint8_t[size];
+    if (!slot) return ISAM_FAIL(0, 6);
+    int r = flen_read_raw(db->data, recno, slot);
+    if (r == size && std::memcmp(slot, kFlenDeleteMark, sizeof kFlenDeleteMark) != 0) {
+        std::memcpy(at, slot, static_cast<std::size_t>(db->record_length < size ? db->record_length : size));
+    } else if (r == size) {
+        r = 0; // a freed slot
+    }
+    delete[] slot;
+    return r;
+}
+
+// Highest record number of the data part (live and freed).
+int32_t record_span(isam_db* db) {
+    if (db->store) return vlen_get32(db->store, vlen_field::highest);
+    return flen_get32(db->data, flenslot::kLiveCount) + flen_get32(db->data, flenslot::kFreedCount);
+}
+
+// Fills a tree with the key of every record of the data part; 0, or -1 (the scan stops at the first
+// failure).
+int fill_tree(isam_db* db, int index, void (*progress)(int32_t)) {
+    FlenDesc* t = db->index[index];
+    int32_t span = record_span(db);
+    for (int32_t n = 1; n <= span; ++n) {
+        int r = read_key_part(db, n, db->scratch);
+        if (r < 0) return -1;
+        if (r == 0) continue;
+        uint8_t buffer[ISAM_KEY_BUFFER];
+        if (btree_insert(t, isam_make_key(db, index, db->scratch, buffer), n) != n) return -1;
+        if (progress) progress(n);
+    }
+    return 0;
+}
+
+// An index that a failed change may have left half changed is built again from the data part: the tree is
+// emptied (its old nodes are given up) and every record's key is inserted.
+int rebuild_indexes(isam_db* db) {
+    int result = 0;
+    for (int i = 0; i < db->key_count; ++i) {
+        FlenDesc* t = db->index[i];
+        flen_put32(t, flenslot::kRoot, 0);
+        flen_put32(t, flenslot::kLiveCount, 0);
+        flen_put32(t, flenslot::kFreedCount, 0);
+        flen_put32(t, flenslot::kFreedHead, 0);
+        flen_put32(t, flenslot::kKeyCount, 0);
+        t->depth = 0;
+        t->reposition = 1;
+        if (fill_tree(db, i, nullptr) != 0) result = -1;
+    }
+    return result;
+}
+
+// After a change was undone, the current index's tree is positioned on the current record again.
+void reposition(isam_db* db) {
+    if (db->current == 0 || db->read_flag != 2 || tree_empty(current_tree(db))) return;
+    uint8_t buffer[ISAM_KEY_BUFFER];
+    btree_find(current_tree(db), isam_make_key(db, db->current_index, db->buffer, buffer));
+}
+
+// Description walking --------------------------------------------------------------------------------
+
+// Checks a stored description and calls part(key, flags, offset, length, first) for every part; the key
+// count, or -1 with 345 (count) or 344 (shape).
+template <typename Part>
+int walk_description(const int16_t* d, Part part) {
+    int count = d[0];
+    if (count < 1 || count > ISAM_MAX_KEYS) return ISAM_FAIL(304, kBadCount);
+    int w = 1;
+    for (int k = 0; k < count; ++k) {
+        if (w >= kDescriptionWords) return ISAM_FAIL(304, kBadPart);
+        int flags = d[w++];
+        int bytes = 0;
+        bool first = true;
+        while (w < kDescriptionWords && d[w] != -1) {
+            if (w + 1 >= kDescriptionWords) return ISAM_FAIL(304, kBadPart);
+            int off = d[w], len = d[w + 1];
+            if (off < 0 || len < 0 || len > kMaxKeyBytes) return ISAM_FAIL(304, kBadPart);
+            bytes += len;
+            part(k, flags, off, len, first);
+            first = false;
+            w += 2;
+        }
+        if (w >= kDescriptionWords || first || bytes < 1 || bytes > kMaxKeyBytes)
+            return ISAM_FAIL(304, kBadPart);
+        ++w; // the -1 after the parts
+    }
+    if (w >= kDescriptionWords || d[w] != -1) return ISAM_FAIL(304, kBadPart);
+    return count;
+}
+
+int read_user_area(isam_db* db, int16_t* words) {
+    uint8_t raw[ISAM_USER_AREA];
+    int r = db->store ? vlen_read_user(db->store, raw) : flen_read_user(db->data, raw);
+    if (r != ISAM_USER_AREA) return -1;
+    for (int i = 0; i < kDescriptionWords; ++i) words[i] = db_get16(raw + 2 * i);
+    return 0;
+}
+
+int write_user_area(isam_db* db, const int16_t* words) {
+    uint8_t raw[ISAM_USER_AREA];
+    for (int i = 0; i < kDescriptionWords; ++i) db_put16(raw + 2 * i, words[i]);
+    int r = db->store ? vlen_write_user(db->store, raw) : flen_write_user(db->data, raw);
+    return r == ISAM_USER_AREA ? 0 : -1;
+}
+
+// Each index's tree must have the shape its key description gives.
+bool trees_match_keys(const isam_db* db) {
+    for (int i = 0; i < db->key_count; ++i) {
+        const FlenDesc* t = db->index[i];
+        int flags = db->key_flags[i];
+        bool dup = flags & ISAM_KEY_DUPLICATES;
+        int bytes = 0;
+        for (const int16_t* p = db->key_parts[i]; *p != -1; p += 2) bytes += p[1];
+        int type = key_type(t);
+        if (key_length(t) != bytes + (dup ? 4 : 0)) return false;
+        if ((type & 0x0F) != (flags & 0x0F) || ((type & ISAM_KEY_SERIAL_FRONT) != 0) != dup) return false;
+        if ((flen_get16(t, flenslot::kDuplicates) != 0) != dup) return false;
+        if (direction(t) != ((flags & ISAM_KEY_DESCENDING) ? -1 : 1)) return false;
+    }
+    return true;
+}
+
+void free_handle(isam_db* db) {
+    isam_free_keys(db);
+    isam_free_record(db->buffer);
+    isam_free_record(db->scratch);
+    delete[] db->name;
+    delete db;
+}
+
+bool locks_on_read_mode(const isam_db* db) {
+    if (db->store) return (db->store->mode & VLEN_LOCK_ON_READ) != 0;
+    return (db->data->mode & kFlenLockOnRead) != 0;
+}
+
+int data_count(isam_db* db) {
+    if (db->store) return vlen_count(db->store);
+    return flen_count(db->data);
+}
+
+} // namespace
+
+// Databases ----------------------------------------------------------------------------------------------
+
+int isam_init() {
+    return btree_init();
+}
+
+void isam_set_comparator(isam_comparator comparator) {
+    btree_set_comparator(comparator);
+}
+
+int isam_parse_keys(int16_t* d, const int16_t* keys) {
+    constexpr int kId = 301;
+    int w = 1, count = 0;
+    bool open = false;
+    for (int i = 0; keys[i] != -1; i += 3) {
+        if (i >= 3 * kDescriptionWords) return ISAM_FAIL(kId, kBadPart);
+        int off = keys[i], len = keys[i + 1], flags = keys[i + 2];
+        if (off < 0 || len < 0 || len > kMaxKeyBytes) return ISAM_FAIL(kId, kBadPart);
+        if (w + 4 >= kDescriptionWords) return ISAM_FAIL(kId, kBadPart);
+        if (flags & ISAM_KEY_FURTHER) {
+            if (!open) return ISAM_FAIL(kId, kBadPart);
+        } else {
+            if (open) d[w++] = -1;
+            d[w++] = static_cast<int16_t>(flags & ~ISAM_KEY_FURTHER);
+            ++count;
+            open = true;
+        }
+        d[w++] = static_cast<int16_t>(off);
+        d[w++] = static_cast<int16_t>(len);
+    }
+    if (open) d[w++] = -1;
+    d[w] = -1;
+    d[0] = static_cast<int16_t>(count);
+    return count;
+}
+
+int isam_list_keys(const int16_t* d, int16_t* keys) {
+    int k = 0;
+    int count = d[0];
+    int w = 1;
+    for (int key = 0; key < count && w < kDescriptionWords; ++key) {
+        int flags = d[w++];
+        bool first = true;
+        while (w + 1 < kDescriptionWords && d[w] != -1) {
+            keys[k++] = d[w];
+            keys[k++] = d[w + 1];
+            keys[k++] = static_cast<int16_t>(first ? flags : ISAM_KEY_FURTHER);
+            first = false;
+            w += 2;
+        }
+        ++w;
+    }
+    keys[k++] = -1;
+    return k;
+}
+
+int isam_merge_keys(isam_db* db, int16_t* keys, const int16_t* new_key, int into_nx) {
+    constexpr int kId = 326;
+    int nx_trees = tree_count(db->nx);
+    int words = 0, listed = 0, insert_at = -1;
+    for (; keys[words] != -1; words += 3) {
+        if (words >= 3 * kDescriptionWords) return ISAM_FAIL(kId, 23);
+        if (!(keys[words + 2] & ISAM_KEY_FURTHER)) {
+            if (listed == nx_trees) insert_at = words; // the first key of NAME.nx$
+            ++listed;
+        }
+    }
+    if (listed < nx_trees) return ISAM_FAIL(kId, 23);
+    int new_words = 0;
+    while (new_key[new_words] != -1) new_words += 3;
+    if (words + new_words + 1 > 3 * kDescriptionWords) return ISAM_FAIL(kId, 23);
+    int position;
+    if (db->added && into_nx) {
+        if (insert_at < 0) insert_at = words;
+        position = nx_trees + 1;
+    } else {
+        insert_at = words;
+        position = listed + 1;
+    }
+    std::memmove(keys + insert_at + new_words, keys + insert_at,
+                 static_cast<std::size_t>(words + 1 - insert_at) * sizeof(int16_t));
+    std::memcpy(keys + insert_at, new_key, static_cast<std::size_t>(new_words) * sizeof(int16_t));
+    return position;
+}
+
+int isam_load_keys(isam_db* db, const int16_t* d) {
+    int16_t flags[ISAM_MAX_KEYS] = {};
+    int parts[ISAM_MAX_KEYS] = {};
+    int count = walk_description(d, [&](int k, int f, int, int, bool) {
+        flags[k] = static_cast<int16_t>(f);
+        ++parts[k];
+    });
+    if (count < 0) return -1;
+    int16_t* tables[ISAM_MAX_KEYS] = {};
+    for (int k = 0; k < count; ++k) {
+        tables[k] = new (std::nothrow) int16_t[2 * parts[k] + 1];
+        if (!tables[k]) {
+            for (int j = 0; j < k; ++j) delete[] tables[j];
+            return ISAM_FAIL(304, 6);
+        }
+    }
+    int fill[ISAM_MAX_KEYS] = {};
+    walk_description(d, [&](int k, int, int off, int len, bool) {
+        tables[k][fill[k]++] = static_cast<int16_t>(off);
+        tables[k][fill[k]++] = static_cast<int16_t>(len);
+    });
+    isam_free_keys(db);
+    for (int k = 0; k < count; ++k) {
+        tables[k][fill[k]] = -1;
+        db->key_parts[k] = tables[k];
+        db->key_flags[k] = flags[k];
+    }
+    db->key_count = static_cast<int16_t>(count);
+    return 0;
+}
+
+void isam_free_keys(isam_db* db) {
+    for (int k = 0; k < ISAM_MAX_KEYS; ++k) {
+        delete[] db->key_parts[k];
+        db->key_parts[k] = nullptr;
+    }
+    db->key_count = 0;
+}
+
+int isam_choose_order(int length, int flags, int limit) {
+    if (limit == 0) limit = 1800;
+    int l = length + ((flags & ISAM_KEY_DUPLICATES) ? 4 : 0);
+    for (int order = 5; order <= 11; ++order)
+        if (flen_node_size(order, l) > limit) return order - 1;
+    return 12;
+}
+
+int isam_create_indexes(const char* name, const int16_t* keys, int16_t* d, int min_length) {
+    constexpr int kId = 320;
+    if (isam_parse_keys(d, keys) < 0) return ISAM_FAIL(kId, 0);
+    int count = d[0];
+    if (count < 1 || count > ISAM_MAX_KEYS) return ISAM_FAIL(kId, kBadCount);
+    int lengths[ISAM_MAX_KEYS] = {}, types[ISAM_MAX_KEYS] = {};
+    if (walk_description(d, [&](int k, int f, int, int len, bool first) {
+            lengths[k] += len;
+            if (first) types[k] = f;
+        }) < 0)
+        return ISAM_FAIL(kId, 0);
+    for (int k = 0; k < count; ++k) {
+        if (lengths[k] < 1 || lengths[k] > kMaxKeyBytes || lengths[k] > min_length)
+            return ISAM_FAIL(kId, kBadPart);
+        if (types[k] & ISAM_KEY_DUPLICATES) {
+            lengths[k] += 4;
+            types[k] |= ISAM_KEY_SERIAL_FRONT;
+        }
+    }
+    std::string path = std::string(name) + ".nx";
+    if (flen_create(path.c_str(), lengths[0], types[0], 0, kIndexSlots) != 0) return ISAM_FAIL(kId, 0);
+    FlenDesc* nx = flen_open(path.c_str(), 0x41);
+    if (!nx) return ISAM_FAIL(kId, 0);
+    for (int k = 1; k < count; ++k) {
+        btree_set_order(isam_choose_order(lengths[k], types[k], 1800));
+        if (flen_add_tree(nx, lengths[k], types[k]) < 0) {
+            flen_close(nx);
+            return ISAM_FAIL(kId, 0);
+        }
+    }
+    if (flen_close(nx) != 0) return ISAM_FAIL(kId, 0);
+    return 0;
+}
+
+int isam_create(const char* name, int record_length, const int16_t* keys) {
+    constexpr int kId = 300;
+    if (!name || !keys || record_length < 1) return ISAM_FAIL(kId, 20);
+    isam_init();
+    int16_t d[kDescriptionWords] = {};
+    if (isam_create_indexes(name, keys, d, record_length) != 0) return ISAM_FAIL(kId, 0);
+    std::string path = std::string(name) + ".dt";
+    if (flen_create(path.c_str(), record_length + 4, kFlenDataKeyType, ISAM_USER_AREA, 1) != 0)
+        return ISAM_FAIL(kId, 0);
+    FlenDesc* data = flen_open(path.c_str(), 0x41);
+    if (!data) return ISAM_FAIL(kId, 0);
+    uint8_t raw[ISAM_USER_AREA];
+    for (int i = 0; i < kDescriptionWords; ++i) db_put16(raw + 2 * i, d[i]);
+    int written = flen_write_user(data, raw);
+    int closed = flen_close(data);
+    if (written != ISAM_USER_AREA || closed != 0) return ISAM_FAIL(kId, 0);
+    return 0;
+}
+
+int isam_create_var(const char* name, const int16_t* keys, int min_length, int max_length, int step) {
+    constexpr int kId = 329;
+    if (!name || !keys) return ISAM_FAIL(kId, 20);
+    isam_init();
+    int16_t d[kDescriptionWords] = {};
+    if (isam_create_indexes(name, keys, d, min_length) != 0) return ISAM_FAIL(kId, 0);
+    if (vlen_create(name, min_length, max_length + 4, step, ISAM_USER_AREA) != 0) return ISAM_FAIL(kId, 0);
+    vlen_store* s = vlen_open(name, 1);
+    if (!s) return ISAM_FAIL(kId, 0);
+    uint8_t raw[ISAM_USER_AREA];
+    for (int i = 0; i < kDescriptionWords; ++i) db_put16(raw + 2 * i, d[i]);
+    int written = vlen_write_user(s, raw);
+    int closed = vlen_close(s);
+    if (written != ISAM_USER_AREA || closed != 0) return ISAM_FAIL(kId, 0);
+    return 0;
+}
+
+int isam_open_indexes(isam_db* db, const char* name, int mode) {
+    constexpr int kId = 302;
+    std::string base(name);
+    db->nx = flen_open((base + ".nx").c_str(), mode);
+    if (!db->nx) return ISAM_FAIL(kId, 0);
+    int in_nx = tree_count(db->nx);
+    if (in_nx > db->key_count) return ISAM_FAIL(kId, 23);
+    for (int i = 0; i < in_nx; ++i) db->index[i] = &db->nx[i];
+    if (db->key_count > in_nx) {
+        db->added = flen_open((base + ".nx$").c_str(), mode);
+        if (!db->added) return ISAM_FAIL(kId, 0);
+        int in_added = tree_count(db->added);
+        if (in_nx + in_added != db->key_count) return ISAM_FAIL(kId, 23);
+        for (int i = 0; i < in_added; ++i) db->index[in_nx + i] = &db->added[i];
+    }
+    return 0;
+}
+
+isam_db* isam_open(const char* name, int mode) {
+    constexpr int kId = 302;
+    if (!name) {
+        ISAM_FAIL(kId, 20);
+        return nullptr;
+    }
+    isam_init();
+    isam_db* db = new (std::nothrow) isam_db{};
+    if (!db) {
+        ISAM_FAIL(kId, 6);
+        return nullptr;
+    }
+    std::string base(name);
+    if (dos::exists((base + ".dt").c_str())) {
+        db->data = flen_open((base + ".dt").c_str(), mode);
+        if (!db->data) {
+            delete db;
+            ISAM_FAIL(kId, 0);
+            return nullptr;
+        }
+        if (flen_first16(db->data, flenslot::kHeaderMark) != kFlenMarkClean) {
+            flen_close(db->data);
+            delete db;
+            ISAM_FAIL(kId, dbcode::kUnclean);
+            return nullptr;
+        }
+        db->data_locked = &db->data->header_locked;
+    } else if (dos::exists((base + ".st").c_str())) {
+        db->store = vlen_open(name, mode);
+        if (!db->store) {
+            delete db;
+            ISAM_FAIL(kId, 0);
+            return nullptr;
+        }
+        db->data_locked = &db->store->header_locked;
+    } else {
+        delete db;
+        ISAM_FAIL(kId, dbcode::kNoDatabase);
+        return nullptr;
+    }
+    // A read-only data part (asked for, or a store not closed cleanly) keeps the indexes read-only too.
+    int index_mode = (mode & ~ISAM_LOCK_ON_READ);
+    if (data_read_only(db)) index_mode = (index_mode & ~ISAM_READ_WRITE) | ISAM_READ_ONLY;
+
+    auto give_up = [&](int code, int line) -> isam_db* {
+        if (db->added) flen_close(db->added);
+        if (db->nx) flen_close(db->nx);
+        if (db->store) vlen_close(db->store);
+        if (db->data) flen_close(db->data);
+        db->lock_depth = 0;
+        free_handle(db);
+        report(kId, code, line);
+        return nullptr;
+    };
+
+    int bits = ismu_lock(db, ISMU_DATA);
+    if (bits < 0) return give_up(13, __LINE__);
+    int16_t d[kDescriptionWords];
+    if (read_user_area(db, d) != 0 || isam_load_keys(db, d) != 0) {
+        ismu_drop(db, bits);
+        return give_up(0, __LINE__);
+    }
+    if (isam_open_indexes(db, name, index_mode) != 0) {
+        ismu_drop(db, bits);
+        return give_up(0, __LINE__);
+    }
+    if (!trees_match_keys(db)) {
+        ismu_drop(db, bits);
+        return give_up(23, __LINE__);
+    }
+    int32_t records = data_count(db);
+    for (int i = 0; i < db->key_count; ++i) {
+        if (flen_count(db->index[i]) != records) {
+            ismu_drop(db, bits);
+            return give_up(kCounts, __LINE__);
+        }
+    }
+    if (ismu_unlock(db, bits) != 0) return give_up(13, __LINE__);
+
+    db->name = new (std::nothrow) char[base.size() + 1];
+    if (!db->name) return give_up(6, __LINE__);
+    std::memcpy(db->name, base.c_str(), base.size() + 1);
+    db->current_index = 0;
+    int min_record = db->store ? vlen_get16(db->store, vlen_field::minimum) : fixed_record_size(db) - 4;
+    int extent = 0;
+    for (int i = 0; i < db->key_count; ++i)
+        for (const int16_t* p = db->key_parts[i]; *p != -1; p += 2)
+            if (p[0] + p[1] > extent) extent = p[0] + p[1];
+    db->record_length = (min_record > extent ? min_record : extent) + 4;
+    db->buffer = isam_alloc_record(db, 0);
+    db->scratch = isam_alloc_record(nullptr, db->record_length);
+    if (!db->buffer || !db->scratch) return give_up(6, __LINE__);
+    isam_reset_position(db);
+    return db;
+}
+
+int isam_close(isam_db* db) {
+    constexpr int kId = 305;
+    if (!db) return ISAM_FAIL(kId, 20);
+    int result = 0;
+    if (db->store && vlen_close(db->store) != 0) result = ISAM_FAIL(kId, 0);
+    if (db->data && flen_close(db->data) != 0) result = ISAM_FAIL(kId, 0);
+    if (db->added && flen_close(db->added) != 0) result = ISAM_FAIL(kId, 0);
+    if (db->nx && flen_close(db->nx) != 0) result = ISAM_FAIL(kId, 0);
+    free_handle(db);
+    return result;
+}
+
+int isam_flush(isam_db* db) {
+    constexpr int kId = 307;
+    int result = 0;
+    if (db->store && vlen_flush(db->store) != 0) result = ISAM_FAIL(kId, 0);
+    if (db->data && flen_flush(db->data) != 0) result = ISAM_FAIL(kId, 0);
+    if (flen_flush(db->nx) != 0) result = ISAM_FAIL(kId, 0);
+    if (db->added && flen_flush(db->added) != 0) result = ISAM_FAIL(kId, 0);
+    return result;
+}
+
+int isam_remove(const char* name) {
+    for (const char* ext : {".dt", ".nx", ".nx$", ".mp", ".st"}) {
+        std::string path = std::string(name) + ext;
+        if (dos::exists(path.c_str())) dos::remove_file(path.c_str());
+    }
+    return 0;
+}
+
+int isam_exists(const char* name) {
+    std::string base(name);
+    if (dos::exists((base + ".dt").c_str())) return 1;
+    if (dos::exists((base + ".mp").c_str())) return 2;
+    return 0;
+}
+
+int isam_set_mode(isam_db* db, int m) {
+    bool data_part = false, index_files = false;
+    if (m & (ISAM_READ_WRITE | ISAM_READ_ONLY | ISAM_LOCK_ON_READ)) data_part = true;
+    if (m & ISAM_WRITE_NOW) {
+        index_files = true;
+        data_part = false;
+    }
+    if (m & (ISAM_HEADER_EACH | ISAM_SHARED | ISAM_EXCLUSIVE)) data_part = index_files = true;
+    int bits = ismu_lock(db, ISMU_DATA);
+    if (bits < 0) return ISAM_FAIL(330, 13);
+    if (data_part) {
+        int r = db->store ? vlen_set_mode(db->store, m) : btree_set_mode(db->data, m);
+        if (r < 0) return ismu_fail(db, bits, kSource, 332, 0, __LINE__);
+    }
+    if (index_files) {
+        int im = m;
+        if (im & ISAM_LOCK_ON_READ) im = (im & ~ISAM_LOCK_ON_READ) | ISAM_READ_WRITE;
+        if (data_read_only(db)) im = (im & ~ISAM_READ_WRITE) | ISAM_READ_ONLY;
+        if (btree_set_mode(db->nx, im) < 0) return ismu_fail(db, bits, kSource, 332, 0, __LINE__);
+        if (db->added && btree_set_mode(db->added, im) < 0)
+            return ismu_fail(db, bits, kSource, 332, 0, __LINE__);
+    }
+    if (!data_read_only(db)) {
+        int16_t d[kDescriptionWords];
+        if (read_user_area(db, d) != 0 || isam_load_keys(db, d) != 0)
+            return ismu_fail(db, bits, kSource, 332, 0, __LINE__);
+        if (db->current_index >= db->key_count) {
+            db->current_index = 0;
+            isam_reset_position(db);
+        }
+    }
+    if (ismu_unlock(db, bits) != 0) return ISAM_FAIL(306, 13);
+    return m;
+}
+
+int isam_set_cache(isam_db* db, int index, int kind, int count) {
+    if (!db) return flen_set_cache(nullptr, kind, count) == 0 ? 0 : ISAM_FAIL(333, 0);
+    if (shared_data(db)) return ISAM_FAIL(333, 21);
+    if (index == -1) {
+        for (int i = 0; i < db->key_count; ++i)
+            if (flen_set_cache(db->index[i], kind, count) != 0) return ISAM_FAIL(332, 0);
+        return 0;
+    }
+    if (index < 0 || index >= db->key_count) return ISAM_FAIL(333, kBadIndex);
+    return flen_set_cache(db->index[index], kind, count) == 0 ? 0 : ISAM_FAIL(333, 0);
+}
+
+int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress)(int32_t)) {
+    constexpr int kId = 326;
+    bool exclusive = db->store ? (db->store->mode & VLEN_EXCLUSIVE) : (db->data->mode & kFlenExclusive);
+    if (!exclusive) return ISAM_FAIL(kId, 21);
+    if (db->key_count + 1 >= ISAM_MAX_KEYS) return ISAM_FAIL(kId, kNoRoom);
+    int16_t one[kDescriptionWords] = {};
+    if (isam_parse_keys(one, key) != 1) return ISAM_FAIL(kId, kBadCount);
+    int length = 0, flags = one[1];
+    for (int w = 2; one[w] != -1; w += 2) length += one[w + 1];
+    if (length < 1) return ISAM_FAIL(kId, kBadPart);
+    if (flags & ISAM_KEY_DUPLICATES) {
+        length += 4;
+        flags |= ISAM_KEY_SERIAL_FRONT;
+    }
+    if (length > kMaxKeyBytes) return ISAM_FAIL(kId, dbcode::kKeyTooLong);
+
+    int16_t d[kDescriptionWords];
+    if (read_user_area(db, d) != 0) return ISAM_FAIL(kId, 0);
+    int16_t list[3 * kDescriptionWords + 1];
+    isam_list_keys(d, list);
+    int position = isam_merge_keys(db, list, key, into_nx);
+    if (position < 0) return -1;
+
+    btree_set_order(isam_choose_order(length, flags, 1800));
+    FlenDesc* file = nullptr;
+    bool made_added = false;
+    std::string added_path = std::string(db->name) + ".nx$";
+    if (into_nx || db->added) {
+        file = into_nx ? db->nx : db->added;
+        if (flen_add_tree(file, length, flags) < 0) return ISAM_FAIL(kId, 0);
+    } else {
+        if (!dos::exists(added_path.c_str()) &&
+            flen_create(added_path.c_str(), length, flags, 0, kIndexSlots) != 0)
+            return ISAM_FAIL(kId, 0);
+        file = flen_open(added_path.c_str(), 0x41);
+        if (!file) {
+            dos::remove_file(added_path.c_str());
+            return ISAM_FAIL(kId, 0);
+        }
+        db->added = file;
+        made_added = true;
+    }
+    uint8_t first_slot[kFlenSlotBytes];
+    std::memcpy(first_slot, file->image, sizeof first_slot);
+    FlenDesc* tree = &file[tree_count(file) - 1];
+
+    // Put the new tree at its place among the indexes.
+    int at = position - 1;
+    FlenDesc* saved[ISAM_MAX_KEYS];
+    std::memcpy(saved, db->index, sizeof saved);
+    int old_count = db->key_count;
+    int16_t merged[kDescriptionWords] = {};
+    bool ok = isam_parse_keys(merged, list) == old_count + 1 && isam_load_keys(db, merged) == 0;
+    if (ok) {
+        for (int i = old_count; i > at; --i) db->index[i] = db->index[i - 1];
+        db->index[at] = tree;
+        ok = fill_tree(db, at, progress) == 0;
+    } else {
+        ISAM_FAIL(kId, 23);
+    }
+    if (ok) {
+        if (write_user_area(db, merged) != 0 || flen_flush(file) != 0) ok = ISAM_FAIL(kId, 0) == 0;
+    }
+    if (!ok) {
+        std::memcpy(file->image, first_slot, sizeof first_slot);
+        std::memcpy(db->index, saved, sizeof saved);
+        if (made_added) {
+            flen_close(file);
+            db->added = nullptr;
+            dos::remove_file(added_path.c_str());
+        } else {
+            flen_write_header(file, kFlenMarkClean);
+        }
+        int16_t back[kDescriptionWords];
+        if (read_user_area(db, back) == 0) isam_load_keys(db, back);
+    }
+    isam_reset_position(db);
+    if (ok) flen_set_cache(tree, 1, 5);
+    return ok ? 0 : -1;
+}
+
+int isam_drop_added(isam_db* db) {
+    constexpr int kId = 327;
+    bool exclusive = db->store ? (db->store->mode & VLEN_EXCLUSIVE) : (db->data->mode & kFlenExclusive);
+    if (!exclusive) return ISAM_FAIL(kId, 21);
+    int in_nx = tree_count(db->nx);
+    if (in_nx >= db->key_count || !db->added) return ISAM_FAIL(kId, kNoAdded);
+    int16_t d[kDescriptionWords];
+    if (read_user_area(db, d) != 0) return ISAM_FAIL(326, 0);
+    // Cut the description after the keys of NAME.nx.
+    int w = 1;
+    for (int k = 0; k < in_nx; ++k) {
+        ++w;
+        while (d[w] != -1) w += 2;
+        ++w;
+    }
+    d[w] = -1;
+    d[0] = static_cast<int16_t>(in_nx);
+    isam_load_keys(db, d);
+    if (write_user_area(db, d) != 0) ISAM_FAIL(kId, 0);
+    if (flen_close(db->added) != 0) ISAM_FAIL(kId, 0);
+    db->added = nullptr;
+    for (int i = in_nx; i < ISAM_MAX_KEYS; ++i) db->index[i] = nullptr;
+    dos::remove_file((std::string(db->name) + ".nx$").c_str());
+    if (db->current_index >= db->key_count) db->current_index = 0;
+    isam_reset_position(db);
+    return 0;
+}
+
+uint8_t* isam_alloc_record(isam_db* db, int size) {
+    constexpr int kId = 334;
+    if (!db) {
+        if (size <= 0) {
+            ISAM_FAIL(kId, 6);
+            return nullptr;
+        }
+    } else if (db->data) {
+        size = fixed_record_size(db) - 4;
+    } else {
+        int least = vlen_get16(db->store, vlen_field::minimum) + 4;
+        if (size == 0) size = vlen_get16(db->store, vlen_field::maximum);
+        if (size < least) size = least;
+    }
+    uint8_t* block = new (std::nothrow) uint8_t[static_cast<std::size_t>(size) + kRecordHead]();
+    if (!block) {
+        ISAM_FAIL(kId, 6);
+        return nullptr;
+    }
+    db_put32(block, size);
+    return block + kRecordHead;
+}
+
+int isam_free_record(uint8_t* record) {
+    if (record) delete[](record - kRecordHead);
+    return 0;
+}
+
+int isam_record_capacity(const uint8_t* record) {
+    return record ? db_get32(record - kRecordHead) : 0;
+}
+
+int32_t isam_max_serial() {
+    static const int32_t largest = [] {
+        int64_t v = 1;
+        while (v * 2 <= std::numeric_limits<int32_t>::max()) v *= 2;
+        return static_cast<int32_t>(v - 1 + v);
+    }();
+    return largest;
+}
+
+const char* isam_error_text() {
+    return mu_error_text();
+}
+
+// Record access ------------------------------------------------------------------------------------------
+
+uint8_t* isam_make_key(const isam_db* db, int index, const uint8_t* record, uint8_t* buffer) {
+    const FlenDesc* t = db->index[index];
+    bool front = serial_front(t);
+    if (!record) return front ? buffer : buffer + 4;
+    uint8_t* at = buffer + 4;
+    for (const int16_t* p = db->key_parts[index]; *p != -1; p += 2) {
+        std::memcpy(at, record + p[0], static_cast<std::size_t>(p[1]));
+        at += p[1];
+    }
+    if (front) {
+        std::memcpy(buffer, serial_of(record), 4);
+        return buffer;
+    }
+    return buffer + 4;
+}
+
+int isam_update_order(const isam_db* db, int* order) {
+    int n = 0;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < db->key_count; ++i) {
+            if (i == db->current_index) continue;
+            bool dup = serial_front(db->index[i]);
+            if (dup == (pass == 1)) order[n++] = i;
+        }
+    order[n++] = db->current_index;
+    return n;
+}
+
+void isam_reset_position(isam_db* db) {
+    db->current = 0;
+    db->read_flag = 0;
+    db->position = ISAM_POSITIONED;
+    if (db->buffer) std::memset(serial_of(db->buffer), 0, static_cast<std::size_t>(db->record_length));
+}
+
+int isam_fetch(isam_db* db, int32_t recno, uint8_t* record) {
+    constexpr int kId = 336;
+    if (recno == 0) return 0;
+    if (recno < 0) return ISAM_FAIL(kId, mu_error.code == 13 ? 13 : 20);
+    int got;
+    if (record) {
+        uint8_t* at = serial_of(record);
+        int room = isam_record_capacity(record) + 4;
+        if (db->store) {
+            got = vlen_read(db->store, recno, at, room);
+            if (got < 0) return ISAM_FAIL(kId, 0);
+        } else {
+            got = flen_read(db->data, recno, serial_of(db->buffer));
+            if (got < 0) return ISAM_FAIL(kId, 0);
+            if (got > room) got = room;
+            if (record != db->buffer) std::memcpy(at, serial_of(db->buffer), static_cast<std::size_t>(got));
+        }
+        if (record != db->buffer) {
+            uint8_t* keep = serial_of(db->buffer);
+            std::size_t want = static_cast<std::size_t>(db->record_length);
+            std::size_t have = got < 0 ? 0 : static_cast<std::size_t>(got);
+            std::memset(keep, 0, want);
+            std::memcpy(keep, at, have < want ? have : want);
+        } else if (got < db->record_length) {
+            std::memset(serial_of(db->buffer) + (got > 0 ? got : 0), 0,
+                        static_cast<std::size_t>(db->record_length - (got > 0 ? got : 0)));
+        }
+        db->read_flag = 2;
+    } else {
+        got = db->store ? vlen_read(db->store, recno, nullptr, 0) : fixed_record_size(db);
+        if (got < 0) return ISAM_FAIL(kId, 0);
+        db->read_flag = 0;
+    }
+    db->current = recno;
+    return got - 4;
+}
+
+int isam_find(isam_db* db, uint8_t* record, int mode) {
+    constexpr int kId = 319;
+    int m = mode & ~ISAM_FIND_POSITION_ONLY;
+    bool position_only = mode & ISAM_FIND_POSITION_ONLY;
+    if (m < ISAM_FIND_BELOW || m > ISAM_FIND_GE) return ISAM_FAIL(kId, 20);
+    if (!record) return ISAM_FAIL(kId, 20);
+    isam_reset_position(db);
+    FlenDesc* t = current_tree(db);
+    bool above = m == ISAM_FIND_ABOVE;
+    bool ascending = direction(t) > 0;
+    db_put32(serial_of(record), above == ascending ? isam_max_serial() : 0);
+    uint8_t buffer[ISAM_KEY_BUFFER] = {};
+    uint8_t* key = isam_make_key(db, db->current_index, record, buffer);
+    int length = key_length(t);
+    if (m == ISAM_FIND_COMPLEMENT)
+        for (int i = 0; i < length; ++i) key[i] = static_cast<uint8_t>(~key[i]);
+
+    int bits = ismu_lock(db, ISMU_DATA);
+    if (bits < 0) return ISAM_FAIL(kId, 13);
+    uint8_t found_key[ISAM_KEY_BUFFER] = {};
+    int32_t r = above ? btree_search(t, key, found_key, 1) : btree_find_ge(t, key, found_key);
+    if (r < 0) return ismu_fail(db, bits, kSource, 308, 0, __LINE__);
+    bool found = false;
+    if (r > 0) {
+        int c = compare_user_parts(t, found_key, key);
+        auto step = [&](bool forward) {
+            int32_t s = forward ? btree_next(t, nullptr) : btree_prev(t, nullptr);
+            if (s < 0) return -1;
+            if (s == r) return 0;
+            r = s;
+            return 1;
+        };
+        int moved = 1;
+        switch (m) {
+        case ISAM_FIND_BELOW:
+            found = c < 0 || (moved = step(false)) == 1;
+            break;
+        case ISAM_FIND_ABOVE:
+            if (c > 0)
+                found = true;
+            else if (c == 0)
+                found = (moved = step(true)) == 1;
+            break;
+        case ISAM_FIND_NOT_ABOVE:
+            found = c <= 0 || (moved = step(false)) == 1;
+            break;
+        case ISAM_FIND_NOT_BELOW:
+            found = c >= 0;
+            break;
+        case ISAM_FIND_EQUAL:
+            found = c == 0;
+            break;
+        default:
+            found = true;
+        }
+        if (moved < 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    }
+    if (!found) {
+        if (ismu_release(db, bits) != 0) return ISAM_FAIL(kId, 14);
+        return 0;
+    }
+    db->position = ISAM_POSITIONED;
+    int got = isam_fetch(db, r, position_only ? nullptr : record);
+    if (got == -1) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    if (ismu_release(db, bits) != 0) return ISAM_FAIL(kId, 14);
+    return got;
+}
+
+int isam_find_exact(isam_db* db, uint8_t* record) {
+    return isam_find(db, record, ISAM_FIND_EQUAL);
+}
+
+int isam_find_ge(isam_db* db, uint8_t* record) {
+    return isam_find(db, record, ISAM_FIND_GE);
+}
+
+namespace {
+
+int first_or_last(isam_db* db, uint8_t* record, bool first) {
+    int id = first ? 312 : 313;
+    int bits = ismu_lock(db, ISMU_DATA);
+    if (bits < 0) return ISAM_FAIL(id, 13);
+    FlenDesc* t = current_tree(db);
+    int32_t r = first ? btree_first(t, nullptr) : btree_last(t, nullptr);
+    if (r < 0) return ismu_fail(db, bits, kSource, id, 0, __LINE__);
+    db->position = first ? ISAM_AT_BEGINNING : ISAM_AT_END;
+    int got = isam_fetch(db, r, record);
+    if (got == -1) return ismu_fail(db, bits, kSource, first ? 312 : 315, 0, __LINE__);
+    if (ismu_release(db, bits) != 0) return ISAM_FAIL(id, 14);
+    return got;
+}
+
+} // namespace
+
+int isam_first(isam_db* db, uint8_t* record) {
+    return first_or_last(db, record, true);
+}
+
+int isam_last(isam_db* db, uint8_t* record) {
+    return first_or_last(db, record, false);
+}
+
+int isam_skip(isam_db* db, uint8_t* record, int32_t n) {
+    constexpr int kId = 316;
+    if (db->current == 0) {
+        int got = isam_first(db, record);
+        // An index without entries: every step is at its end.
+        if (got == 0 && db->current == 0) db->position = n < 0 ? ISAM_AT_BEGINNING : ISAM_AT_END;
+        return got;
+    }
+    if (n == 0) return isam_read(db, db->current, record);
+    int bits = ismu_lock(db, ISMU_DATA);
+    if (bits < 0) return ISAM_FAIL(kId, 13);
+    FlenDesc* t = current_tree(db);
+    int32_t reached = db->current, previous = -1;
+    int64_t steps = n < 0 ? -static_cast<int64_t>(n) : n;
+    for (int64_t i = 0; i < steps; ++i) {
+        int32_t r = n > 0 ? btree_next(t, nullptr) : btree_prev(t, nullptr);
+        if (r < 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+        reached = r;
+        if (r == previous) break;
+        previous = r;
+    }
+    if (reached == db->current) {
+        db->position = n > 0 ? ISAM_AT_END : ISAM_AT_BEGINNING;
+    } else {
+        db->position = isam_compare_current(db, t->key) == 0 ? ISAM_POSITIONED : ISAM_NEW_KEY;
+    }
+    int got = isam_fetch(db, reached, record);
+    if (got == -1) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    if (ismu_release(db, bits) != 0) return ISAM_FAIL(kId, 14);
+    return got;
+}
+
+int isam_next(isam_db* db, uint8_t* record) {
+    return isam_skip(db, record, 1);
+}
+
+int isam_prev(isam_db* db, uint8_t* record) {
+    return isam_skip(db, record, -1);
+}
+
+int isam_read(isam_db* db, int32_t recno, uint8_t* record) {
+    constexpr int kId = 310;
+    if (recno == 0) return 0;
+    int bits = ismu_lock(db, ISMU_DATA);
+    if (bits < 0) return ISAM_FAIL(kId, 13);
+    int got = isam_fetch(db, recno, record);
+    if (got == -1) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    if (record) {
+        db->position = ISAM_POSITIONED;
+        FlenDesc* t = current_tree(db);
+        uint8_t buffer[ISAM_KEY_BUFFER] = {};
+        int32_t entry =
+            tree_empty(t) ? 0 : btree_find(t, isam_make_key(db, db->current_index, db->buffer, buffer));
+        if (entry != recno) {
+            isam_reset_position(db);
+            if (locks_on_read_mode(db)) ismu_unlock_recno(db, recno);
+            ismu_unlock(db, bits);
+            return ISAM_FAIL(kId, 0);
+        }
+        db->read_flag = 2;
+    }
+    db->current = recno;
+    if (ismu_unlock(db, bits) != 0) return ISAM_FAIL(kId, 13);
+    return got;
+}
+
+int16_t isam_position(const isam_db* db) {
+    return db->position;
+}
+
+int32_t isam_current(const isam_db* db) {
+    return db->current;
+}
+
+int isam_select_index(isam_db* db, int index) {
+    constexpr int kId = 317;
+    if (index < 0 || index >= db->key_count) return ISAM_FAIL(kId, kBadIndex);
+    db->position = ISAM_POSITIONED;
+    int previous = db->current_index;
+    db->current_index = static_cast<int16_t>(index);
+    FlenDesc* t = current_tree(db);
+    if (db->current != 0 && !tree_empty(t)) {
+        uint8_t buffer[ISAM_KEY_BUFFER] = {};
+        int32_t r = btree_find(t, isam_make_key(db, index, db->buffer, buffer));
+        if (r != db->current) {
+            db->current_index = static_cast<int16_t>(previous);
+            return ISAM_FAIL(kId, 0);
+        }
+    }
+    return 0;
+}
+
+int isam_compare_current(isam_db* db, const uint8_t* key) {
+    FlenDesc* t = current_tree(db);
+    uint8_t buffer[ISAM_KEY_BUFFER] = {};
+    const uint8_t* mine = isam_make_key(db, db->current_index, db->buffer, buffer);
+    int off = key_offset(t);
+    return btree_compare_keys(key_bytes(t), key_type(t), mine + off, key + off);
+}
+
+int32_t isam_count(isam_db* db) {
+    return data_count(db);
+}
+
+int isam_record_length(isam_db* db, int32_t recno) {
+    constexpr int kId = 328;
+    if (db->data) return fixed_record_size(db) - 4;
+    if (recno == 0) {
+        if (db->current == 0) return ISAM_FAIL(kId, kNoCurrent);
+        recno = db->current;
+    }
+    int r = vlen_read(db->store, recno, nullptr, 0);
+    if (r < 0) return ISAM_FAIL(kId, 0);
+    return r == 0 ? 0 : r - 4;
+}
+
+int32_t isam_lookup_key(isam_db* db, int index, const uint8_t* bytes) {
+    if (index < 0 || index >= db->key_count) return ISAM_FAIL(0, kBadIndex);
+    FlenDesc* t = db->index[index];
+    uint8_t key[ISAM_KEY_BUFFER] = {};
+    std::memcpy(key + key_offset(t), bytes, static_cast<std::size_t>(key_bytes(t)));
+    BtreePosition saved;
+    bool mine = index == db->current_index;
+    if (mine) btree_save_position(t, &saved);
+    uint8_t found[ISAM_KEY_BUFFER] = {};
+    int32_t r = tree_empty(t) ? 0 : btree_find_ge(t, key, found);
+    if (r > 0 && btree_compare_keys(key_bytes(t), key_type(t), found + key_offset(t), bytes) != 0) r = 0;
+    if (mine) btree_restore_position(t, &saved);
+    return r < 0 ? 0 : r;
+}
+
+// Changes
+// ----------------------------------------------------------------------------------------------------
+
+int isam_replace_key(FlenDesc* t, int32_t recno, const uint8_t* old_key, const uint8_t* new_key) {
+    constexpr int kId = 322;
+    int length = key_length(t);
+    uint8_t fresh[ISAM_KEY_BUFFER] = {};
+    std::memcpy(fresh, new_key, static_cast<std::size_t>(length));
+    int32_t r = recno;
+    if (old_key) {
+        uint8_t old[ISAM_KEY_BUFFER] = {};
+        std::memcpy(old, old_key, static_cast<std::size_t>(length));
+        if (btree_compare_entries(t, old, fresh) == 0) return 0;
+        r = btree_delete(t, old);
+        if (r < 0) return ISAM_FAIL(kId, 0);
+        if (r == 0) return ISAM_FAIL(kId, kOldKeyMissing);
+    }
+    int32_t stored = btree_insert(t, fresh, r);
+    if (stored < 0) return ISAM_FAIL(kId, 0);
+    if (stored != r) {
+        if (old_key) {
+            uint8_t old[ISAM_KEY_BUFFER] = {};
+            std::memcpy(old, old_key, static_cast<std::size_t>(length));
+            if (btree_insert(t, old, r) != r) return ISAM_FAIL(kId, kPutBack);
+        }
+        return ISAM_FAIL(kId, kDuplicate);
+    }
+    return 0;
+}
+
+int isam_insert_keys(isam_db* db, int32_t recno, const uint8_t* old_record, const uint8_t* new_record) {
+    constexpr int kId = 322;
+    int order[ISAM_MAX_KEYS];
+    int count = isam_update_order(db, order);
+    uint8_t old_keys[ISAM_MAX_KEYS][ISAM_KEY_BUFFER];
+    uint8_t new_keys[ISAM_MAX_KEYS][ISAM_KEY_BUFFER];
+    const uint8_t* olds[ISAM_MAX_KEYS] = {};
+    const uint8_t* news[ISAM_MAX_KEYS] = {};
+    for (int k = 0; k < count; ++k) {
+        std::memset(old_keys[k], 0, ISAM_KEY_BUFFER);
+        std::memset(new_keys[k], 0, ISAM_KEY_BUFFER);
+        if (old_record) olds[k] = isam_make_key(db, order[k], old_record, old_keys[k]);
+        news[k] = isam_make_key(db, order[k], new_record, new_keys[k]);
+    }
+    int bits = ismu_lock(db, ISMU_INDEX);
+    if (bits < 0) return ISAM_FAIL(323, 13);
+    for (int k = 0; k < count; ++k) {
+        if (isam_replace_key(db->index[order[k]], recno, olds[k], news[k]) == 0) continue;
+        if (mu_error.code != kDuplicate) {
+            ismu_unlock(db, bits);
+            return ISAM_FAIL(kId, 0);
+        }
+        // Refused as a duplicate: the indexes done so far go back.
+        for (int j = k - 1; j >= 0; --j) {
+            FlenDesc* t = db->index[order[j]];
+            bool back = old_record ? isam_replace_key(t, recno, news[j], olds[j]) == 0
+                                   : btree_delete(t, news[j]) == recno;
+            if (!back) {
+                ismu_unlock(db, bits);
+                return ISAM_FAIL(kId, 0);
+            }
+        }
+        ismu_unlock(db, bits);
+        return ISAM_FAIL(kId, kDuplicate);
+    }
+    // A failed write-back keeps the lock and the header; the next operation writes it.
+    ismu_unlock(db, bits);
+    return 0;
+}
+
+namespace {
+
+// Undoes a failed change's index part: a refusal as a duplicate has put the indexes back already, any other
+// failure may have left them half changed, and they are built again from the data part.
+void mend_indexes(isam_db* db, bool duplicate) {
+    if (!duplicate) rebuild_indexes(db);
+}
+
+bool changes_refused(isam_db* db, int id) {
+    if (data_read_only(db)) {
+        ISAM_FAIL(id, dbcode::kReadOnly);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int isam_insert_var(isam_db* db, uint8_t* record, int length) {
+    constexpr int kId = 330;
+    if (!db->store) return ISAM_FAIL(kId, kWrongKind);
+    if (changes_refused(db, kId)) return -1;
+    if (!record || length < 0 || length > isam_record_capacity(record)) return ISAM_FAIL(kId, 20);
+    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    if (bits < 0) return ISAM_FAIL(kId, 13);
+    vlen_store* s = db->store;
+    int32_t n = vlen_new_recno(s);
+    if (n <= 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    int32_t serial = vlen_get32(s, vlen_field::serial) + 1;
+    vlen_put32(s, vlen_field::serial, serial);
+    db_put32(serial_of(record), serial);
+    if (vlen_write(s, n, serial_of(record), length + 4) != length + 4) {
+        vlen_free_recno(s, n); // the number goes back; nothing is counted
+        ismu_unlock(db, bits);
+        return ISAM_FAIL(306, 0);
+    }
+    const uint8_t* image = key_image(db, record, length);
+    if (isam_insert_keys(db, n, nullptr, image) != 0) {
+        bool duplicate = mu_error.code == kDuplicate;
+        vlen_delete(s, n);
+        mend_indexes(db, duplicate);
+        ismu_unlock(db, bits);
+        reposition(db);
+        if (duplicate) {
+            ISAM_FAIL(306, kDuplicate);
+            return 0;
+        }
+        return ISAM_FAIL(306, 0);
+    }
+    ismu_unlock(db, bits);
+    keep_in_buffer(db, image);
+    db->current = n;
+    db->read_flag = 2;
+    db->position = ISAM_POSITIONED;
+    return length;
+}
+
+int isam_insert(isam_db* db, uint8_t* record) {
+    constexpr int kId = 306;
+    if (!db->data) return ISAM_FAIL(kId, kWrongKind);
+    if (changes_refused(db, kId)) return -1;
+    int size = fixed_record_size(db);
+    if (!record || isam_record_capacity(record) < size - 4) return ISAM_FAIL(kId, 20);
+    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    if (bits < 0) return ISAM_FAIL(kId, 13);
+    int32_t n = flen_alloc_slot(db->data);
+    if (n <= 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    int32_t serial = flen_get32(db->data, flenslot::kSerial) + 1;
+    flen_put32(db->data, flenslot::kSerial, serial);
+    db_put32(serial_of(record), serial);
+    if (flen_write(db->data, n, serial_of(record)) != size) {
+        flen_free_slot(db->data, n);
+        ismu_unlock(db, bits);
+        return ISAM_FAIL(kId, 0);
+    }
+    const uint8_t* image = key_image(db, record, size - 4);
+    if (isam_insert_keys(db, n, nullptr, image) != 0) {
+        bool duplicate = mu_error.code == kDuplicate;
+        flen_free_slot(db->data, n);
+        mend_indexes(db, duplicate);
+        ismu_unlock(db, bits);
+        reposition(db);
+        if (duplicate) {
+            ISAM_FAIL(kId, kDuplicate);
+            return 0;
+        }
+        return ISAM_FAIL(kId, 0);
+    }
+    ismu_unlock(db, bits);
+    keep_in_buffer(db, image);
+    db->current = n;
+    db->read_flag = 2;
+    db->position = ISAM_POSITIONED;
+    return size - 4;
+}
+
+namespace {
+
+// The checks before a change of the current record.
+int check_current(isam_db* db, int id) {
+    if (db->current == 0) return ISAM_FAIL(id, kNoCurrent);
+    if (db->read_flag != 2) return ISAM_FAIL(id, kNotRead);
+    return 0;
+}
+
+// 0 when no other running copy holds the current record's lock.
+bool held_by_other(isam_db* db) {
+    if (!shared_data(db)) return false;
+    if (db->store) return vlmu_check_record(db->store, db->current) != 0;
+    int16_t count = flen_get16(db->data, flenslot::kLockCount);
+    int owner = mu_table_owner(db->data->slot + flenslot::kLockTable, count, db->current, mu_owner());
+    return owner != mu_owner() && mu_owner_running(owner);
+}
+
+} // namespace
+
+int isam_update_var(isam_db* db, uint8_t* record, int length) {
+    constexpr int kId = 331;
+    if (check_current(db, kId) < 0) return -1;
+    if (!db->store) return ISAM_FAIL(kId, kWrongKind);
+    if (changes_refused(db, kId)) return -1;
+    if (!record || length < 0 || length > isam_record_capacity(record)) return ISAM_FAIL(kId, 20);
+    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    if (bits < 0) return ISAM_FAIL(kId, 13);
+    if (held_by_other(db)) return ismu_fail(db, bits, kSource, kId, dbcode::kRecordLocked, __LINE__);
+    const uint8_t* image = key_image(db, record, length);
+    if (isam_insert_keys(db, db->current, db->buffer, image) != 0) {
+        mend_indexes(db, mu_error.code == kDuplicate);
+        ismu_unlock(db, bits);
+        reposition(db);
+        return ISAM_FAIL(kId, 0);
+    }
+    if (vlen_write(db->store, db->current, serial_of(record), length + 4) != length + 4) {
+        // The store keeps the old record: so do the indexes.
+        if (isam_insert_keys(db, db->current, image, db->buffer) != 0) rebuild_indexes(db);
+        ismu_unlock(db, bits);
+        reposition(db);
+        return ISAM_FAIL(kId, 0);
+    }
+    ismu_unlock(db, bits);
+    keep_in_buffer(db, image);
+    return length;
+}
+
+int isam_update(isam_db* db, uint8_t* record) {
+    constexpr int kId = 309;
+    if (check_current(db, kId) < 0) return -1;
+    if (!db->data) return ISAM_FAIL(kId, kWrongKind);
+    if (changes_refused(db, kId)) return -1;
+    int size = fixed_record_size(db);
+    if (!record || isam_record_capacity(record) < size - 4) return ISAM_FAIL(kId, 20);
+    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    if (bits < 0) return ISAM_FAIL(kId, 13);
+    if (held_by_other(db)) return ismu_fail(db, bits, kSource, kId, dbcode::kRecordLocked, __LINE__);
+    const uint8_t* image = key_image(db, record, size - 4);
+    if (isam_insert_keys(db, db->current, db->buffer, image) != 0) {
+        bool duplicate = mu_error.code == kDuplicate;
+        mend_indexes(db, duplicate);
+        ismu_unlock(db, bits);
+        reposition(db);
+        if (duplicate) return 0;
+        return ISAM_FAIL(kId, 0);
+    }
+    if (flen_write(db->data, db->current, serial_of(record)) != size) {
+        if (isam_insert_keys(db, db->current, image, db->buffer) != 0) rebuild_indexes(db);
+        ismu_unlock(db, bits);
+        reposition(db);
+        return ISAM_FAIL(kId, 0);
+    }
+    ismu_unlock(db, bits);
+    keep_in_buffer(db, image);
+    db->position = ISAM_POSITIONED;
+    return size - 4;
+}
+
+int isam_delete(isam_db* db) {
+    constexpr int kId = 318;
+    if (check_current(db, kId) < 0) return -1;
+    if (changes_refused(db, kId)) return -1;
+    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    if (bits < 0) return ISAM_FAIL(kId, 13);
+    int32_t n = db->current;
+    if (held_by_other(db)) return ismu_fail(db, bits, kSource, kId, dbcode::kRecordLocked, __LINE__);
+    int order[ISAM_MAX_KEYS];
+    int count = isam_update_order(db, order);
+    uint8_t keys[ISAM_MAX_KEYS][ISAM_KEY_BUFFER];
+    const uint8_t* key[ISAM_MAX_KEYS];
+    for (int k = 0; k < count; ++k) {
+        std::memset(keys[k], 0, ISAM_KEY_BUFFER);
+        key[k] = isam_make_key(db, order[k], db->buffer, keys[k]);
+        FlenDesc* t = db->index[order[k]];
+        int32_t r = tree_empty(t) ? 0 : btree_find(t, key[k]);
+        if (r < 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+        if (r == 0) return ismu_fail(db, bits, kSource, kId, kNoCurrent, __LINE__);
+        if (r != n) return ismu_fail(db, bits, kSource, kId, kOtherRecord, __LINE__);
+    }
+    // The index entries go first, the record last: a failure on the way puts the entries back.
+    auto put_back = [&](int done) {
+        for (int j = done - 1; j >= 0; --j) {
+            uint8_t again[ISAM_KEY_BUFFER] = {};
+            std::memcpy(again, key[j], static_cast<std::size_t>(key_length(db->index[order[j]])));
+            if (btree_insert(db->index[order[j]], again, n) != n) {
+                rebuild_indexes(db);
+                return;
+            }
+        }
+    };
+    for (int k = 0; k < count; ++k) {
+        if (btree_delete(db->index[order[k]], key[k]) != n) {
+            put_back(k);
+            ismu_unlock(db, bits);
+            reposition(db);
+            return ISAM_FAIL(kId, 0);
+        }
+    }
+    int gone = db->store ? (vlen_delete(db->store, n) > 0 ? 0 : -1) : flen_free_slot(db->data, n);
+    if (gone != 0) {
+        put_back(count);
+        ismu_unlock(db, bits);
+        reposition(db);
+        return ISAM_FAIL(kId, 0);
+    }
+    // The entry that followed the deleted one in the current index becomes current, unread.
+    FlenDesc* t = current_tree(db);
+    int32_t next = tree_empty(t) ? 0 : btree_search(t, key[count - 1], nullptr, 1);
+    if (next > 0) db->current = next;
+    db->read_flag = 0;
+    ismu_unlock(db, bits);
+    return 0;
+}
+
+// Batches ------------------------------------------------------------------------------------------------
+
+isam_batch* isam_new_batch(int capacity) {
+    constexpr int kId = 341;
+    if (capacity < 1 || capacity > std::numeric_limits<int16_t>::max()) {
+        ISAM_FAIL(kId, 20);
+        return nullptr;
+    }
+    std::size_t bytes = sizeof(isam_batch) + capacity * (sizeof(int32_t) + sizeof(uint8_t*));
+    uint8_t* block = new (std::nothrow) uint8_t[bytes]();
+    if (!block) {
+        ISAM_FAIL(kId, 6);
+        return nullptr;
+    }
+    isam_batch* b = new (block) isam_batch{};
+    b->capacity = static_cast<int16_t>(capacity);
+    b->keys = reinterpret_cast<uint8_t**>(block + sizeof(isam_batch));
+    b->records = reinterpret_cast<int32_t*>(block + sizeof(isam_batch) + capacity * sizeof(uint8_t*));
+    b->direction = 1;
+    return b;
+}
+
+void isam_free_batch(isam_batch* b) {
+    if (!b) return;
+    delete[] b->key_area;
+    delete[] reinterpret_cast<uint8_t*>(b);
+}
+
+namespace {
+
+uint8_t* last_key(isam_batch* b) {
+    return b->key_area + static_cast<std::size_t>(b->capacity) * b->key_size;
+}
+
+} // namespace
+
+int isam_size_batch(isam_db* db, isam_batch* b) {
+    FlenDesc* t = current_tree(db);
+    int size = key_bytes(t);
+    if (size != b->key_size || !b->key_area) {
+        delete[] b->key_area;
+        b->key_area =
+            new (std::nothrow) uint8_t[static_cast<std::size_t>(b->capacity) * size + ISAM_KEY_BUFFER];
+        if (!b->key_area) {
+            b->key_size = 0;
+            return -1;
+        }
+        b->key_size = static_cast<int16_t>(size);
+        for (int i = 0; i < b->capacity; ++i) b->keys[i] = b->key_area + static_cast<std::size_t>(i) * size;
+    }
+    std::memset(b->key_area, 0, static_cast<std::size_t>(b->capacity) * size + ISAM_KEY_BUFFER);
+    return size;
+}
+
+int isam_fill_batch(isam_db* db, isam_batch* b) {
+    constexpr int kId = 343;
+    FlenDesc* t = current_tree(db);
+    uint8_t last[ISAM_KEY_BUFFER] = {};
+    if (b->last && b->key_area) std::memcpy(last, last_key(b), static_cast<std::size_t>(key_length(t)));
+    if (isam_size_batch(db, b) < 0) return ISAM_FAIL(kId, 6);
+    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    if (bits < 0) return ISAM_FAIL(kId, 13);
+    bool forward = b->direction >= 0;
+    bool exhausted = false; // the block ended at the last entry (first, going backward) before
+    if (b->last) {
+        int32_t r = tree_empty(t) ? 0 : btree_find_ge(t, last, nullptr);
+        if (r < 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+        db->current = r;
+        db->position = ISAM_POSITIONED;
+        if (r != 0 && r == b->last) {
+            if ((forward ? isam_next(db, nullptr) : isam_prev(db, nullptr)) == -1)
+                return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+            exhausted = db->current == r;
+        }
+    } else if ((forward ? isam_first(db, nullptr) : isam_last(db, nullptr)) == -1) {
+        return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    }
+    b->count = 0;
+    // An empty index ends the fill at once: there is no current record.
+    while (!exhausted && db->current != 0 && b->count < b->capacity) {
+        b->records[b->count] = db->current;
+        std::memcpy(b->keys[b->count], t->key + key_offset(t), static_cast<std::size_t>(b->key_size));
+        std::memcpy(last_key(b), t->key, static_cast<std::size_t>(key_length(t)));
+        b->last = db->current;
+        ++b->count;
+        int32_t before = db->current;
+        if ((forward ? isam_next(db, nullptr) : isam_prev(db, nullptr)) == -1)
+            return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+        if (db->current == before) break;
+    }
+    if (!forward) {
+        for (int i = 0, j = b->count - 1; i < j; ++i, --j) {
+            std::swap(b->records[i], b->records[j]);
+            std::swap(b->keys[i], b->keys[j]);
+        }
+    }
+    ismu_drop(db, bits);
+    return b->count;
+}
+
+int32_t isam_batch_current(isam_db* db, isam_batch* b) {
+    if (db->current == 0) {
+        b->last = 0;
+        return 0;
+    }
+    if (isam_size_batch(db, b) < 0) return -1;
+    uint8_t buffer[ISAM_KEY_BUFFER] = {};
+    FlenDesc* t = current_tree(db);
+    std::memcpy(last_key(b), isam_make_key(db, db->current_index, db->buffer, buffer),
+                static_cast<std::size_t>(key_length(t)));
+    b->last = db->current;
+    return db->current;
+}

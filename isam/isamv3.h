@@ -1,0 +1,208 @@
+// isamv3: an indexed database of a name NAME: a data part and up to ten B-tree indexes that change
+// together.
+//
+// Files:
+//   NAME.dt          fixed kind: data file (flen3): one 250-byte slot, the 1024-byte user area, the records;
+//                    each record slot holds the 4-byte record serial and the record
+//   NAME.mp, NAME.st variable kind: store (vlen3) with a 1024-byte user area; each record's data is the
+//                    4-byte record serial followed by the record
+//   NAME.nx          index file (10 slots): one tree per index made at creation
+//   NAME.nx$         index file (10 slots) for the indexes added later; absent until the first is added
+// NAME.dt makes a database of the fixed kind, else NAME.st one of the variable kind.
+//
+// API key list: int16 triples {offset in the record, length, flags}, ended by a single -1. A triple with
+// flag 0x20 is a further part of the key before it. Flags of a key: low 4 bits the key type (1 text, 3 int16,
+// 4 int32, 5 raw bytes, 2 refused, others the installed comparator), 0x80 duplicates allowed (the index key
+// is the record serial followed by the key bytes), 0x40 descending.
+//
+// Stored key description, at offset 0 of the data part's user area (int16 words): the key count; per key its
+// flags (without 0x20), its {offset, length} pairs and -1; then a final -1. Limits: 1 to 10 keys; a key's
+// bytes 1 to 100 and not more than the minimum record length; a part's offset not negative, its length at
+// most 100.
+//
+// Record buffers carry 4 hidden bytes in front for the record serial; isam_alloc_record makes them (it also
+// keeps their size, so that every read into them is bounded by it).
+//
+// Every function returns -1 (or null) on failure and leaves the cause in the library's error record (mu.h)
+// under "isamv3.cpp". A change that fails leaves the database as it was: the data part and every index are
+// put back (an index that cannot be put back step by step is rebuilt from the data part). A database whose
+// data part is read-only (a store that was not closed cleanly) refuses every change with code 21.
+#pragma once
+
+#include <cstdint>
+
+#include "isam/btreev33.h"
+#include "isam/flen3.h"
+#include "isam/vlen3.h"
+
+constexpr int ISAM_MAX_KEYS = 10;
+constexpr int ISAM_USER_AREA = 1024;
+constexpr int ISAM_KEY_BUFFER = kBtreeKeyBuffer;
+
+// Mode bits of isam_open and isam_set_mode.
+constexpr int ISAM_READ_WRITE = 0x01;
+constexpr int ISAM_READ_ONLY = 0x02;
+constexpr int ISAM_WRITE_NOW = 0x04;
+constexpr int ISAM_HEADER_EACH = 0x08;
+constexpr int ISAM_LOCK_ON_READ = 0x10;
+constexpr int ISAM_EXCLUSIVE = 0x40;
+constexpr int ISAM_SHARED = 0x80;
+
+// Key flags.
+constexpr int ISAM_KEY_DUPLICATES = 0x80;
+constexpr int ISAM_KEY_DESCENDING = 0x40;
+constexpr int ISAM_KEY_FURTHER = 0x20;
+constexpr int ISAM_KEY_SERIAL_FRONT = 0x10;
+
+// Position states.
+constexpr int16_t ISAM_AT_END = -1;
+constexpr int16_t ISAM_AT_BEGINNING = -2;
+constexpr int16_t ISAM_POSITIONED = -3;
+constexpr int16_t ISAM_NEW_KEY = -4;
+
+// Find modes.
+constexpr int ISAM_FIND_BELOW = 1;
+constexpr int ISAM_FIND_ABOVE = 2;
+constexpr int ISAM_FIND_NOT_ABOVE = 3;
+constexpr int ISAM_FIND_NOT_BELOW = 4;
+constexpr int ISAM_FIND_EQUAL = 5;
+constexpr int ISAM_FIND_COMPLEMENT = 6;
+constexpr int ISAM_FIND_GE = 7;
+constexpr int ISAM_FIND_POSITION_ONLY = 0x40;
+
+struct isam_db {
+    char* name;
+    FlenDesc* data;    // fixed kind: the data file, else null
+    vlen_store* store; // variable kind: the store, else null
+    FlenDesc* nx;      // NAME.nx
+    FlenDesc* added;   // NAME.nx$, null while not open
+    FlenDesc* index[ISAM_MAX_KEYS];
+    int16_t* data_locked;  // the data part's header-locked flag
+    int32_t record_length; // record length + 4: the part of every record that holds all keys
+    int16_t current_index;
+    int16_t key_count;
+    int16_t key_flags[ISAM_MAX_KEYS];
+    int16_t* key_parts[ISAM_MAX_KEYS]; // per key its {offset, length} pairs ended by -1
+    uint8_t* buffer;                   // the handle's record buffer (serial in the 4 bytes before it)
+    uint8_t* scratch;                  // record length + 4 bytes for building keys of a change
+    int32_t current;                   // current record, 0 = none
+    int16_t read_flag;                 // 2: the current record is in the record buffer
+    int16_t position;
+    int16_t lock_depth; // ismu_lock calls not yet matched by an unlock
+};
+
+// Batch of keys read a page at a time.
+struct isam_batch {
+    int16_t direction; // 1 forward, -1 backward
+    int16_t capacity;
+    int32_t* records;
+    int16_t key_size; // key bytes without the serial
+    uint8_t** keys;
+    uint8_t* key_area; // capacity slots of key_size bytes, then the last-key buffer
+    int16_t count;
+    int32_t last; // last record taken, 0 = start afresh
+};
+
+// Comparator for user key types (the tree module's).
+using isam_comparator = BtreeComparator;
+
+// Databases ---------------------------------------------------------------------------------------------
+
+int isam_init();
+void isam_set_comparator(isam_comparator comparator);
+
+// Create a database of the fixed kind (record length) or of the variable kind (limits of the store); 0 or -1.
+int isam_create(const char* name, int record_length, const int16_t* keys);
+int isam_create_var(const char* name, const int16_t* keys, int min_length, int max_length, int step);
+// Makes NAME.nx from the key list and fills the 1024-byte buffer with the stored description; 0 or -1
+// (345 key count, 344 key length or part).
+int isam_create_indexes(const char* name, const int16_t* keys, int16_t* description, int min_length);
+
+// Key list -> stored description (at most ISAM_USER_AREA / 2 words): the key count, or -1 with 344.
+int isam_parse_keys(int16_t* description, const int16_t* keys);
+// Stored description -> key list: words written, the final -1 included.
+int isam_list_keys(const int16_t* description, int16_t* keys);
+// Merges the key list of one new key into the database's key list (in and out, room for the result); the
+// position of the new key counted from 1, or -1 with 23.
+int isam_merge_keys(isam_db* db, int16_t* keys, const int16_t* new_key, int into_nx);
+// Builds the key part tables from a stored description (345 count, 344 shape, 6 memory); frees them.
+int isam_load_keys(isam_db* db, const int16_t* description);
+void isam_free_keys(isam_db* db);
+// Tree order for a key: the largest order up to 12 whose node fits the limit (0 = 1800).
+int isam_choose_order(int key_length, int flags, int limit);
+
+// Opens a database (mode bits above; shared by default); null with 6, 11, 13, 142, 345, 362, 23, 0.
+isam_db* isam_open(const char* name, int mode);
+int isam_open_indexes(isam_db* db, const char* name, int mode);
+// Closes everything and frees the handle; -1 when any step failed.
+int isam_close(isam_db* db);
+int isam_flush(isam_db* db);
+// Deletes NAME.dt, NAME.nx, NAME.nx$, NAME.mp and NAME.st; 0.
+int isam_remove(const char* name);
+// 1 NAME.dt exists, 2 else NAME.mp exists, 0.
+int isam_exists(const char* name);
+int isam_set_mode(isam_db* db, int mode);
+int isam_set_cache(isam_db* db, int index, int kind, int count);
+// Adds an index (exclusive use only) and fills it from the records; 0 or -1 (21, 346, 135, 23, 0).
+int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress)(int32_t recno));
+int isam_drop_added(isam_db* db);
+
+// A record buffer (size 0 = the database's); null on failure. isam_free_record frees it; 0.
+uint8_t* isam_alloc_record(isam_db* db, int size);
+int isam_free_record(uint8_t* record);
+// Bytes the record buffer holds (without its serial); 0 for null.
+int isam_record_capacity(const uint8_t* record);
+int32_t isam_max_serial();
+const char* isam_error_text();
+
+// Record access -----------------------------------------------------------------------------------------
+
+// Finds through the current index by the key fields of the record buffer (modes above). The record length
+// found (the buffer then holds the record), 0 when not found, -1 on error (20 bad mode).
+int isam_find(isam_db* db, uint8_t* record, int mode);
+int isam_find_exact(isam_db* db, uint8_t* record);
+int isam_find_ge(isam_db* db, uint8_t* record);
+// First or last entry of the current index: the record length, 0 for an empty index, -1.
+int isam_first(isam_db* db, uint8_t* record);
+int isam_last(isam_db* db, uint8_t* record);
+// Steps n entries (negative: backward); the record length, 0 when the index is empty, -1.
+int isam_skip(isam_db* db, uint8_t* record, int32_t n);
+int isam_next(isam_db* db, uint8_t* record);
+int isam_prev(isam_db* db, uint8_t* record);
+// Reads record n (checked against the current index); the record length, 0 for number 0, -1.
+int isam_read(isam_db* db, int32_t recno, uint8_t* record);
+// Reads record n without a check, bounded by the buffer; the bytes read minus 4 (-4 for a number without
+// data), 0 for number 0, -1.
+int isam_fetch(isam_db* db, int32_t recno, uint8_t* record);
+int16_t isam_position(const isam_db* db);
+int32_t isam_current(const isam_db* db);
+int isam_select_index(isam_db* db, int index);
+int isam_compare_current(isam_db* db, const uint8_t* key);
+int32_t isam_count(isam_db* db);
+int isam_record_length(isam_db* db, int32_t recno);
+int32_t isam_lookup_key(isam_db* db, int index, const uint8_t* key_bytes);
+
+// Inserts (0 when refused as a duplicate, with 357), updates (the current record, which must have been
+// read) and deletes the current record. The variable-kind calls take the record's length.
+int isam_insert(isam_db* db, uint8_t* record);
+int isam_insert_var(isam_db* db, uint8_t* record, int length);
+int isam_update(isam_db* db, uint8_t* record);
+int isam_update_var(isam_db* db, uint8_t* record, int length);
+int isam_delete(isam_db* db);
+int isam_insert_keys(isam_db* db, int32_t recno, const uint8_t* old_record, const uint8_t* new_record);
+int isam_replace_key(FlenDesc* tree, int32_t recno, const uint8_t* old_key, const uint8_t* new_key);
+
+// Batches.
+isam_batch* isam_new_batch(int capacity);
+void isam_free_batch(isam_batch* batch);
+int isam_size_batch(isam_db* db, isam_batch* batch);
+int isam_fill_batch(isam_db* db, isam_batch* batch);
+int32_t isam_batch_current(isam_db* db, isam_batch* batch);
+
+// Internal steps.
+// Index key of a record for index i in the buffer (ISAM_KEY_BUFFER bytes); returns where the key begins.
+uint8_t* isam_make_key(const isam_db* db, int index, const uint8_t* record, uint8_t* buffer);
+// The indexes in update order (those without duplicates, then those with, the current index last);
+// returns their number.
+int isam_update_order(const isam_db* db, int* order);
+void isam_reset_position(isam_db* db);
