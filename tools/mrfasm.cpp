@@ -587,8 +587,9 @@ void Assembler::CheckFlow(const Block& b) {
         if (it == at.end() || seen[it->second]) continue;
         seen[it->second] = true;
         const Instr& in = b.instrs[it->second];
-        const MrfFlow flow = in.info ? in.info->flow : MrfFlow::Next;
+        if (in.info == nullptr) continue; // raw words are not followed
         const int next = w + in.Words();
+        const MrfFlow flow = in.info->flow;
         if (flow == MrfFlow::Jump || flow == MrfFlow::Branch) {
             const Operand& target = in.operands.back();
             int t = static_cast<int>(target.value);

@@ -63,13 +63,15 @@ void DisassembleBlock(const std::vector<uint16_t>& w, const MrfImage& image, std
     std::set<int> starts, targets;
     for (int p = 0; p < static_cast<int>(w.size());) {
         Decoded d{p, 1, DecodeInstruction(w[p])};
-        if (d.info && p + d.info->operandCount < static_cast<int>(w.size())) {
-            for (int k = 0; k < d.info->operandCount; ++k) {
-                const uint16_t v = w[p + 1 + k];
-                if (d.info->operands[k] == MrfOperand::String && v >= image.strings.size()) d.info = nullptr;
-                if (d.info && d.info->operands[k] == MrfOperand::Target) targets.insert(v);
-            }
-            if (d.info) d.words = 1 + d.info->operandCount;
+        const int n = d.info ? d.info->operandCount : 0;
+        bool whole = d.info != nullptr && p + n < static_cast<int>(w.size());
+        for (int k = 0; whole && k < n; ++k)
+            if (d.info->operands[k] == MrfOperand::String && w[p + 1 + k] >= image.strings.size())
+                whole = false;
+        if (whole) {
+            for (int k = 0; k < n; ++k)
+                if (d.info->operands[k] == MrfOperand::Target) targets.insert(w[p + 1 + k]);
+            d.words = 1 + n;
         } else {
             d.info = nullptr;
         }

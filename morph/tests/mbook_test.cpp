@@ -64,6 +64,27 @@ TEST(MBookTest, HandWrittenImageGivesItsForms) {
     EXPECT_EQ(out.forms, (std::vector<std::string>{"boek", "boeken"}));
 }
 
+TEST(MBookTest, AssemblerWritesTheSameBytes) {
+    AsmOutput out = AssembleMorphology(R"(
+book M0N1
+extra 7
+component stam
+variant N_mv 2
+code -1
+    enter 0
+    testarg form [1] done
+    pushstr "en"
+    appendw
+done:
+    leave
+    ret
+)",
+                                       "small.mrs");
+    ASSERT_TRUE(out.messages.empty());
+    ASSERT_EQ(out.books.size(), 1u);
+    EXPECT_EQ(BuildImage(out.books[0].image), SmallBookBytes());
+}
+
 TEST(MBookTest, ImageReadFromItsPositionInAStream) {
     const std::string bytes = "0123456789" + SmallBookBytes() + "trailing";
     std::istringstream in(bytes);
