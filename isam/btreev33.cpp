@@ -701,14 +701,19 @@ int32_t btree_locate(FlenDesc* desc, const uint8_t* key, int32_t record) {
     if (e > 0 && !duplicates(desc)) {
         result = e == record ? record : 0;
     } else if (e > 0) {
+        // Each step must move forward in the tree's order; a damaged tree that leads back stops it.
+        uint8_t before[kBtreeKeyBuffer] = {};
+        int kl = key_length(desc);
         int32_t previous = e;
         for (;;) {
             if (e == record) {
                 result = record;
                 break;
             }
+            std::memcpy(before, desc->key, static_cast<std::size_t>(kl));
             int32_t n = btree_next(desc, nullptr);
             if (n < 0 || n == previous || compare_parts(desc, desc->key, wanted) != 0) break;
+            if (btree_compare_entries(desc, desc->key, before) <= 0) break;
             previous = e = n;
         }
     }

@@ -611,8 +611,10 @@ int flen_add_tree(FlenDesc* main, int key_length, int key_type) {
     // Type 6 would make the file read as a data file; flags other than 0x10 have no meaning.
     if (key_type == kFlenDataKeyType || (key_type & ~0x1F) != 0)
         return mu_fail(main, taken, kSource, kId, dbcode::kArgument, __LINE__);
-    if ((key_type & 0x0F) == 3) key_length = 2;
-    if ((key_type & 0x0F) == 4) key_length = 4;
+    // A number key has its own width; a serial in front of it comes on top.
+    int front = duplicates && (key_type & 0x10) ? 4 : 0;
+    if ((key_type & 0x0F) == 3) key_length = 2 + front;
+    if ((key_type & 0x0F) == 4) key_length = 4 + front;
     if (duplicates && !(key_type & 0x10)) key_length += 4;
     // With the serial in front the caller's key holds it; its compared part must not be empty.
     if (duplicates && key_length <= 4) return mu_fail(main, taken, kSource, kId, dbcode::kArgument, __LINE__);
@@ -1088,21 +1090,25 @@ int flen_set_cache(FlenDesc* desc, int kind, int count) {
         c.default_count = count;
         return 0;
     }
+    // The new buffers are made first, so that a failure leaves the tree with the ones it had.
+    auto* cell = new (std::nothrow) int16_t(static_cast<int16_t>(count));
+    FlenBuffer* own = cell != nullptr ? flen_alloc_cache(block_size(desc), count) : nullptr;
+    if (own == nullptr) {
+        delete cell;
+        return mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
+    }
     if (desc->buffers != nullptr) {
-        if (flen_flush_cache(desc->buffers, *desc->buffer_count, 1) != 0)
+        if (flen_flush_cache(desc->buffers, *desc->buffer_count, 1) != 0) {
+            flen_free_cache(own);
+            delete cell;
             return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
+        }
         free_own_buffers(desc);
     }
     c.default_kind = 1;
     c.default_count = count;
-    desc->buffer_count = new (std::nothrow) int16_t(static_cast<int16_t>(count));
-    if (desc->buffer_count == nullptr) return mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
-    desc->buffers = flen_alloc_cache(block_size(desc), count);
-    if (desc->buffers == nullptr) {
-        delete desc->buffer_count;
-        desc->buffer_count = nullptr;
-        return mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
-    }
+    desc->buffer_count = cell;
+    desc->buffers = own;
     desc->cache_kind = 1;
     return 0;
 }

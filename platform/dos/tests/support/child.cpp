@@ -36,6 +36,8 @@ char Channel::receive(int timeout_ms) {
 }
 
 Child::Child(const std::function<int(Channel&)>& body) {
+    // A message to a child that has ended must fail, not end the test program.
+    ::signal(SIGPIPE, SIG_IGN);
     int to_child[2];
     int to_parent[2];
     if (::pipe2(to_child, O_CLOEXEC) != 0) return;

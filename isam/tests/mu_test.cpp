@@ -1,0 +1,353 @@
+#include "isam/mu.h"
+
+#include "isam/flen3.h"
+#include "isam/tests/dbfixture.h"
+
+#include <chrono>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dbtest::clear_error;
+using dbtest::OtherCopy;
+using dbtest::slot_of;
+
+// Builds a lock table from entries.
+struct Table {
+    uint8_t bytes[kMuTableBytes] = {};
+    int16_t count = 0;
+    Table(std::initializer_list<std::pair<int32_t, int16_t>> entries) {
+        for (auto [record, owner] : entries) {
+            uint8_t* e = bytes + count * kMuEntryBytes;
+            for (int i = 0; i < 4; ++i) e[i] = static_cast<uint8_t>(uint32_t(record) >> (8 * i));
+            e[4] = static_cast<uint8_t>(owner & 0xff);
+            e[5] = static_cast<uint8_t>((owner >> 8) & 0xff);
+            ++count;
+        }
+    }
+    std::vector<std::pair<int32_t, int16_t>> entries() const {
+        std::vector<std::pair<int32_t, int16_t>> r;
+        for (int i = 0; i < count; ++i) {
+            const uint8_t* e = bytes + i * kMuEntryBytes;
+            int32_t rec = static_cast<int32_t>(e[0] | e[1] << 8 | e[2] << 16 | uint32_t(e[3]) << 24);
+            r.push_back({rec, static_cast<int16_t>(e[4] | e[5] << 8)});
+        }
+        return r;
+    }
+    bool zero_from(int place) const {
+        for (int i = place * kMuEntryBytes; i < kMuTableBytes; ++i)
+            if (bytes[i] != 0) return false;
+        return true;
+    }
+};
+
+using Entries = std::vector<std::pair<int32_t, int16_t>>;
+
+TEST(MuErrorRecord, KeepsTheLastNonZeroCodeAndAlwaysFails) {
+    clear_error();
+    EXPECT_EQ(mu_set_error("flen3.cpp", 103, 142, 57), -1);
+    EXPECT_EQ(mu_set_error("btreev33.cpp", 200, 0, 99), -1); // passes a failure on: record unchanged
+    EXPECT_STREQ(mu_error.source, "flen3.cpp");
+    EXPECT_EQ(mu_error.function, 103);
+    EXPECT_EQ(mu_error.code, 142);
+    EXPECT_EQ(mu_error.line, 57);
+    EXPECT_STREQ(mu_error_text(), "Error  142 (line   57, flen3.cpp)");
+    testing::internal::CaptureStdout();
+    int n = mu_print_error();
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, "Error 142: line 57 of flen3.cpp\n");
+    EXPECT_EQ(n, static_cast<int>(printed.size()));
+}
+
+TEST(MuErrorRecord, TextIsBoundedAndEmptyRecordReadsAsZero) {
+    clear_error();
+    EXPECT_STREQ(mu_error_text(), "Error    0 (line    0, )");
+    std::string long_name(200, 'x');
+    mu_set_error(long_name.c_str(), 1, 5, 1);
+    EXPECT_EQ(std::strlen(mu_error_text()), 64u);
+    clear_error();
+}
+
+TEST(MuLockTable, FindAddRemoveAsTheLibraryKeepsThem) {
+    // Adding: a new entry goes last; a record already held keeps its owner.
+    Table t{{10, 1}, {20, 2}};
+    EXPECT_EQ(mu_table_add(t.bytes, &t.count, 30, 3), 3);
+    EXPECT_EQ(mu_table_add(t.bytes, &t.count, 20, 3), 2);
+    EXPECT_EQ(t.entries(), (Entries{{10, 1}, {20, 2}, {30, 3}}));
+    int index = -7;
+    EXPECT_EQ(mu_table_find(t.bytes, t.count, 30, &index), 3);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(mu_table_find(t.bytes, t.count, 99, &index), -1);
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(mu_table_owner(t.bytes, t.count, 99, 42), 42);
+    EXPECT_EQ(mu_table_owner(t.bytes, t.count, 10, 42), 1);
+
+    // Removing the third of five moves the fifth into its place; removing the last zeroes it.
+    Table u{{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}};
+    EXPECT_EQ(mu_table_remove(u.bytes, &u.count, 3, 7), 7);
+    EXPECT_EQ(u.entries(), (Entries{{1, 7}, {2, 7}, {5, 7}, {4, 7}}));
+    EXPECT_TRUE(u.zero_from(4));
+    EXPECT_EQ(mu_table_remove(u.bytes, &u.count, 4, 7), 7);
+    EXPECT_EQ(u.entries(), (Entries{{1, 7}, {2, 7}, {5, 7}}));
+    EXPECT_TRUE(u.zero_from(3));
+    // Another owner's entry stays; a record without entry answers with the given owner.
+    EXPECT_EQ(mu_table_remove(u.bytes, &u.count, 1, 8), 7);
+    EXPECT_EQ(mu_table_remove(u.bytes, &u.count, 77, 8), 8);
+    EXPECT_EQ(u.count, 3);
+}
+
+TEST(MuLockTable, RemoveOwnerLooksAgainAtAFilledPlace) {
+    Table t{{1, 5}, {2, 6}, {3, 5}, {4, 5}};
+    EXPECT_EQ(mu_table_remove_owner(t.bytes, &t.count, 5), 1);
+    EXPECT_EQ(t.entries(), (Entries{{2, 6}}));
+    EXPECT_TRUE(t.zero_from(1));
+    Table all{{1, 5}, {2, 6}};
+    EXPECT_EQ(mu_table_remove_owner(all.bytes, &all.count, 0), 0);
+    EXPECT_TRUE(all.zero_from(0));
+}
+
+TEST(MuLockTable, CountsOutsideTheTableAreClamped) {
+    Table t{{1, 5}};
+    t.count = 90; // a damaged count never reaches past the 30 entries
+    EXPECT_EQ(mu_table_find(t.bytes, t.count, 12345, nullptr), -1);
+    EXPECT_EQ(mu_table_add(t.bytes, &t.count, 2, 5), -1);
+    t.count = -4;
+    EXPECT_EQ(mu_table_add(t.bytes, &t.count, 2, 5), 5);
+    EXPECT_EQ(t.count, 1);
+}
+
+TEST(MuLockTable, DeadOwnersEntriesAreRemoved) {
+    OtherCopy alive;
+    int16_t dead_id;
+    {
+        OtherCopy ended;
+        dead_id = ended.id();
+        ended.kill();
+    }
+    int16_t me = mu_owner();
+    Table t{{1, dead_id}, {2, me}, {3, alive.id()}, {4, 0}, {5, dead_id}};
+    EXPECT_EQ(mu_table_remove_dead(t.bytes, &t.count), 2);
+    auto e = t.entries();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(mu_table_owner(t.bytes, t.count, 2, 0), me);
+    EXPECT_EQ(mu_table_owner(t.bytes, t.count, 3, 0), alive.id());
+    EXPECT_TRUE(mu_owner_running(me));
+    EXPECT_TRUE(mu_owner_running(alive.id()));
+    EXPECT_FALSE(mu_owner_running(dead_id));
+    EXPECT_FALSE(mu_owner_running(0));
+}
+
+TEST(MuKeyedList, AscendingWithoutRepeatedKeys) {
+    int a, b, c, d;
+    int before = mu_keyed_count();
+    ASSERT_EQ(before, 0);
+    EXPECT_EQ(mu_keyed_add(&a, 30), 0);
+    EXPECT_EQ(mu_keyed_add(&b, -5), 0);
+    EXPECT_EQ(mu_keyed_add(&c, 12), 0);
+    EXPECT_EQ(mu_keyed_add(&d, 12), 0); // dropped
+    ASSERT_EQ(mu_keyed_count(), 3);
+    EXPECT_EQ(mu_keyed_key(0), -5);
+    EXPECT_EQ(mu_keyed_key(1), 12);
+    EXPECT_EQ(mu_keyed_key(2), 30);
+    EXPECT_EQ(mu_keyed_pointer(1), &c);
+    EXPECT_EQ(mu_keyed_pointer(3), nullptr);
+}
+
+// A shared data file of 40-byte records, opened twice in this process (two handles).
+class MuHeaderLock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = dir.file("d.dt");
+        ASSERT_EQ(flen_create(path.c_str(), 40, kFlenDataKeyType, 0, 1), 0);
+        a = flen_open(path.c_str(), kFlenShared);
+        b = flen_open(path.c_str(), kFlenShared);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+    }
+    void TearDown() override {
+        dos::set_lock_pause(0);
+        if (a != nullptr) flen_close(a);
+        if (b != nullptr) flen_close(b);
+    }
+    dostest::TempDir dir;
+    std::string path;
+    FlenDesc* a = nullptr;
+    FlenDesc* b = nullptr;
+};
+
+TEST_F(MuHeaderLock, TenRefusedTriesGiveCode13WithAPauseAfterEach) {
+    ASSERT_EQ(mu_hold_header(a), 0);
+    EXPECT_EQ(a->header_locked, 1);
+    clear_error();
+    dos::set_lock_pause(2000);
+    auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(mu_lock_header(b), -1);
+    auto waited = std::chrono::steady_clock::now() - t0;
+    dos::set_lock_pause(0);
+    EXPECT_EQ(mu_error.code, 13);
+    EXPECT_EQ(mu_error.function, 232);
+    EXPECT_STREQ(mu_error.source, "mu.cpp");
+    EXPECT_GE(waited, std::chrono::milliseconds(19)); // ten pauses of 2 ms
+    EXPECT_EQ(b->header_locked, 0);
+    EXPECT_EQ(mu_end_hold(a), 0);
+    EXPECT_EQ(a->header_locked, 0);
+    EXPECT_EQ(mu_lock_header(b), 1);
+    EXPECT_EQ(mu_unlock_header(b, 1), 0);
+}
+
+TEST_F(MuHeaderLock, ASecondLockWhileHeldNeitherRereadsNorWrites) {
+    ASSERT_EQ(mu_lock_header(a), 1);
+    int16_t counter = slot_of(path).write_counter;
+    dbtest::patch32(path, flenslot::kLiveCount,
+                    77); // another writer would be locked out; this shows no reread
+    EXPECT_EQ(mu_lock_header(a), 0);
+    EXPECT_EQ(flen_get32(a, flenslot::kLiveCount), 0);
+    EXPECT_EQ(mu_unlock_header(a, 0), 0);
+    EXPECT_EQ(slot_of(path).live, 77);
+    EXPECT_EQ(slot_of(path).write_counter, counter);
+    EXPECT_EQ(mu_unlock_header(a, 1), 0); // the outer unlock writes the image back
+    EXPECT_EQ(slot_of(path).live, 0);
+    EXPECT_EQ(slot_of(path).header_mark, 42);
+    EXPECT_GT(static_cast<uint16_t>(slot_of(path).write_counter - counter), 0);
+    EXPECT_EQ(a->header_locked, 0);
+}
+
+TEST_F(MuHeaderLock, ARunningExclusiveOwnerRefusesWithTheByteUnlockedAgain) {
+    OtherCopy other;
+    dbtest::patch16(path, flenslot::kExclusiveOwner, other.id());
+    clear_error();
+    EXPECT_EQ(mu_lock_header(a), -1);
+    EXPECT_EQ(mu_error.code, 19);
+    EXPECT_EQ(a->header_locked, 0);
+    int h = dos::open_shared(path.c_str());
+    EXPECT_EQ(dos::lock_byte0(h), 0); // nobody holds byte 0
+    dos::close_file(h);
+    dbtest::patch16(path, flenslot::kExclusiveOwner, 0);
+}
+
+TEST_F(MuHeaderLock, AnExclusiveOwnerThatDiedIsCleared) {
+    int16_t dead;
+    {
+        OtherCopy other;
+        dead = other.id();
+        other.kill();
+    }
+    dbtest::patch16(path, flenslot::kExclusiveOwner, dead);
+    ASSERT_EQ(mu_lock_header(a), 1);
+    EXPECT_EQ(flen_first16(a, flenslot::kExclusiveOwner), 0);
+    ASSERT_EQ(mu_unlock_header(a, 1), 0);
+    EXPECT_EQ(slot_of(path).exclusive_owner, 0);
+}
+
+TEST_F(MuHeaderLock, RecordLocksInTheTable) {
+    OtherCopy other;
+    int16_t me = mu_owner();
+    EXPECT_EQ(mu_lock_record(a, 5), 0);
+    EXPECT_EQ(mu_lock_record(a, 5), 0); // again by the same owner: one entry
+    auto s = slot_of(path);
+    ASSERT_EQ(s.lock_count, 1);
+    EXPECT_EQ(s.locks[0].record, 5);
+    EXPECT_EQ(s.locks[0].owner, me);
+
+    // A record held by another running copy.
+    dbtest::patch32(path, flenslot::kLockTable + 6, 9);
+    dbtest::patch16(path, flenslot::kLockTable + 10, other.id());
+    dbtest::patch16(path, flenslot::kLockCount, 2);
+    auto before = dbtest::read_file(path);
+    clear_error();
+    EXPECT_EQ(mu_lock_record(a, 9), -1);
+    EXPECT_EQ(mu_error.code, 15);
+    EXPECT_EQ(mu_error.function, 230);
+    EXPECT_EQ(dbtest::read_file(path), before);
+    clear_error();
+    mu_set_error("x", 1, 99, 1);
+    EXPECT_EQ(mu_unlock_record(a, 9), -1);
+    EXPECT_EQ(mu_error.code, 99);            // reports nothing of its own
+    EXPECT_EQ(mu_unlock_record(a, 1234), 0); // no entry: counts as unlocked
+    EXPECT_EQ(mu_unlock_record(a, 5), 0);
+    s = slot_of(path);
+    ASSERT_EQ(s.lock_count, 1);
+    EXPECT_EQ(s.locks[0].record, 9);
+}
+
+TEST_F(MuHeaderLock, AFullTableRefusesEvenARecordInIt) {
+    OtherCopy other;
+    auto file = dbtest::read_file(path);
+    for (int i = 0; i < 29; ++i) {
+        dbtest::set32(file, flenslot::kLockTable + 6 * i, 100 + i);
+        dbtest::set16(file, flenslot::kLockTable + 6 * i + 4, other.id());
+    }
+    dbtest::set32(file, flenslot::kLockTable + 6 * 29, 7);
+    dbtest::set16(file, flenslot::kLockTable + 6 * 29 + 4, mu_owner());
+    dbtest::set16(file, flenslot::kLockCount, 30);
+    dbtest::write_file(path, file);
+    for (int32_t record : {7, 500}) {
+        clear_error();
+        EXPECT_EQ(mu_lock_record(a, record), -1) << record;
+        EXPECT_EQ(mu_error.code, 18);
+    }
+    EXPECT_EQ(dbtest::read_file(path), file);
+}
+
+TEST_F(MuHeaderLock, LocksOfACopyThatDiedAreFree) {
+    int16_t dead;
+    {
+        OtherCopy other;
+        dead = other.id();
+        other.kill();
+    }
+    auto file = dbtest::read_file(path);
+    for (int i = 0; i < 30; ++i) {
+        dbtest::set32(file, flenslot::kLockTable + 6 * i, 1 + i);
+        dbtest::set16(file, flenslot::kLockTable + 6 * i + 4, dead);
+    }
+    dbtest::set16(file, flenslot::kLockCount, 30);
+    dbtest::write_file(path, file);
+    EXPECT_EQ(mu_lock_record(a, 3), 0);
+    auto s = slot_of(path);
+    ASSERT_EQ(s.lock_count, 1);
+    EXPECT_EQ(s.locks[0].record, 3);
+    EXPECT_EQ(s.locks[0].owner, mu_owner());
+}
+
+TEST_F(MuHeaderLock, ResetClearsTheLockState) {
+    ASSERT_EQ(mu_lock_record(a, 4), 0);
+    ASSERT_EQ(mu_lock_record(a, 8), 0);
+    EXPECT_EQ(mu_reset(a), 0);
+    auto s = slot_of(path);
+    EXPECT_EQ(s.lock_count, 0);
+    EXPECT_EQ(s.open_count, 1);
+    EXPECT_EQ(s.exclusive_owner, 0);
+    auto file = dbtest::read_file(path);
+    for (int i = 0; i < kMuTableBytes; ++i) EXPECT_EQ(file[flenslot::kLockTable + i], 0) << i;
+}
+
+TEST_F(MuHeaderLock, AFailedWriteBackKeepsTheLock) {
+    ASSERT_EQ(mu_lock_header(a), 1);
+    int handle = a->handle;
+    dos::close_file(handle); // writes now fail
+    clear_error();
+    EXPECT_EQ(mu_unlock_header(a, 1), -1);
+    EXPECT_EQ(mu_error.code, 4);
+    EXPECT_EQ(a->header_locked, 1);
+    EXPECT_EQ(mu_lock_header(a), 0); // held as far as this copy knows
+    flen_free_desc(a);
+    a = nullptr;
+}
+
+TEST(MuRecordLock, NothingToDoInAFileThatIsNotShared) {
+    dostest::TempDir dir;
+    std::string path = dir.file("e.dt");
+    ASSERT_EQ(flen_create(path.c_str(), 20, kFlenDataKeyType, 0, 1), 0);
+    FlenDesc* d = flen_open(path.c_str(), kFlenExclusive);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(mu_lock_record(d, 3), 0);
+    EXPECT_EQ(flen_get16(d, flenslot::kLockCount), 0);
+    EXPECT_EQ(flen_close(d), 0);
+    EXPECT_EQ(slot_of(path).lock_count, 0);
+}
+
+} // namespace
