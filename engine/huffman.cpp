@@ -3,6 +3,7 @@
 #include "engine/textfuncs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -16,8 +17,11 @@ constexpr uint32_t kCacheCeiling = 65536; // cached data stays below 64 KB
 constexpr uint16_t kLineMode = 1;
 constexpr uint16_t kNoStopMode = 2;
 
-uint32_t LoadBigEndian32(const uint8_t* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+uint64_t LoadBigEndian64(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+    return v;
 }
 
 // Decoded bytes into a caller's line buffer.
@@ -139,18 +143,36 @@ int H_UnCompress::ReadHeader() {
 }
 
 void H_UnCompress::BuildRootTable() {
-    for (uint32_t pattern = 0; pattern < rootTable_.size(); ++pattern) {
+    // The child reached from the root through the bits of pattern from bit `from` on, and the bits
+    // used; an inner node when the pattern ends first.
+    auto walk = [this](uint32_t pattern, int from, int& used) {
         uint16_t node = root_;
-        uint32_t entry = 0;
-        for (int bit = 0; bit < kRootBits; ++bit) {
+        for (int bit = from; bit < kRootBits; ++bit) {
             const uint16_t child = nodes_[2u * node + ((pattern >> (kRootBits - 1 - bit)) & 1u)];
             if (child < kInnerBase || bit == kRootBits - 1) {
-                entry = uint32_t(bit + 1) << 16 | child;
-                break;
+                used = bit + 1 - from;
+                return child;
             }
             node = static_cast<uint16_t>(child - kInnerBase);
         }
-        rootTable_[pattern] = entry;
+        used = 0;
+        return static_cast<uint16_t>(kInnerBase + root_);
+    };
+    for (uint32_t pattern = 0; pattern < rootTable_.size(); ++pattern) {
+        RootEntry& e = rootTable_[pattern];
+        int used = 0;
+        e.first = walk(pattern, 0, used);
+        e.firstBits = static_cast<uint8_t>(used);
+        e.second = kNoSecond;
+        e.bothBits = e.firstBits;
+        const bool pairs = e.first != kEndCode && e.first < kInnerBase &&
+                           !(mode_ == kLineMode && e.first == '\n' + 1) && e.firstBits < kRootBits;
+        if (!pairs) continue;
+        const uint16_t second = walk(pattern, e.firstBits, used);
+        if (second < kInnerBase) {
+            e.second = second;
+            e.bothBits = static_cast<uint8_t>(e.firstBits + used);
+        }
     }
 }
 
@@ -249,42 +271,105 @@ int H_UnCompress::WalkFrom(uint16_t node) {
 template <class Sink>
 H_UnCompress::RunEnd H_UnCompress::Run(Sink& sink) {
     const bool lineMode = mode_ == kLineMode;
-    for (;;) {
-        int child;
-        const uint64_t windowBits = (winStart_ + winLen_) * 8;
-        if (bitPos_ >= winStart_ * 8 && bitPos_ + kRootBits <= windowBits) {
-            // Table look-up of the next kRootBits bits; the bytes past the data are zero padding.
-            const uint8_t* p = bytes_ + ((bitPos_ >> 3) - winStart_);
-            const uint32_t bits = (LoadBigEndian32(p) << (bitPos_ & 7)) >> (32 - kRootBits);
-            const uint32_t entry = rootTable_[bits];
-            bitPos_ += entry >> 16;
-            child = static_cast<int>(entry & 0xFFFF);
-            if (child >= kInnerBase) child = WalkFrom(static_cast<uint16_t>(child - kInnerBase));
-        } else if (const uint64_t byte = bitPos_ >> 3;
-                   !hasCache_ && byte < dataEnd_ && (byte < winStart_ || winStart_ + winLen_ < dataEnd_)) {
-            // Near the window's end, or outside it: read the window at the current byte and retry.
-            if (!Refill(byte)) {
-                sink.End();
-                return RunEnd::EndOfInput;
-            }
-            continue;
-        } else {
-            child = WalkFrom(root_);
-        }
-
-        if (child < 0) {
-            sink.End();
-            return RunEnd::EndOfInput;
-        }
+    // The hot state lives in locals, since stores into the caller's buffer may alias the members. The
+    // next bits stand left-aligned in acc, avail of them valid (it may dip below 0 after padding).
+    const RootEntry* const table = rootTable_.data();
+    uint64_t bit = bitPos_;
+    uint64_t acc = 0;
+    int avail = 0;
+    const uint8_t* bytes = bytes_;
+    uint64_t windowFirst = winStart_ * 8;
+    uint64_t windowEnd = (winStart_ + winLen_) * 8;
+    auto reloadWindow = [&] {
+        bit = bitPos_;
+        bytes = bytes_;
+        windowFirst = winStart_ * 8;
+        windowEnd = (winStart_ + winLen_) * 8;
+        avail = 0;
+    };
+    auto consume = [&](int n) {
+        bit += static_cast<unsigned>(n);
+        acc <<= n;
+        avail -= n;
+    };
+    // Delivers one child (a byte or the end code); true when decoding stops here.
+    RunEnd end = RunEnd::Done;
+    auto deliver = [&](int child) {
         if (child == kEndCode) {
             endOfData_ = true;
             sink.End();
-            return RunEnd::EndCode;
+            end = RunEnd::EndCode;
+            return true;
         }
         const int value = child - 1;
         const bool done = sink.Deliver(value);
-        if (value == '\n' && lineMode) bitPos_ = (bitPos_ + 7) & ~uint64_t(7);
-        if (done) return RunEnd::Done;
+        if (value == '\n' && lineMode) consume(static_cast<int>((8 - (bit & 7)) & 7));
+        end = RunEnd::Done;
+        return done;
+    };
+
+    for (;;) {
+        if (avail < kRootBits) {
+            if (bit >= windowFirst && bit < windowEnd) {
+                acc = LoadBigEndian64(bytes + ((bit - windowFirst) >> 3)) << (bit & 7);
+                avail = static_cast<int>(std::min<uint64_t>(64 - (bit & 7), windowEnd - bit));
+            } else {
+                avail = 0;
+            }
+        }
+        if (avail < kRootBits) {
+            // Near the window's end or outside it: read the window at the current byte, or near the
+            // data's end decode one child bit by bit.
+            bitPos_ = bit;
+            const uint64_t byte = bit >> 3;
+            if (!hasCache_ && byte < dataEnd_ && (byte < winStart_ || winStart_ + winLen_ < dataEnd_)) {
+                if (!Refill(byte)) {
+                    sink.End();
+                    return RunEnd::EndOfInput;
+                }
+                reloadWindow();
+                continue;
+            }
+            const int child = WalkFrom(root_);
+            reloadWindow();
+            if (child < 0) {
+                sink.End();
+                return RunEnd::EndOfInput;
+            }
+            if (deliver(child)) {
+                bitPos_ = bit;
+                return end;
+            }
+            continue;
+        }
+
+        const RootEntry e = table[acc >> (64 - kRootBits)];
+        if (e.first >= kInnerBase) {
+            bitPos_ = bit + kRootBits;
+            const int child = WalkFrom(static_cast<uint16_t>(e.first - kInnerBase));
+            reloadWindow();
+            if (child < 0) {
+                sink.End();
+                return RunEnd::EndOfInput;
+            }
+            if (deliver(child)) {
+                bitPos_ = bit;
+                return end;
+            }
+            continue;
+        }
+        consume(e.firstBits);
+        if (deliver(e.first)) {
+            bitPos_ = bit;
+            return end;
+        }
+        if (e.second != kNoSecond) {
+            consume(e.bothBits - e.firstBits);
+            if (deliver(e.second)) {
+                bitPos_ = bit;
+                return end;
+            }
+        }
     }
 }
 

@@ -135,7 +135,16 @@ private:
     uint64_t winStart_ = 0;
     uint64_t winLen_ = 0;
 
-    // For each pattern of the next kRootBits bits: the child reached from the root (low 16 bits; an
-    // inner node when no byte or end code is reached within those bits) and the bits used (high bits).
-    std::array<uint32_t, 1u << kRootBits> rootTable_{};
+    // For each pattern of the next kRootBits bits, what decoding from the root gives: the first child
+    // reached (a byte or the end code, or the inner node reached after all kRootBits bits) and its bits,
+    // and where they fit, a second byte or end code and the bits of both. No second child follows the
+    // end code, nor an LF in line mode (the rest of its byte is padding).
+    struct RootEntry {
+        uint16_t first = 0;
+        uint16_t second = kNoSecond;
+        uint8_t firstBits = 0;
+        uint8_t bothBits = 0;
+    };
+    static constexpr uint16_t kNoSecond = 0xFFFF;
+    std::array<RootEntry, 1u << kRootBits> rootTable_{};
 };
