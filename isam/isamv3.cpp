@@ -1388,7 +1388,7 @@ int isam_delete(isam_db* db) {
         if (r == 0) return ismu_fail(db, bits, kSource, kId, kNoCurrent, __LINE__);
         if (r != n) return ismu_fail(db, bits, kSource, kId, kOtherRecord, __LINE__);
     }
-    // The index entries go first, the record last: a failure on the way puts the entries back.
+    // The index entries go first, the record last: when the record cannot go, its entries come back.
     auto put_back = [&](int done) {
         for (int j = done - 1; j >= 0; --j) {
             uint8_t again[ISAM_KEY_BUFFER] = {};
@@ -1401,7 +1401,7 @@ int isam_delete(isam_db* db) {
     };
     for (int k = 0; k < count; ++k) {
         if (btree_delete(db->index[order[k]], key[k]) != n) {
-            put_back(k);
+            rebuild_indexes(db); // the failed delete may have left its tree half changed
             ismu_unlock(db, bits);
             reposition(db);
             return ISAM_FAIL(kId, 0);
@@ -1488,7 +1488,7 @@ int isam_fill_batch(isam_db* db, isam_batch* b) {
     bool forward = b->direction >= 0;
     bool exhausted = false; // the block ended at the last entry (first, going backward) before
     if (b->last) {
-        int32_t r = tree_empty(t) ? 0 : btree_find_ge(t, last, nullptr);
+        int32_t r = tree_empty(t) ? 0 : btree_search(t, last, nullptr, 1);
         if (r < 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
         db->current = r;
         db->position = ISAM_POSITIONED;

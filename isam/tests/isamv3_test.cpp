@@ -1,0 +1,629 @@
+// Indexed databases: key descriptions, create and open, find modes, navigation, insert, update, delete,
+// batches, added indexes, and changes whose writes fail half way.
+#include "isam/isamv3.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "isam/dbbytes.h"
+#include "isam/ismu.h"
+#include "isam/mu.h"
+#include "isam/tests/isam_check.h"
+#include "isam/tests/store_check.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/tests/support/child.h"
+
+namespace {
+
+// Records of the tests: an 8-byte text key (index 0, duplicates allowed), an int32 id (index 1, unique), then
+// a payload.
+const int16_t kKeys[] = {0, 8, 0x81, 8, 4, 0x04, -1};
+constexpr int kPayload = 12;
+
+class IsamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dos::set_lock_pause(0);
+        name = dir.file("db");
+    }
+    void TearDown() override {
+        dos::fail_write_at(0);
+        close();
+    }
+    void make(const int16_t* keys = kKeys, int min = 20, int max = 200, int step = 10) {
+        ASSERT_EQ(isam_create_var(name.c_str(), keys, min, max, step), 0) << isam_error_text();
+        open();
+    }
+    void open(int mode = ISAM_READ_WRITE) {
+        db = isam_open(name.c_str(), mode);
+        ASSERT_NE(db, nullptr) << isam_error_text();
+        rec = isam_alloc_record(db, 0);
+    }
+    void close() {
+        if (rec) isam_free_record(rec);
+        rec = nullptr;
+        if (db) {
+            EXPECT_EQ(isam_close(db), 0);
+        }
+        db = nullptr;
+    }
+    int fill(const char* key, int32_t id, const std::string& payload) {
+        std::memset(rec - 4, 0, 4 + kPayload + payload.size() + 1);
+        std::strncpy(reinterpret_cast<char*>(rec), key, 8);
+        db_put32(rec + 8, id);
+        std::memcpy(rec + kPayload, payload.data(), payload.size());
+        return kPayload + static_cast<int>(payload.size());
+    }
+    int insert(const char* key, int32_t id, const std::string& payload = "") {
+        int len = fill(key, id, payload);
+        return isam_insert_var(db, rec, len);
+    }
+    // The record in rec as "key/id/payload".
+    std::string text(int len) {
+        if (len < kPayload) return "(none)";
+        std::string key(reinterpret_cast<char*>(rec), strnlen(reinterpret_cast<char*>(rec), 8));
+        return key + "/" + std::to_string(db_get32(rec + 8)) + "/" +
+               std::string(reinterpret_cast<char*>(rec) + kPayload, len - kPayload);
+    }
+    // Five records: keys b, d, d, d, f (the three d's in insert order d1, d2, d3).
+    void five() {
+        ASSERT_EQ(insert("d", 2, "d1"), 14);
+        ASSERT_EQ(insert("b", 1, "b"), 13);
+        ASSERT_EQ(insert("d", 3, "d2"), 14);
+        ASSERT_EQ(insert("f", 5, "f"), 13);
+        ASSERT_EQ(insert("d", 4, "d3"), 14);
+    }
+
+    dostest::TempDir dir;
+    std::string name;
+    isam_db* db = nullptr;
+    uint8_t* rec = nullptr;
+};
+
+TEST(IsamKeys, ParseAndListRoundTrip) {
+    const int16_t keys[] = {0, 10, 0x81, 20, 5, 0x20, -1};
+    int16_t d[512] = {};
+    ASSERT_EQ(isam_parse_keys(d, keys), 1);
+    const int16_t stored[] = {1, 0x81, 0, 10, 20, 5, -1, -1};
+    EXPECT_EQ(std::vector<int16_t>(d, d + 8), std::vector<int16_t>(stored, stored + 8));
+    int16_t back[32] = {};
+    EXPECT_EQ(isam_list_keys(d, back), 7);
+    EXPECT_EQ(std::vector<int16_t>(back, back + 7), std::vector<int16_t>(keys, keys + 7));
+}
+
+TEST(IsamKeys, TreeOrderFollowsTheNodeSize) {
+    EXPECT_EQ(isam_choose_order(54, 0x80, 1800), 12);
+    EXPECT_EQ(isam_choose_order(100, 0x80, 1800), 8);
+    EXPECT_EQ(isam_choose_order(100, 0x80, 0), 8);
+    EXPECT_EQ(isam_choose_order(4, 0, 100), 4); // even order 5 does not fit: (4 + 8) x 10 + 6 > 100
+}
+
+struct BadKeys {
+    const char* what;
+    std::vector<int16_t> keys;
+    int code;
+};
+
+TEST(IsamKeys, BadKeyListsAreRefused) {
+    std::vector<int16_t> eleven;
+    for (int i = 0; i < 11; ++i) eleven.insert(eleven.end(), {static_cast<int16_t>(i), 1, 5});
+    eleven.push_back(-1);
+    const BadKeys cases[] = {
+        {"a further part first", {0, 4, 0x21, -1}, 344},
+        {"eleven keys", eleven, 345},
+        {"no key", {-1}, 345},
+        {"a key of 0 bytes", {0, 0, 5, -1}, 344},
+        {"a key of 101 bytes", {0, 101, 5, -1}, 344},
+        {"a key longer than the minimum length", {0, 30, 5, -1}, 344},
+        {"a negative offset", {-2, 4, 5, -1}, 344},
+    };
+    dostest::TempDir dir;
+    dos::set_lock_pause(0);
+    for (const BadKeys& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name = dir.file("bad");
+        isam_remove(name.c_str());
+        EXPECT_EQ(isam_create_var(name.c_str(), c.keys.data(), 20, 200, 10), -1);
+        EXPECT_EQ(mu_error.code, c.code);
+    }
+}
+
+TEST_F(IsamTest, PrivateDictionaryLayout) {
+    const int16_t keys[] = {0, 50, 0x88, -1};
+    make(keys, 50, 800, 25);
+    EXPECT_EQ(flen_get16(db->index[0], flenslot::kKeyLength), 54);
+    EXPECT_EQ(flen_get16(db->index[0], flenslot::kDuplicates), 1);
+    EXPECT_EQ(flen_get16(db->index[0], flenslot::kKeyType), 0x18);
+    vlen_info_record info{};
+    vlen_info(db->store, &info);
+    EXPECT_EQ(info.minimum, 50);
+    EXPECT_EQ(info.maximum, 825);
+    EXPECT_EQ(info.step, 25);
+    uint8_t user[1024];
+    ASSERT_EQ(vlen_read_user(db->store, user), 1024);
+    const int16_t want[] = {1, 0x88, 0, 50, -1, -1};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(db_get16(user + 2 * i), want[i]) << i;
+}
+
+TEST_F(IsamTest, OpenTellsTheKindsApartAndRefusesMismatches) {
+    EXPECT_EQ(isam_open(name.c_str(), 1), nullptr);
+    EXPECT_EQ(mu_error.code, 11);
+    EXPECT_EQ(isam_exists(name.c_str()), 0);
+    make();
+    ASSERT_EQ(insert("a", 1), 12);
+    close();
+    EXPECT_EQ(isam_exists(name.c_str()), 2);
+
+    // An index whose key count differs from the store's record count.
+    std::vector<uint8_t> nx = storecheck::slurp(name + ".nx");
+    uint8_t count[4];
+    db_put32(count, 5);
+    FILE* f = std::fopen((name + ".nx").c_str(), "r+b");
+    std::fseek(f, flenslot::kKeyCount, SEEK_SET);
+    std::fwrite(count, 1, 4, f);
+    std::fclose(f);
+    EXPECT_EQ(isam_open(name.c_str(), 1), nullptr);
+    EXPECT_EQ(mu_error.code, 362);
+    f = std::fopen((name + ".nx").c_str(), "wb");
+    std::fwrite(nx.data(), 1, nx.size(), f);
+    std::fclose(f);
+    open();
+}
+
+TEST_F(IsamTest, UncleanStoreOpensReadOnlyAndRefusesEveryChange) {
+    make();
+    five();
+    close();
+    uint8_t mark[2];
+    db_put16(mark, 38);
+    FILE* f = std::fopen((name + ".mp").c_str(), "r+b");
+    std::fseek(f, vlen_field::mark, SEEK_SET);
+    std::fwrite(mark, 1, 2, f);
+    std::fclose(f);
+    std::vector<uint8_t> nx = storecheck::slurp(name + ".nx");
+
+    open();
+    EXPECT_TRUE(db->store->mode & VLEN_READ_ONLY);
+    EXPECT_EQ(insert("z", 9), -1);
+    EXPECT_EQ(mu_error.code, 21);
+    ASSERT_EQ(isam_first(db, rec), 13);
+    EXPECT_EQ(isam_delete(db), -1);
+    EXPECT_EQ(mu_error.code, 21);
+    int len = fill("a", 1, "changed");
+    EXPECT_EQ(isam_update_var(db, rec, len), -1);
+    EXPECT_EQ(isam_set_mode(db, ISAM_READ_WRITE | ISAM_SHARED), ISAM_READ_WRITE | ISAM_SHARED);
+    EXPECT_EQ(insert("z", 9), -1); // still read-only
+    EXPECT_EQ(isam_count(db), 5);
+    close();
+    EXPECT_EQ(storecheck::slurp(name + ".nx"), nx); // the index was not touched
+}
+
+struct FindCase {
+    int mode;
+    const char* key;
+    const char* want; // payload of the record found, null: not found
+};
+
+TEST_F(IsamTest, FindModesOnAnIndexWithDuplicates) {
+    make();
+    five();
+    const FindCase cases[] = {
+        {ISAM_FIND_BELOW, "d", "b"},
+        {ISAM_FIND_BELOW, "e", "d3"},
+        {ISAM_FIND_BELOW, "b", nullptr},
+        {ISAM_FIND_BELOW, "z", "f"},
+        {ISAM_FIND_ABOVE, "d", "f"},
+        {ISAM_FIND_ABOVE, "c", "d1"},
+        {ISAM_FIND_ABOVE, "a", "b"},
+        {ISAM_FIND_ABOVE, "f", nullptr},
+        {ISAM_FIND_ABOVE, "g", nullptr},
+        {ISAM_FIND_NOT_ABOVE, "d", "d1"},
+        {ISAM_FIND_NOT_ABOVE, "c", "b"},
+        {ISAM_FIND_NOT_ABOVE, "a", nullptr},
+        {ISAM_FIND_NOT_BELOW, "d", "d1"},
+        {ISAM_FIND_NOT_BELOW, "c", "d1"},
+        {ISAM_FIND_NOT_BELOW, "g", nullptr},
+        {ISAM_FIND_EQUAL, "d", "d1"},
+        {ISAM_FIND_EQUAL, "c", nullptr},
+        {ISAM_FIND_EQUAL, "g", nullptr},
+        {ISAM_FIND_GE, "e", "f"},
+        {ISAM_FIND_GE, "z", "f"},
+        {ISAM_FIND_GE, "a", "b"},
+        {ISAM_FIND_COMPLEMENT, "d", "f"}, // the complemented key lies above every key
+    };
+    for (const FindCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " key " << c.key);
+        fill(c.key, 0, "");
+        int r = isam_find(db, rec, c.mode);
+        if (!c.want) {
+            EXPECT_EQ(r, 0);
+            EXPECT_EQ(isam_current(db), 0);
+            continue;
+        }
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(rec) + kPayload, r - kPayload), c.want);
+        EXPECT_EQ(isam_position(db), ISAM_POSITIONED);
+    }
+    fill("d", 0, "");
+    EXPECT_EQ(isam_find(db, rec, 8), -1);
+    EXPECT_EQ(mu_error.code, 20);
+}
+
+TEST_F(IsamTest, FindOnTheUniqueIndexAndPositionOnly) {
+    make();
+    five();
+    ASSERT_EQ(isam_select_index(db, 1), 0);
+    fill("", 4, "");
+    ASSERT_EQ(isam_find_exact(db, rec), 14);
+    EXPECT_EQ(text(14), "d/4/d3");
+    fill("", 4, "");
+    EXPECT_GT(isam_find(db, rec, ISAM_FIND_EQUAL | ISAM_FIND_POSITION_ONLY), 0);
+    EXPECT_NE(isam_current(db), 0);
+    int len = fill("x", 4, "x");
+    EXPECT_EQ(isam_update_var(db, rec, len), -1); // only positioned on
+    EXPECT_EQ(mu_error.code, 349);
+    EXPECT_EQ(isam_select_index(db, 2), -1);
+    EXPECT_EQ(mu_error.code, 351);
+}
+
+struct Step {
+    int32_t n; // 0: first, 99: last, otherwise a skip count
+    const char* want;
+    int16_t position;
+};
+
+TEST_F(IsamTest, NavigationStates) {
+    make();
+    five();
+    const Step steps[] = {
+        {0, "b", ISAM_AT_BEGINNING}, {1, "d1", ISAM_NEW_KEY}, {1, "d2", ISAM_POSITIONED},
+        {1, "d3", ISAM_POSITIONED},  {1, "f", ISAM_NEW_KEY},  {1, "f", ISAM_AT_END},
+        {-1, "d3", ISAM_NEW_KEY},    {-3, "b", ISAM_NEW_KEY}, {-1, "b", ISAM_AT_BEGINNING},
+        {3, "d3", ISAM_NEW_KEY},     {10, "f", ISAM_NEW_KEY}, {99, "f", ISAM_AT_END},
+        {-2, "d2", ISAM_NEW_KEY},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "step " << s.n << " to " << s.want);
+        int r = s.n == 0 ? isam_first(db, rec) : s.n == 99 ? isam_last(db, rec) : isam_skip(db, rec, s.n);
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(rec) + kPayload, r - kPayload), s.want);
+        EXPECT_EQ(isam_position(db), s.position);
+    }
+    // Reading by number positions the index on that record.
+    ASSERT_EQ(isam_read(db, 2, rec), 13); // record 2 is "b"
+    ASSERT_EQ(isam_next(db, rec), 14);
+    EXPECT_EQ(text(14), "d/2/d1");
+}
+
+TEST_F(IsamTest, ADatabaseWithoutRecordsEndsEveryLoop) {
+    make();
+    EXPECT_EQ(isam_first(db, rec), 0);
+    EXPECT_EQ(isam_last(db, rec), 0);
+    EXPECT_EQ(isam_current(db), 0);
+    for (int mode = ISAM_FIND_BELOW; mode <= ISAM_FIND_GE; ++mode) {
+        fill("d", 0, "");
+        EXPECT_EQ(isam_find(db, rec, mode), 0) << mode;
+    }
+    // A loop that steps until the end stops at once, forward and backward.
+    int steps = 0;
+    for (isam_first(db, rec); isam_position(db) != ISAM_AT_END && steps < 10; ++steps)
+        EXPECT_EQ(isam_next(db, rec), 0);
+    EXPECT_LE(steps, 1);
+    isam_last(db, rec);
+    EXPECT_EQ(isam_prev(db, rec), 0);
+    EXPECT_EQ(isam_position(db), ISAM_AT_BEGINNING);
+    isam_batch* b = isam_new_batch(4);
+    EXPECT_EQ(isam_fill_batch(db, b), 0);
+    b->direction = -1;
+    EXPECT_EQ(isam_fill_batch(db, b), 0);
+    isam_free_batch(b);
+}
+
+TEST_F(IsamTest, ADuplicateInAUniqueIndexLeavesNoTrace) {
+    make();
+    five();
+    std::vector<uint8_t> nx = storecheck::slurp(name + ".nx");
+    storecheck::Report before = storecheck::check(name);
+    EXPECT_EQ(insert("a", 3, "dup"), 0);
+    EXPECT_EQ(mu_error.code, 357);
+    EXPECT_EQ(isam_count(db), 5);
+    close();
+    storecheck::Report after = storecheck::check(name);
+    EXPECT_EQ(after.records, before.records);
+    EXPECT_EQ(after.counted, before.counted);
+    isamcheck::expect_consistent(name);
+    open();
+    fill("a", 0, "");
+    EXPECT_EQ(isam_find_exact(db, rec), 0);
+}
+
+TEST_F(IsamTest, UpdateChangesEveryIndexOrNone) {
+    make();
+    five();
+    fill("", 3, "");
+    ASSERT_EQ(isam_select_index(db, 1), 0);
+    ASSERT_EQ(isam_find_exact(db, rec), 14); // d2, id 3
+    int32_t n = isam_current(db);
+    int len = fill("e", 7, "e-now");
+    ASSERT_EQ(isam_update_var(db, rec, len), len);
+    EXPECT_EQ(isam_current(db), n);
+    // Both indexes now know the record by its new keys.
+    fill("", 7, "");
+    ASSERT_EQ(isam_find_exact(db, rec), 17);
+    EXPECT_EQ(isam_current(db), n);
+    ASSERT_EQ(isam_select_index(db, 0), 0);
+    fill("e", 0, "");
+    ASSERT_EQ(isam_find_exact(db, rec), 17);
+    EXPECT_EQ(text(17), "e/7/e-now");
+    // A new id that another record has: refused, and the old keys stay.
+    len = fill("g", 5, "clash");
+    EXPECT_EQ(isam_update_var(db, rec, len), -1);
+    EXPECT_EQ(mu_error.code, 357);
+    fill("g", 0, "");
+    EXPECT_EQ(isam_find_exact(db, rec), 0);
+    fill("e", 0, "");
+    EXPECT_EQ(isam_find_exact(db, rec), 17);
+    close();
+    isamcheck::expect_consistent(name);
+}
+
+TEST_F(IsamTest, DeleteMovesToTheFollowingEntry) {
+    make();
+    five();
+    fill("d", 0, "");
+    ASSERT_EQ(isam_find_exact(db, rec), 14); // d1
+    int32_t d1 = isam_current(db);
+    ASSERT_EQ(isam_delete(db), 0);
+    EXPECT_NE(isam_current(db), d1);
+    EXPECT_EQ(isam_delete(db), -1); // the following record is current, not read
+    EXPECT_EQ(mu_error.code, 349);
+    ASSERT_EQ(isam_read(db, isam_current(db), rec), 14);
+    EXPECT_EQ(text(14), "d/3/d2");
+    EXPECT_EQ(isam_read(db, d1, rec), -1); // gone from the store and the index
+    EXPECT_EQ(isam_count(db), 4);
+    // Deleting the last entry of the index leaves the deleted number current.
+    ASSERT_EQ(isam_last(db, rec), 13);
+    ASSERT_EQ(isam_delete(db), 0);
+    EXPECT_EQ(isam_current(db), 5); // nothing follows f: the last entry, d3 (record 5)
+    close();
+    isamcheck::expect_consistent(name);
+}
+
+TEST_F(IsamTest, DeletingTheOnlyRecordLeavesAnEmptyIndex) {
+    make();
+    ASSERT_EQ(insert("a", 1), 12);
+    int32_t n = isam_current(db);
+    ASSERT_EQ(isam_delete(db), 0);
+    EXPECT_EQ(isam_current(db), n);
+    EXPECT_EQ(isam_count(db), 0);
+    EXPECT_EQ(isam_first(db, rec), 0);
+}
+
+TEST_F(IsamTest, ChangesNeedAReadCurrentRecord) {
+    make();
+    EXPECT_EQ(isam_delete(db), -1);
+    EXPECT_EQ(mu_error.code, 348);
+    int len = fill("a", 1, "");
+    EXPECT_EQ(isam_update_var(db, rec, len), -1);
+    EXPECT_EQ(mu_error.code, 348);
+    EXPECT_EQ(isam_insert(db, rec), -1); // a variable-kind database
+    EXPECT_EQ(mu_error.code, 359);
+}
+
+TEST_F(IsamTest, FetchIsBoundedByTheCallersBuffer) {
+    make();
+    ASSERT_EQ(insert("long", 1, std::string(150, 'x')), 162);
+    int32_t n = isam_current(db);
+    uint8_t* small = isam_alloc_record(nullptr, 20);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(isam_record_capacity(small), 20);
+    EXPECT_EQ(isam_fetch(db, n, small), 20);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(small), 4), "long");
+    isam_free_record(small);
+    EXPECT_EQ(isam_record_length(db, n), 162);
+}
+
+TEST_F(IsamTest, KeyBytesCompareWithinTheirLength) {
+    make();
+    // Keys that fill their 8 bytes: the bytes after them (the id) do not count.
+    ASSERT_EQ(insert("abcdefgh", 1, "one"), 15);
+    ASSERT_EQ(insert("abcdefgh", 2, "two"), 15);
+    fill("abcdefgh", 9, "");
+    ASSERT_EQ(isam_find_exact(db, rec), 15);
+    EXPECT_EQ(text(15), "abcdefgh/1/one");
+    ASSERT_EQ(isam_next(db, rec), 15);
+    EXPECT_EQ(text(15), "abcdefgh/2/two");
+    EXPECT_EQ(isam_position(db), ISAM_POSITIONED); // an equal key
+    uint8_t key[8];
+    std::memcpy(key, "abcdefgh", 8);
+    EXPECT_GT(isam_lookup_key(db, 0, key), 0);
+}
+
+TEST_F(IsamTest, BatchesReadPagesInIndexOrder) {
+    make();
+    five();
+    isam_batch* b = isam_new_batch(2);
+    ASSERT_NE(b, nullptr);
+    std::vector<std::string> pages;
+    for (int page = 0; page < 5; ++page) {
+        int n = isam_fill_batch(db, b);
+        ASSERT_GE(n, 0);
+        std::string keys;
+        for (int i = 0; i < n; ++i) keys += std::string(reinterpret_cast<char*>(b->keys[i]), 1);
+        pages.push_back(keys);
+        if (n == 0) break;
+    }
+    EXPECT_EQ(pages, (std::vector<std::string>{"bd", "dd", "f", ""}));
+    b->direction = -1;
+    b->last = 0;
+    ASSERT_EQ(isam_fill_batch(db, b), 2);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(b->keys[0]), 1) + reinterpret_cast<char*>(b->keys[1])[0],
+              "df");
+    fill("f", 0, "");
+    ASSERT_GT(isam_find_exact(db, rec), 0);
+    EXPECT_EQ(isam_batch_current(db, b), isam_current(db));
+    isam_free_batch(b);
+}
+
+TEST_F(IsamTest, AddedIndexesNeedExclusiveUse) {
+    make();
+    five();
+    const int16_t by_payload[] = {12, 2, 0x85, -1};
+    EXPECT_EQ(isam_add_index(db, by_payload, 0, nullptr), -1);
+    EXPECT_EQ(mu_error.code, 21);
+    close();
+    open(ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+    std::vector<int32_t> seen;
+    static std::vector<int32_t>* progress;
+    progress = &seen;
+    ASSERT_EQ(isam_add_index(db, by_payload, 0, [](int32_t n) { progress->push_back(n); }), 0)
+        << isam_error_text();
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_TRUE(dos::exists((name + ".nx$").c_str()));
+    ASSERT_EQ(isam_select_index(db, 2), 0);
+    fill("", 0, "d2");
+    ASSERT_EQ(isam_find_exact(db, rec), 14);
+    EXPECT_EQ(text(14), "d/3/d2");
+    ASSERT_EQ(insert("h", 8, "a"), 13); // a new record goes into all three indexes
+    close();
+    isamcheck::expect_consistent(name);
+
+    open(ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+    EXPECT_EQ(db->key_count, 3);
+    ASSERT_EQ(isam_drop_added(db), 0);
+    EXPECT_EQ(db->key_count, 2);
+    EXPECT_FALSE(dos::exists((name + ".nx$").c_str()));
+    EXPECT_EQ(isam_drop_added(db), -1);
+    EXPECT_EQ(mu_error.code, 358);
+    close();
+    isamcheck::expect_consistent(name);
+}
+
+TEST_F(IsamTest, NineIndexesRefuseAnother) {
+    std::vector<int16_t> keys;
+    for (int i = 0; i < 9; ++i) keys.insert(keys.end(), {static_cast<int16_t>(i), 1, 0x85});
+    keys.push_back(-1);
+    make(keys.data());
+    close();
+    open(ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+    const int16_t one[] = {10, 1, 0x85, -1};
+    EXPECT_EQ(isam_add_index(db, one, 0, nullptr), -1);
+    EXPECT_EQ(mu_error.code, 346);
+}
+
+TEST_F(IsamTest, FixedKindDatabase) {
+    ASSERT_EQ(isam_create(name.c_str(), 20, kKeys), 0) << isam_error_text();
+    open();
+    EXPECT_EQ(isam_exists(name.c_str()), 1);
+    EXPECT_EQ(isam_record_capacity(rec), 20);
+    fill("k", 1, "one");
+    ASSERT_EQ(isam_insert(db, rec), 20);
+    fill("j", 2, "two");
+    ASSERT_EQ(isam_insert(db, rec), 20);
+    fill("x", 2, "dup");
+    EXPECT_EQ(isam_insert(db, rec), 0);
+    EXPECT_EQ(mu_error.code, 357);
+    EXPECT_EQ(isam_count(db), 2);
+    ASSERT_EQ(isam_first(db, rec), 20);
+    EXPECT_EQ(text(15), "j/2/two");
+    fill("m", 2, "new");
+    ASSERT_EQ(isam_update(db, rec), 20);
+    ASSERT_EQ(isam_last(db, rec), 20);
+    EXPECT_EQ(text(15), "m/2/new");
+    ASSERT_EQ(isam_delete(db), 0);
+    EXPECT_EQ(isam_count(db), 1);
+    close();
+    open();
+    ASSERT_EQ(isam_first(db, rec), 20);
+    EXPECT_EQ(text(15), "k/1/one");
+}
+
+// One change tried with its n-th write failing, for every n until it runs through without a failure: the
+// database stays consistent and reopenable, and holds the change whole or not at all.
+enum class Kind { insert, update_same_class, update_other_class, update_new_keys, erase };
+
+TEST_F(IsamTest, AWriteFailingHalfWayLeavesTheDatabaseConsistent) {
+    const struct {
+        const char* what;
+        Kind kind;
+    } changes[] = {
+        {"insert", Kind::insert},
+        {"update in place", Kind::update_same_class},
+        {"update into another area", Kind::update_other_class},
+        {"update of both keys", Kind::update_new_keys},
+        {"delete", Kind::erase},
+    };
+    for (int mode : {ISAM_READ_WRITE, ISAM_READ_WRITE | ISAM_EXCLUSIVE}) {
+        for (const auto& change : changes) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(testing::Message() << change.what << ", mode " << mode << ", write " << n);
+                isam_remove(name.c_str());
+                make(kKeys, 20, 200, 10);
+                for (int i = 0; i < 40; ++i) // enough records for splits and merges of order-7 trees
+                    ASSERT_EQ(
+                        insert(("k" + std::to_string(i % 13)).c_str(), 100 + i, "p" + std::to_string(i)),
+                        kPayload + 1 + static_cast<int>(std::to_string(i).size()));
+                close();
+                open(mode);
+                fill("", 120, "");
+                ASSERT_EQ(isam_select_index(db, 1), 0);
+                ASSERT_GT(isam_find_exact(db, rec), 0);
+                int32_t target = isam_current(db);
+                storecheck::Report before = storecheck::check(name);
+
+                dos::fail_write_at(n);
+                int len = 0;
+                bool ok = false;
+                switch (change.kind) {
+                case Kind::insert:
+                    len = fill("new", 999, "fresh");
+                    ok = isam_insert_var(db, rec, len) == len;
+                    break;
+                case Kind::update_same_class:
+                    len = fill("k7", 120, "p2X");
+                    ok = isam_update_var(db, rec, len) == len;
+                    break;
+                case Kind::update_other_class:
+                    len = fill("k7", 120, std::string(60, 'L'));
+                    ok = isam_update_var(db, rec, len) == len;
+                    break;
+                case Kind::update_new_keys:
+                    len = fill("a-new", 998, "p20");
+                    ok = isam_update_var(db, rec, len) == len;
+                    break;
+                case Kind::erase:
+                    ok = isam_delete(db) == 0;
+                    break;
+                }
+                bool hit = dos::write_count() >= n;
+                dos::fail_write_at(0);
+                close();
+
+                isamcheck::expect_consistent(name);
+                storecheck::Report after = storecheck::check(name);
+                if (!ok) {
+                    EXPECT_EQ(after.records, before.records);
+                } else if (change.kind == Kind::insert) {
+                    EXPECT_EQ(after.live, before.live + 1);
+                } else if (change.kind == Kind::erase) {
+                    EXPECT_EQ(after.live, before.live - 1);
+                    EXPECT_EQ(after.records.count(target), 0u);
+                } else {
+                    ASSERT_TRUE(after.records.count(target));
+                    EXPECT_EQ(after.records[target].size(), static_cast<std::size_t>(len) + 4);
+                }
+                if (!hit) {
+                    EXPECT_TRUE(ok);
+                    break;
+                }
+                if (HasFatalFailure() || n > 400) return;
+            }
+        }
+    }
+}
+
+} // namespace
