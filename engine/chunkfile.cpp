@@ -1,5 +1,7 @@
 #include "engine/chunkfile.h"
 
+#include "engine/textfuncs.h"
+
 #include <cstring>
 #include <limits>
 
@@ -17,28 +19,21 @@ bool ReadBytes(std::istream& in, unsigned char* bytes, std::size_t n) {
 }
 
 bool ReadInt16(std::istream& in, int16_t& value) {
-    unsigned char b[2];
-    if (!ReadBytes(in, b, 2)) return false;
-    value = static_cast<int16_t>(b[0] | (b[1] << 8));
-    return true;
+    ReadShorts(in, &value, 1);
+    return static_cast<bool>(in);
 }
 
 bool ReadUint32(std::istream& in, uint32_t& value) {
-    unsigned char b[4];
-    if (!ReadBytes(in, b, 4)) return false;
-    value = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-    return true;
+    ReadLongs(in, &value, 1);
+    return static_cast<bool>(in);
 }
 
 void WriteInt16(std::ostream& out, int16_t value) {
-    const char b[2] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
-    out.write(b, 2);
+    WriteShorts(out, &value, 1);
 }
 
 void WriteUint32(std::ostream& out, uint32_t value) {
-    const char b[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
-                       static_cast<char>((value >> 16) & 0xFF), static_cast<char>((value >> 24) & 0xFF)};
-    out.write(b, 4);
+    WriteLongs(out, &value, 1);
 }
 
 // Reads two bytes and tells whether they are the magic; false also at the end of the stream.
