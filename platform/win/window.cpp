@@ -148,6 +148,10 @@ int PostedMessageCount() {
     return static_cast<int>(Table().queue.size());
 }
 
+std::vector<HWND> TopLevelWindowHandles() {
+    return TopLevelWindows();
+}
+
 HWND GetTopLevel(HWND hwnd) {
     WindowProcedure* p = WindowProcedureOf(hwnd);
     if (p == nullptr) return nullptr;

@@ -12,6 +12,8 @@
 
 #include "platform/win/types.h"
 
+#include <vector>
+
 class QWidget;
 
 // The receiving side of a screen window.
@@ -55,6 +57,8 @@ int PostedMessageCount();
 
 // The top-level window (the window itself when it has no parent) of a valid handle; 0 otherwise.
 HWND GetTopLevel(HWND hwnd);
+// The valid handles of the top-level windows, oldest first.
+std::vector<HWND> TopLevelWindowHandles();
 // Enables or disables a window and its children; returns whether it was disabled before.
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL IsWindowEnabled(HWND hwnd);
