@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
@@ -55,6 +56,11 @@ protected:
 using ClientWidget = Bridged<QWidget>;
 
 } // namespace
+
+void RaiseWindow(QWidget* w) {
+    // The offscreen platform has no stacking order (and says so on every raise).
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+}
 
 TWindow* WindowFromWidget(QWidget* widget) {
     for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
@@ -234,7 +240,7 @@ void WindowBridge::Show(int cmdShow) {
         break;
     }
     if (o->isWindow() && cmdShow != SW_SHOWMINIMIZED) {
-        o->raise();
+        RaiseWindow(o);
         o->activateWindow();
     }
 }
@@ -358,7 +364,8 @@ void WindowBridge::OnPaint(QWidget* self, QPaintEvent* e, const std::function<vo
     pending -= e->region();
     if (pending.isEmpty()) pendingErase = false;
     (void)self;
-    Dispatch(WM_PAINT, 0, 0, native);
+    // A plain window has no painting of its own beyond its background: its default is EvPaint.
+    Dispatch(WM_PAINT, 0, 0, IsControl() ? native : std::function<void()>());
     currentPaint = saved;
 }
 

@@ -40,6 +40,8 @@ TWindow* FocusWindowIn(TWindow* topLevel);
 // Virtual key of a Qt key (0 for keys without one).
 UINT VirtualKeyOf(int qtKey);
 UINT MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+// Brings a window to the top of the stacking order.
+void RaiseWindow(QWidget* w);
 // Installs the accelerator filter once.
 void InstallKeyFilter();
 

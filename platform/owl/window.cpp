@@ -394,7 +394,7 @@ void TWindow::SetFocus() {
 bool TWindow::BringWindowToTop() {
     if (bridge_ == nullptr || bridge_->Outer() == nullptr) return false;
     QWidget* o = bridge_->Outer();
-    o->raise();
+    qvplatform::RaiseWindow(o);
     if (o->isWindow()) SetActiveWindow(HWindow);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
 #include <QWidget>
 #include <deque>
@@ -210,7 +211,7 @@ HWND SetActiveWindow(HWND hwnd) {
     HWND top = GetTopLevel(hwnd);
     if (top == nullptr) return old;
     if (QWidget* w = qvplatform::WidgetOf(top)) {
-        w->raise();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
         w->activateWindow();
     }
     NoteActivation(top);

@@ -5,6 +5,7 @@
 #include "platform/owl/gdi.h"
 #include "platform/owl/tests/support/fixture.h"
 #include "platform/owl/window.h"
+#include "platform/win/clipboard.h"
 
 #include <memory>
 #include <string>
@@ -64,6 +65,216 @@ TEST_F(WindowTest, ChildrenAreCreatedInConstructionOrderBeforeTheOwnSetUp) {
     events.clear();
     delete frame;
     EXPECT_EQ(events, (std::vector<std::string>{"~a", "~b", "~c", "~manual"}));
+}
+
+TEST_F(WindowTest, PlacementKeepsTheLastNormalPosition) {
+    TFrameWindow frame(nullptr, "placed");
+    frame.Attr.X = 30;
+    frame.Attr.Y = 40;
+    frame.Attr.W = 300;
+    frame.Attr.H = 200;
+    frame.Attr.Style |= WS_VISIBLE;
+    ASSERT_TRUE(frame.Create());
+    qvtest::PumpMessages();
+    frame.MoveWindow(50, 60, 320, 210);
+    qvtest::PumpMessages();
+    EXPECT_EQ(frame.Attr.X, 50);
+    EXPECT_EQ(frame.Attr.Y, 60);
+    EXPECT_EQ(frame.Attr.W, 320);
+    EXPECT_EQ(frame.Attr.H, 210);
+    for (int mode : {SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED}) {
+        frame.ShowWindow(mode);
+        qvtest::PumpMessages();
+        EXPECT_EQ(frame.Attr.W, 320) << mode;
+        EXPECT_EQ(frame.Attr.H, 210) << mode;
+        EXPECT_EQ(frame.Attr.X, 50) << mode;
+        frame.ShowWindow(SW_SHOWNORMAL);
+        qvtest::PumpMessages();
+    }
+    EXPECT_FALSE(frame.IsZoomed());
+    frame.MoveWindow(10, 20, 330, 220);
+    qvtest::PumpMessages();
+    EXPECT_EQ(frame.Attr.W, 330);
+    EXPECT_EQ(frame.GetWindowRect().Width(), 330);
+}
+
+// A pane that records its mouse messages and paints.
+class Pane : public TWindow {
+public:
+    explicit Pane(TWindow* parent) : TWindow(parent) {
+        Attr.W = 120;
+        Attr.H = 60;
+    }
+    void EvLButtonDown(UINT, const TPoint&) { log.push_back("down"); }
+    void EvLButtonUp(UINT, const TPoint&) { log.push_back("up"); }
+    void EvLButtonDblClk(UINT, const TPoint& p) {
+        log.push_back("dblclk");
+        last = p;
+    }
+    void Paint(TDC&, bool, TRect&) override { ++paints; }
+    std::vector<std::string> log;
+    TPoint last;
+    int paints = 0;
+    DECLARE_RESPONSE_TABLE(Pane);
+};
+DEFINE_RESPONSE_TABLE1(Pane, TWindow)
+EV_WM_LBUTTONDOWN, EV_WM_LBUTTONUP, EV_WM_LBUTTONDBLCLK, END_RESPONSE_TABLE;
+
+// A pane whose table answers only a command: mouse messages reach the base table.
+class PaneWithCommand : public Pane {
+public:
+    using Pane::Pane;
+    void CmSeven() { log.push_back("seven"); }
+    DECLARE_RESPONSE_TABLE(PaneWithCommand);
+};
+DEFINE_RESPONSE_TABLE1(PaneWithCommand, Pane)
+EV_COMMAND(7, CmSeven), END_RESPONSE_TABLE;
+
+class PaneOverridingDown : public Pane {
+public:
+    using Pane::Pane;
+    void EvLButtonDown(UINT, const TPoint&) { log.push_back("own down"); }
+    DECLARE_RESPONSE_TABLE(PaneOverridingDown);
+};
+DEFINE_RESPONSE_TABLE1(PaneOverridingDown, Pane)
+EV_WM_LBUTTONDOWN, END_RESPONSE_TABLE;
+
+TEST_F(WindowTest, MessagesGoToTheOwnTableThenToTheBase) {
+    TFrameWindow frame(nullptr, "f");
+    auto* inherits = new PaneWithCommand(&frame);
+    auto* overrides = new PaneOverridingDown(&frame);
+    overrides->Attr.Y = 70;
+    frame.Attr.W = 300;
+    frame.Attr.H = 200;
+    frame.Attr.Style |= WS_VISIBLE;
+    ASSERT_TRUE(frame.Create());
+    qvtest::Click(*inherits, TPoint(5, 5));
+    inherits->SendMessage(WM_COMMAND, MAKEWPARAM(7, 0), 0);
+    EXPECT_EQ(inherits->log, (std::vector<std::string>{"down", "up", "seven"}));
+    qvtest::Click(*overrides, TPoint(5, 5));
+    EXPECT_EQ(overrides->log, (std::vector<std::string>{"own down", "up"}));
+}
+
+TEST_F(WindowTest, DoubleClickArrivesAsDownUpDoubleClickUp) {
+    TFrameWindow frame(nullptr, "f");
+    auto* pane = new Pane(&frame);
+    frame.Attr.Style |= WS_VISIBLE;
+    ASSERT_TRUE(frame.Create());
+    qvtest::DoubleClick(*pane, TPoint(17, 9));
+    EXPECT_EQ(pane->log, (std::vector<std::string>{"down", "up", "dblclk", "up"}));
+    EXPECT_EQ(pane->last, TPoint(17, 9));
+}
+
+TEST_F(WindowTest, UpdateWindowPaintsAtOnceOnlyWhenSomethingWaits) {
+    TFrameWindow frame(nullptr, "f");
+    auto* pane = new Pane(&frame);
+    frame.Attr.Style |= WS_VISIBLE;
+    ASSERT_TRUE(frame.Create());
+    qvtest::PumpMessages();
+    int before = pane->paints;
+    pane->Invalidate();
+    EXPECT_EQ(pane->paints, before);
+    pane->UpdateWindow();
+    EXPECT_EQ(pane->paints, before + 1);
+    pane->UpdateWindow();
+    EXPECT_EQ(pane->paints, before + 1);
+    pane->InvalidateRect(TRect(0, 0, 5, 5));
+    pane->UpdateWindow();
+    EXPECT_EQ(pane->paints, before + 2);
+}
+
+// An edit whose left-button handler may run the edit's own handling first.
+class CaretEdit : public TEdit {
+public:
+    CaretEdit(TWindow* parent) : TEdit(parent, 600, "abcdefghijklmnop", 0, 0, 200, 24, 40) {}
+    void EvLButtonDown(UINT, const TPoint&) {
+        if (callDefault) DefaultProcessing();
+        int s, e;
+        GetSelection(s, e);
+        caretAfterDefault = e;
+    }
+    bool callDefault = false;
+    int caretAfterDefault = -1;
+    DECLARE_RESPONSE_TABLE(CaretEdit);
+};
+DEFINE_RESPONSE_TABLE1(CaretEdit, TEdit)
+EV_WM_LBUTTONDOWN, END_RESPONSE_TABLE;
+
+TEST_F(WindowTest, DefaultProcessingRunsTheControlsOwnHandling) {
+    TFrameWindow frame(nullptr, "f");
+    auto* edit = new CaretEdit(&frame);
+    frame.Attr.W = 300;
+    frame.Attr.Style |= WS_VISIBLE;
+    ASSERT_TRUE(frame.Create());
+    for (bool callDefault : {false, true}) {
+        edit->SetSelection(0, 0);
+        edit->callDefault = callDefault;
+        qvtest::Click(*edit, TPoint(190, 12));
+        if (callDefault)
+            EXPECT_EQ(edit->caretAfterDefault, 16); // the edit placed its caret at the end
+        else
+            EXPECT_EQ(edit->caretAfterDefault, 0);
+    }
+}
+
+// A cell holding an edit with the same id as the other cell's.
+class Cell : public TWindow {
+public:
+    explicit Cell(TWindow* parent, int y) : TWindow(parent) {
+        Attr.Y = y;
+        Attr.W = 150;
+        Attr.H = 30;
+        edit = new TEdit(this, 600, "", 0, 0, 140, 24, 10);
+    }
+    void EnChange() { ++changes; }
+    TEdit* edit;
+    int changes = 0;
+    DECLARE_RESPONSE_TABLE(Cell);
+};
+DEFINE_RESPONSE_TABLE1(Cell, TWindow)
+EV_EN_CHANGE(600, EnChange), END_RESPONSE_TABLE;
+
+class CellHolder : public TFrameWindow {
+public:
+    CellHolder() : TFrameWindow(nullptr, "cells") {
+        first = new Cell(this, 0);
+        second = new Cell(this, 40);
+    }
+    void EnChange() { ++changes; }
+    Cell *first, *second;
+    int changes = 0;
+    DECLARE_RESPONSE_TABLE(CellHolder);
+};
+DEFINE_RESPONSE_TABLE1(CellHolder, TFrameWindow)
+EV_EN_CHANGE(600, EnChange), END_RESPONSE_TABLE;
+
+TEST_F(WindowTest, NotificationsGoToTheDirectParentOnly) {
+    CellHolder holder;
+    ASSERT_TRUE(holder.Create());
+    holder.second->edit->SetText("x");
+    EXPECT_EQ(holder.first->changes, 0);
+    EXPECT_EQ(holder.second->changes, 1);
+    EXPECT_EQ(holder.changes, 0);
+}
+
+TEST_F(WindowTest, HiddenEditTakesFocusTextSelectionAndCopy) {
+    CellHolder holder;
+    holder.first->edit->Attr.Style &= ~WS_VISIBLE;
+    holder.Attr.Style |= WS_VISIBLE;
+    ASSERT_TRUE(holder.Create());
+    TEdit* edit = holder.first->edit;
+    ASSERT_FALSE(edit->IsWindowVisible());
+    edit->SetFocus();
+    edit->Clear();
+    edit->Insert("kopie");
+    edit->SetSelection(0, 80);
+    edit->Copy();
+    EXPECT_EQ(GetClipboardText(), "kopie");
+    EXPECT_EQ(holder.first->changes, 2); // Clear and Insert
+    // Hiding and showing keeps the text.
+    edit->ShowWindow(SW_SHOW);
+    edit->ShowWindow(SW_HIDE);
+    EXPECT_EQ(edit->GetWindowTextString(), "kopie");
 }
 
 } // namespace
