@@ -116,16 +116,18 @@ TEST_F(FlenFile, AddedTreesTakeTheirSlotsAndShapes) {
         int stored_length, stored_type, dups, dir; // when added
     };
     const Case cases[] = {
-        {97, 0x81, 135, 0, 0, 0, 0}, // 97 + 4 exceeds 100
-        {20, 2, 143, 0, 0, 0, 0},    // text compared by the comparator: not for trees
-        {0, 1, 20, 0, 0, 0, 0},        {10, 6, 20, 0, 0, 0, 0}, // would read as a data file
-        {3, 0x84, 0, 8, 4, 1, 1},                               // 32-bit key, duplicates, serial at the end
-        {9, 0x03, 0, 2, 3, 0, 1},                               // 16-bit key
-        {96, 0x81, 0, 100, 1, 1, 1},                            // longest key with a serial at the end
-        {30, 0xC1, 0, 34, 1, 1, -1},                            // descending with duplicates
-        {14, 0x95, 0, 14, 0x15, 1, 1},                          // serial in front, supplied by the caller
-        {4, 0x95, 20, 0, 0, 0, 0},                              // serial in front leaves nothing to compare
-        {50, 0x08, 0, 50, 8, 0, 1},                             // a type for the installed comparator
+        {97, 0x81, 135, 0, 0, 0, 0},   // 97 + 4 exceeds 100
+        {20, 2, 143, 0, 0, 0, 0},      // text compared by the comparator: not for trees
+        {0, 1, 20, 0, 0, 0, 0},        // no key bytes
+        {10, 6, 20, 0, 0, 0, 0},       // would read as a data file
+        {3, 0x84, 0, 8, 4, 1, 1},      // 32-bit key, duplicates, serial at the end
+        {9, 0x03, 0, 2, 3, 0, 1},      // 16-bit key
+        {96, 0x81, 0, 100, 1, 1, 1},   // longest key with a serial at the end
+        {30, 0xC1, 0, 34, 1, 1, -1},   // descending with duplicates
+        {14, 0x95, 0, 14, 0x15, 1, 1}, // serial in front, supplied by the caller
+        {4, 0x95, 20, 0, 0, 0, 0},     // serial in front leaves nothing to compare
+        {50, 0x08, 0, 50, 8, 0, 1},    // a type for the installed comparator
+        {6, 0x93, 0, 6, 0x13, 1, 1},   // 16-bit key behind a serial in front
     };
     int expected_tree = 1;
     for (const Case& c : cases) {
