@@ -379,7 +379,7 @@ para("es", "V", 13, "-car: c becomes qu before e", "buscar, tocar, explicar", r"
 para("es", "V", 14, "-gar: g becomes gu before e", "llegar, pagar, jugar", r"gar$")
 para("es", "V", 15, "-zar: z becomes c before e", "cruzar, organizar", r"zar$")
 para("es", "V", 16, "-ger, -gir: g becomes j before a, o", "coger, escoger, dirigir", r"g(er|ir)$")
-para("es", "V", 17, "-ar, e becomes ie, z becomes c before e", "empezar, comenzar", r"ezar$")
+para("es", "V", 17, "-ar, e becomes ie, z becomes c before e", "empezar, comenzar", r"e[^aeiou]*zar$")
 para("es", "V", 18, "-ar, o becomes ue, z becomes c before e", "almorzar", r"orzar$")
 para("es", "V", 19, "-ar, o becomes ue, g becomes gu before e", "colgar, rogar", r"o[^aeiou]*gar$")
 para("es", "V", 20, "-iar with stressed í", "enviar, esquiar, confiar", r"iar$")
@@ -867,13 +867,16 @@ def is_compound(lang, cls, num):
 
 
 def reflexive_base(lang, word):
-    """The infinitive behind a Spanish or Italian reflexive infinitive (levantarse, alzarsi)."""
+    """The infinitive behind a Spanish or Italian reflexive infinitive (levantarse, alzarsi) or an
+    Italian infinitive without its final e (voler bene)."""
     if lang == "es" and re.search(r"(ar|er|ir|ír)se$", word):
         return word[:-2]
     if lang == "it" and re.search(r"(ar|er|ir)si$", word):
         return word[:-2] + "e"
     if lang == "it" and word.endswith("rsi"):  # porsi, tradursi
         return word[:-2] + "re"
+    if lang == "it" and word.endswith("r"):  # voler (bene), far (vedere)
+        return word + "e"
     return word
 
 
