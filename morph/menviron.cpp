@@ -41,7 +41,7 @@ int16_t MEnviron::FirstFreeForm() const {
 
 void MEnviron::StripBraces() {
     for (sString& form : forms_) {
-        if (form.Ptr() == nullptr) continue;
+        if (form.Ptr() == nullptr || std::strpbrk(form.Ptr(), "{}") == nullptr) continue;
         std::string text = form.Text();
         StripChars(text.data(), "{}");
         form.Set(text.c_str());

@@ -170,40 +170,42 @@ QV_BOOL_OP(NotEqual, Truth(a != b))
 
 // ---- SString
 
-SString::SString(std::unique_ptr<MString> m) : string(m ? std::move(m) : std::make_unique<MString>()) {}
+SString::SString(std::unique_ptr<MString> m) {
+    if (m) string = *m;
+}
 
 std::unique_ptr<StackElem> SString::Clone() const {
-    return std::make_unique<SString>(*string);
+    return std::make_unique<SString>(string);
 }
 void SString::Print(std::ostream& os) const {
-    string->Print(os);
+    string.Print(os);
 }
 
 std::unique_ptr<StackElem> SString::Add(StackElem& left) {
     SString* l = AsString(left);
     if (l == nullptr) return Unsupported(*this);
-    l->string->Append(string->Text());
-    return std::make_unique<SString>(*l->string);
+    l->string.Append(string.Text());
+    return std::make_unique<SString>(l->string);
 }
 
 std::unique_ptr<StackElem> SString::Subtract(StackElem& left) {
     SString* l = AsString(left);
     if (l == nullptr) return Unsupported(*this);
-    l->string->RemoveSuffix(string->Text());
-    return std::make_unique<SString>(*l->string);
+    l->string.RemoveSuffix(string.Text());
+    return std::make_unique<SString>(l->string);
 }
 
 std::unique_ptr<StackElem> SString::Index(StackElem& position) {
     SInteger* n = AsInt(position);
     if (n == nullptr) return Unsupported(*this);
-    return std::make_unique<SString>(MString::CharAt(string->Text(), n->value));
+    return std::make_unique<SString>(MString::CharAt(string.Text(), n->value));
 }
 
 #define QV_STRING_OP(Name, test)                                                                             \
     std::unique_ptr<StackElem> SString::Name(StackElem& left) {                                              \
         SString* l = AsString(left);                                                                         \
         if (l == nullptr) return Unsupported(*this);                                                         \
-        const int c = std::strcmp(l->string->Text(), string->Text());                                        \
+        const int c = std::strcmp(l->string.Text(), string.Text());                                          \
         return Truth(test);                                                                                  \
     }
 QV_STRING_OP(Equal, c == 0)
@@ -236,6 +238,7 @@ bool MStack::Push(std::unique_ptr<StackElem> element) {
     ++sp_;
     ClearFrom(sp_);
     slots_[sp_] = std::move(element);
+    if (sp_ > used_) used_ = sp_;
     return true;
 }
 
@@ -271,7 +274,8 @@ bool MStack::Drop(int n) {
 }
 
 void MStack::Clear() {
-    for (auto& slot : slots_) slot.reset();
+    for (int i = 0; i <= used_; ++i) slots_[i].reset();
+    used_ = -1;
     sp_ = -1;
     fp_ = 0;
 }
@@ -284,6 +288,7 @@ bool MStack::SetLocal(int16_t n, std::unique_ptr<StackElem> element) {
     int i = fp_ + 1 + n;
     if (i < 0 || i >= kCapacity) return false;
     slots_[i] = std::move(element);
+    if (i > used_) used_ = static_cast<int16_t>(i);
     return true;
 }
 
@@ -319,7 +324,7 @@ bool MStack::PopBool(int16_t& value) {
 MString* MStack::PopString() {
     StackElem* e = Pop();
     if (e == nullptr || e->Kind() != ElemKind::String) return nullptr;
-    return static_cast<SString*>(e)->string.get();
+    return &static_cast<SString*>(e)->string;
 }
 
 const MAddress* MStack::PopAddress() {

@@ -105,9 +105,9 @@ public:
 
 class SString final : public StackElem {
 public:
-    // Takes ownership of m (a new empty MString when m is null).
+    // Takes over the text and mark of m ("" without a mark when m is null).
     explicit SString(std::unique_ptr<MString> m);
-    explicit SString(const MString& m) : string(std::make_unique<MString>(m)) {}
+    explicit SString(const MString& m) : string(m) {}
     ElemKind Kind() const override { return ElemKind::String; }
     std::unique_ptr<StackElem> Clone() const override;
     // The text between double quotes.
@@ -126,7 +126,7 @@ public:
     std::unique_ptr<StackElem> Greater(StackElem& l) override;
     std::unique_ptr<StackElem> GreaterEqual(StackElem& l) override;
 
-    std::unique_ptr<MString> string;
+    MString string; // held by value: one allocation per element
 };
 
 // Holds its address by value, so an address is released with its element however it leaves the stack.
@@ -200,4 +200,5 @@ private:
     std::array<std::unique_ptr<StackElem>, kCapacity> slots_;
     int16_t fp_ = 0;
     int16_t sp_ = -1;
+    int16_t used_ = -1; // no slot above this one holds an element
 };

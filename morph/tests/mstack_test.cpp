@@ -72,7 +72,7 @@ TEST(StackElemTest, BoolsStringsAndKindMismatch) {
     SString zet(MString("zet")), pattern(MString("?$"));
     auto zett = pattern.Add(zet);
     EXPECT_EQ(Printed(zett.get()), "\"zett\"");
-    EXPECT_STREQ(zet.string->Text(), "zett"); // the left operand changes as well
+    EXPECT_STREQ(zet.string.Text(), "zett"); // the left operand changes as well
     SString lopen(MString("lopen")), en(MString("en"));
     EXPECT_EQ(Printed(en.Subtract(lopen).get()), "\"lop\"");
     SString a(MString("a")), b(MString("b")), a2(MString("a"));
