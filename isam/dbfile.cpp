@@ -359,9 +359,8 @@ int DBFile::Update(DBRecord* record) {
     if (!open_) return status_ = 9;
     if (!record) return status_;
     if (!locked_ || record->RecNo() != locked_record_) {
-        status_ = 11;
         Unlock();
-        return status_;
+        return status_ = 11;
     }
     if (GoTo(record->RecNo()) != 0) {
         status_ = 3;

@@ -88,6 +88,10 @@ int vlmu_lock_record(vlen_store* s, int32_t recno) {
     if (!is_shared(s)) return 0;
     int taken = vlmu_lock_header(s);
     if (taken < 0) return VLMU_FAIL(0, 13);
+    // Only a record in use is locked: a lock on a freed number would refuse its next owner's write.
+    vlen_dir_entry e{};
+    if (vlen_read_dir(s, recno, &e) < 0) return vlmu_fail(s, taken, kModule, 0, 0, __LINE__);
+    if (e.stored == 0) return vlmu_fail(s, taken, kModule, 0, 20, __LINE__);
     int16_t count = count_of(s);
     mu_table_remove_dead(table(s), &count);
     set_count(s, count);

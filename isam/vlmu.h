@@ -22,7 +22,8 @@ int vlmu_release_header(vlen_store* s, int taken);
 int vlmu_fail(vlen_store* s, int taken, const char* module, int function, int code, int line);
 
 // Shared store only (else 0 at once). 0 when this program now holds the record's lock; -1 when another
-// running owner holds it (no code), or with 13, 18 (table full), 16.
+// running owner holds it (no code), or with 13, 18 (table full), 16, 20 (the record holds no data: a freed
+// or unwritten number is never locked).
 int vlmu_lock_record(vlen_store* s, int32_t recno);
 // 0 when no other running owner holds the record's lock, -1 when one does (or 13).
 int vlmu_check_record(vlen_store* s, int32_t recno);

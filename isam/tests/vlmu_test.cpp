@@ -140,7 +140,18 @@ TEST_F(LockTest, OneEntryPerRecordAndOwner) {
     EXPECT_EQ(vlmu_unlock_record(s, 3), 0); // nobody holds it
 }
 
+TEST_F(LockTest, OnlyRecordsInUseAreLocked) {
+    ASSERT_EQ(vlen_delete(s, 2), 8);
+    int32_t unwritten = vlen_new_recno(s);
+    for (int32_t n : {2, unwritten, 99}) {
+        EXPECT_EQ(vlmu_lock_record(s, n), -1) << n;
+        EXPECT_EQ(mu_error.code, 20);
+    }
+    EXPECT_EQ(locks(), 0);
+}
+
 TEST_F(LockTest, TheTableHoldsThirtyLocks) {
+    while (vlen_count(s) < 31) ASSERT_EQ(vlen_write(s, vlen_new_recno(s), "more", 4), 4);
     for (int32_t n = 1; n <= 30; ++n) ASSERT_EQ(vlmu_lock_record(s, n), 0);
     EXPECT_EQ(vlmu_lock_record(s, 31), -1);
     EXPECT_EQ(mu_error.code, 18);
