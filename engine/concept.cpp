@@ -18,17 +18,18 @@ ConceptMember::ConceptMember(const char* word, const char* info) {
 }
 
 void ConceptMember::Set(const char* word, const char* info) {
-    texts_.reset();
-    if (!word) word = "";
-    if (!info) info = "";
+    Set(std::string_view(word ? word : ""), std::string_view(info ? info : ""));
+}
 
-    std::string_view rest(info);
+void ConceptMember::Set(std::string_view word, std::string_view info) {
+    texts_.reset();
+    std::string_view rest = info;
     std::string_view morphology;
     if (size_t m = rest.find('m'); m != std::string_view::npos) {
         morphology = rest.substr(m + 1);
         rest = rest.substr(0, m);
     }
-    std::string senseCodes;
+    std::string_view run;
     std::string_view attributes;
     if (size_t r = rest.find('r'); r != std::string_view::npos) {
         rest.remove_prefix(r + 1);
@@ -36,25 +37,13 @@ void ConceptMember::Set(const char* word, const char* info) {
         while (runEnd < rest.size() && (IsAsciiDigit(static_cast<unsigned char>(rest[runEnd])) ||
                                         rest[runEnd] == '/' || rest[runEnd] == 'b'))
             ++runEnd;
-        std::string_view run = rest.substr(0, runEnd);
+        run = rest.substr(0, runEnd);
         attributes = rest.substr(runEnd);
-        // Each number of the run becomes an item: 'b' when a 'b' follows it directly, else 'a'. A 'b' or
-        // '/' that follows no number is passed over.
-        size_t i = 0;
-        while (i < run.size()) {
-            if (!IsAsciiDigit(static_cast<unsigned char>(run[i]))) {
-                ++i;
-                continue;
-            }
-            size_t start = i;
-            while (i < run.size() && IsAsciiDigit(static_cast<unsigned char>(run[i]))) ++i;
-            senseCodes += i < run.size() && run[i] == 'b' ? 'b' : 'a';
-            senseCodes.append(run.substr(start, i - start));
-        }
     }
 
-    const size_t wordLength = std::strlen(word);
-    const size_t total = wordLength + senseCodes.size() + attributes.size() + morphology.size() + 4;
+    // The sense-code text takes one letter per number of the run and its digits, never more bytes than
+    // the run plus one.
+    const size_t total = word.size() + run.size() + 1 + attributes.size() + morphology.size() + 4;
     texts_ = std::make_unique<char[]>(total);
     char* p = texts_.get();
     auto put = [&p](std::string_view text) {
@@ -62,8 +51,21 @@ void ConceptMember::Set(const char* word, const char* info) {
         p += text.size();
         *p++ = '\0';
     };
-    put(std::string_view(word, wordLength));
-    put(senseCodes);
+    put(word);
+    // Each number of the run becomes an item: 'b' when a 'b' follows it directly, else 'a'. A 'b' or
+    // '/' that follows no number is passed over.
+    for (size_t i = 0; i < run.size();) {
+        if (!IsAsciiDigit(static_cast<unsigned char>(run[i]))) {
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        while (i < run.size() && IsAsciiDigit(static_cast<unsigned char>(run[i]))) ++i;
+        *p++ = i < run.size() && run[i] == 'b' ? 'b' : 'a';
+        std::memcpy(p, run.data() + start, i - start);
+        p += i - start;
+    }
+    *p++ = '\0';
     put(attributes);
     put(morphology);
 }

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class SynRings;
 
@@ -35,6 +36,8 @@ public:
     // Replaces the texts with those of a word and a member info (either may be null, read as "").
     // A member info without 'r' yields no sense codes and no attributes.
     void Set(const char* word, const char* info);
+    // The same for texts given by their bytes.
+    void Set(std::string_view word, std::string_view info);
 
     // Text n: 0 word, 1 sense codes, 2 attributes, 3 morphology; null without texts or outside 0 .. 3.
     const char* GetText(int n) const;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,97 @@ const char* SkipPastBlank(const char* p) {
 bool IsUpperAscii(char c) {
     return c >= 'A' && c <= 'Z';
 }
+
+// A read-only stream buffer over a file that keeps every page it has read. The decoders seek all over
+// the file (a bisection, then the lines of a concept here and there); with the pages kept, a seek costs
+// no system call and the file is read at most once, page by page, however often it is searched.
+class PagedFileBuffer : public std::streambuf {
+public:
+    static constexpr std::streamoff kPage = 16384;
+
+    bool Open(const char* path) {
+        if (!file_.open(path, std::ios::in | std::ios::binary)) return false;
+        const std::streamoff size = file_.pubseekoff(0, std::ios::end, std::ios::in);
+        if (size < 0) return false;
+        size_ = size;
+        pages_.resize(static_cast<size_t>((size_ + kPage - 1) / kPage));
+        return true;
+    }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        return Place(Position()) ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+    }
+
+    std::streamsize xsgetn(char* s, std::streamsize n) override {
+        std::streamsize done = 0;
+        while (done < n) {
+            if (gptr() == egptr() && underflow() == traits_type::eof()) break;
+            const std::streamsize step = std::min<std::streamsize>(n - done, egptr() - gptr());
+            std::memcpy(s + done, gptr(), static_cast<size_t>(step));
+            gbump(static_cast<int>(step));
+            done += step;
+        }
+        return done;
+    }
+
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override {
+        if (!(which & std::ios_base::in)) return pos_type(off_type(-1));
+        const std::streamoff base = dir == std::ios_base::beg   ? 0
+                                    : dir == std::ios_base::cur ? Position()
+                                                                : size_;
+        const std::streamoff target = base + off;
+        if (target < 0 || target > size_) return pos_type(off_type(-1));
+        if (eback() && target >= pageStart_ && target < pageStart_ + (egptr() - eback())) {
+            setg(eback(), eback() + (target - pageStart_), egptr());
+        } else {
+            setg(nullptr, nullptr, nullptr);
+            pending_ = target;
+        }
+        return pos_type(target);
+    }
+
+    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
+        return seekoff(off_type(pos), std::ios_base::beg, which);
+    }
+
+private:
+    // The file position of the next byte to be read.
+    std::streamoff Position() const { return eback() ? pageStart_ + (gptr() - eback()) : pending_; }
+
+    // Makes the page holding position the get area, reading it on first use; false at the end.
+    bool Place(std::streamoff position) {
+        if (position < 0 || position >= size_) return false;
+        const size_t index = static_cast<size_t>(position / kPage);
+        const std::streamoff start = static_cast<std::streamoff>(index) * kPage;
+        Page& page = pages_[index];
+        if (!page.bytes) {
+            const std::streamsize want = std::min<std::streamoff>(kPage, size_ - start);
+            auto bytes = std::make_unique<char[]>(static_cast<size_t>(want));
+            if (file_.pubseekpos(start, std::ios::in) != start) return false;
+            const std::streamsize got = file_.sgetn(bytes.get(), want);
+            if (got <= 0) return false;
+            page.bytes = std::move(bytes);
+            page.length = got;
+        }
+        if (position - start >= page.length) return false;
+        pageStart_ = start;
+        setg(page.bytes.get(), page.bytes.get() + (position - start), page.bytes.get() + page.length);
+        return true;
+    }
+
+    struct Page {
+        std::unique_ptr<char[]> bytes;
+        std::streamsize length = 0;
+    };
+
+    std::filebuf file_;
+    std::streamoff size_ = 0;
+    std::vector<Page> pages_;
+    std::streamoff pageStart_ = 0; // file position of eback()
+    std::streamoff pending_ = 0;   // the position while no page is the get area
+};
 
 } // namespace
 
@@ -108,14 +201,11 @@ Reader::Reader(const char* path) {
 }
 
 Reader::~Reader() {
-    wordText_.reset();
-    conceptText_.reset();
+    Fail(kOk);
 }
 
 void Reader::Init() {
-    wordText_.reset();
-    conceptText_.reset();
-    stream_.reset();
+    Fail(kOk);
     if (!lineA_) lineA_ = std::make_unique<char[]>(kLineSize);
     if (!lineB_) lineB_ = std::make_unique<char[]>(kLineSize);
     lineA_[0] = lineB_[0] = '\0';
@@ -126,6 +216,7 @@ int16_t Reader::Fail(int16_t code) {
     wordText_.reset();
     conceptText_.reset();
     stream_.reset();
+    buffer_.reset();
     return code;
 }
 
@@ -138,11 +229,15 @@ int16_t Reader::Open(const char* path) {
     nextLine_ = 0;
     entry_ = IndexEntry{-1, -1, 1};
 
-    auto* file = new (std::nothrow) std::ifstream();
-    if (!file) return Fail(kNoStream);
+    auto* buffer = new (std::nothrow) PagedFileBuffer();
+    auto* file = buffer ? new (std::nothrow) std::istream(buffer) : nullptr;
+    if (!file) {
+        delete buffer;
+        return Fail(kNoStream);
+    }
+    buffer_.reset(buffer);
     stream_.reset(file);
-    file->open(path, std::ios::in | std::ios::binary);
-    if (!*file) return Fail(kCannotOpen);
+    if (!buffer->Open(path)) return Fail(kCannotOpen);
 
     int64_t at = 0;
     switch (header_.Read(*file)) {
@@ -301,16 +396,15 @@ ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record)
     if (!record) return nullptr;
     char* copy = lineB_.get();
     if (record != copy) {
-        std::strncpy(copy, record, kLineSize - 1);
-        copy[kLineSize - 1] = '\0';
+        const size_t n = std::min(std::strlen(record), static_cast<size_t>(kLineSize - 1));
+        std::memcpy(copy, record, n);
+        copy[n] = '\0';
     }
     const char* p = std::strchr(copy, '#');
     if (!p) return nullptr;
 
     auto* part = new (std::nothrow) ConceptPart(conceptNumber);
     if (!part) return nullptr;
-    std::string headWord;
-    std::string token;
     ++p;
     while (*(p = SkipToDigit(p))) {
         int32_t position = 0;
@@ -320,8 +414,8 @@ ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record)
         if (!line) continue;
 
         const char* wordEnd = HeadWordEnd(line);
-        headWord.assign(line, wordEnd);
-        // The first token of the line that names this concept.
+        const std::string_view headWord(line, static_cast<size_t>(wordEnd - line));
+        // The first token of the line that names this concept, up to its blank.
         const char* t = wordEnd;
         const char* found = nullptr;
         while (*t) {
@@ -335,16 +429,20 @@ ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record)
         }
         if (!found) continue;
         const char* end = std::strchr(found, ' ');
-        token.assign(found, end ? end : found + std::strlen(found));
+        const std::string_view token(found, end ? static_cast<size_t>(end - found) : std::strlen(found));
 
+        // One member per member info, split at '|'.
         size_t start = 0;
         while (true) {
             const size_t bar = token.find('|', start);
-            const std::string info =
-                token.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-            auto* member = new (std::nothrow) ConceptMember(headWord.c_str(), info.c_str());
-            if (member) part->Append(member);
-            if (bar == std::string::npos) break;
+            const std::string_view info =
+                token.substr(start, bar == std::string_view::npos ? bar : bar - start);
+            auto* member = new (std::nothrow) ConceptMember();
+            if (member) {
+                member->Set(headWord, info);
+                part->Append(member);
+            }
+            if (bar == std::string_view::npos) break;
             start = bar + 1;
         }
     }

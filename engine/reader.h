@@ -62,7 +62,8 @@ class VersionInfo {
 public:
     static constexpr int16_t kRead = 0;
     static constexpr int16_t kNoMagic = 1;
-    // The header is cut short, or its length field is below the bytes of its fields and texts.
+    // The header is cut short, or its length field is below the bytes of its fields and texts or
+    // reaches past the end of the stream.
     static constexpr int16_t kBadHeader = 2;
 
     // Versions and header length -1, texts empty, header-format number 1.
@@ -131,6 +132,9 @@ public:
     // The line at which the last Find stopped: (block, line, lines per block).
     IndexEntry GetEntry() const { return entry_; }
     char* GetLineBuffer() { return lineA_.get(); }
+    // The two record indexes as read (empty while no database is open).
+    const IndexReader& GetWordIndex() const { return wordIndex_; }
+    const IndexReader& GetConceptIndex() const { return conceptIndex_; }
 
     // What follows returns line buffer A (valid until the next read through this Reader) or null.
     // Every one of them returns null while no database is open.
@@ -175,6 +179,7 @@ private:
     int16_t Compare(const char* a, const char* b) const;
     int16_t Fail(int16_t code);
 
+    std::unique_ptr<std::streambuf> buffer_; // the stream's file buffer, which keeps the pages read
     std::unique_ptr<std::istream> stream_;
     VersionInfo header_;
     IndexReader wordIndex_;

@@ -163,7 +163,7 @@ bool BuildWordDatabase(const Lexicon& lexicon, int language, const WdbOptions& o
     }
     IndexedTextOptions conceptOptions;
     conceptOptions.addressing = LineAddressing::Records;
-    if (!ChooseLinesPerBlock(options.conceptLinesPerBlock, 4, conceptCount, BlocksForRecords,
+    if (!ChooseLinesPerBlock(options.conceptLinesPerBlock, 1, conceptCount, BlocksForRecords,
                              conceptOptions.linesPerBlock, "concept text", error))
         return false;
     std::optional<IndexedText> conceptText = BuildIndexedText(records, conceptOptions);

@@ -22,7 +22,7 @@ struct WdbOptions {
     bool header = true;                // write the header (magic, versions, texts)
     bool letterTable = true;           // word-list index with the first-letter table ("TnX"), else "LpH"
     uint16_t wordLinesPerBlock = 0;    // 0: 8, raised until the index has at most 32767 blocks
-    uint16_t conceptLinesPerBlock = 0; // 0: 4, raised likewise
+    uint16_t conceptLinesPerBlock = 0; // 0: 1 (every record indexed), raised likewise
 };
 
 // What the writer chose and built, for reports and dumps.

@@ -302,7 +302,7 @@ TEST(ReaderOpen, RefusesBadFilesWithTheCodeOfTheFailingSection) {
         {"concept index tag", conceptIndex + 2, 'Q', Reader::kBadConceptIndex},
         {"concept text magic", conceptText + 4, 'Q', Reader::kBadConceptText},
         {"header length below its fields", 6, 3, Reader::kBadHeader},
-        {"header length past the word index", 7, 0x40, Reader::kBadWordIndex},
+        {"header length past the end of the file", 7, 0x40, Reader::kBadHeader},
     };
     for (const Case& c : cases) {
         std::string bad = good;

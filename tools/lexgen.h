@@ -1,0 +1,21 @@
+// Synthetic lexicon sources for benchmarks and large tests: deterministic for a seed, in the format of
+// tools/lexicon.h. Every language gets its own vocabulary of made-up words (code-page-437 letters with
+// accents, ß, capitals, a few multi-word entries and folded-equal spelling variants); the word
+// memberships are spread over the concepts so that many words belong to several concepts, some with
+// member numbers, with sense codes, attribute items, morphology codes and synonym rings.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+struct LexGenOptions {
+    int concepts = 32767;          // 1 .. 32767: concept numbers are signed 16-bit
+    int wordsPerLanguage = 400000; // word memberships per language (about 3/4 as many distinct words)
+    int languages = 6;             // words for the first n languages (nl en fr de es it); none for the rest
+    uint32_t seed = 1;
+};
+
+// Writes the source text to out.
+void WriteSyntheticLexicon(std::ostream& out, const LexGenOptions& options);
+std::string SyntheticLexicon(const LexGenOptions& options);
