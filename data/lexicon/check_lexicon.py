@@ -404,6 +404,8 @@ para("es", "A", 5, "consonant: feminine -a, plural -es (accent dropped)", "espa�
      r"[^aeiou]$")
 para("es", "A", 6, "not inflected", "rosa, naranja, gratis")
 para("es", "A", 7, "-en: plural -es, written accent added", "joven", r"en$")
+para("es", "A", 8, "consonant: one form for both genders, plural -es (accent dropped)", "marrón, cortés, común",
+     r"[áéíóú][ns]$")
 word_para("es", "A", 50, "bueno", "buen before a masculine noun")
 word_para("es", "A", 51, "malo", "mal before a masculine noun")
 word_para("es", "A", 52, "grande", "gran before a noun")
@@ -749,7 +751,7 @@ class Checker:
                 self.error(where, f"'{field}': '{word}' has no word {wordno}")
                 return
             target = parts[wordno - 1]
-        elif " " in word and cls != "C" and num != 0 and not is_compound(lang, cls, num):
+        elif " " in word and cls != "C" and not is_compound(lang, cls, num):
             self.error(where, f"'{field}': multi-word '{word}' needs a word number (nx)")
         if split is not None:
             if not 1 <= split < len(target):
@@ -861,9 +863,13 @@ class Checker:
 
 
 def is_compound(lang, cls, num):
-    """Paradigms that inflect every word of a multi-word entry (no word number needed)."""
+    """Paradigms that inflect every word of a multi-word entry, or none (no word number needed)."""
     entry = P[lang][cls].get(num)
-    return entry is not None and entry[2] is not None and " " in entry[2]
+    if entry is None:
+        return False
+    if any(k in entry[0] for k in ("not inflected", "not declined", "no plural", "plural unchanged")):
+        return True
+    return entry[2] is not None and " " in entry[2]
 
 
 def reflexive_base(lang, word):
