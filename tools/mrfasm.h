@@ -31,7 +31,8 @@
 //
 //   numbers    decimal with optional sign (-1), hexadecimal (0x8000), binary (0b101), or a const name;
 //              every number must fit 16 bits (-32768 .. 65535).
-//   bit lists  [0 2] is the mask with bits 0 and 2 set (5); bits 0 .. 15.
+//   bit lists  [0 2] is the mask with bits 0 and 2 set (5); bits 0 .. 15 (numbers or const names). A bit
+//              list may stand wherever a number is: "pushi [1]" pushes 2.
 //   strings    "..." in UTF-8, stored in code page 437; \" \\ \t and \xHH (a raw code-page-437 byte) are
 //              the escapes. A character without a code-page-437 form is an error. The machine holds at
 //              most 79 characters in a string; longer strings draw a warning.

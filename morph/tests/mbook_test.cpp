@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
 #include "morph/mopcodes.h"
 #include "morph/tests/support/bookmaker.h"
+#include "tools/mrfasm.h"
 
 namespace {
 
@@ -213,6 +215,62 @@ TEST(MBookTest, ReadFileAndNames) {
     EXPECT_EQ(missing.ReadFile("/nonexistent/qv/book.img"), MBook::kBookNoFile);
     EXPECT_STREQ(missing.GetFilePath(), "/nonexistent/qv/book.img");
     EXPECT_STREQ(MBook().GetName(), "");
+}
+
+} // namespace
+
+namespace {
+
+// Images damaged at random bytes are either refused or read within their bounds, and run without harm.
+TEST(MBookTest, RandomlyDamagedImagesAreHandled) {
+    AsmOutput out = AssembleMorphology(R"(
+book M0N1
+component stam
+variant N_ev 2
+variant N_mv 2
+rule plural
+    enter 0
+    testarg variant [1] done
+    pushstr "en"
+    appendw
+done:
+    leave
+    ret
+code 0
+    enter 0
+    pusharg form
+    pusharg variant
+    pusharg component
+    callrule plural
+    drop 3
+    testarg form [1] end
+    pushi [0]
+    pushi [0]
+    getform
+    pushstr "je"
+    appendw
+end:
+    leave
+    ret
+)",
+                                       "r.mrs");
+    ASSERT_TRUE(out.messages.empty());
+    const std::string good = BuildImage(out.books[0].image);
+    std::mt19937 rng(777);
+    for (int trial = 0; trial < 4000; ++trial) {
+        std::string bytes = good;
+        const int flips = 1 + static_cast<int>(rng() % 4);
+        for (int i = 0; i < flips; ++i) bytes[rng() % bytes.size()] = static_cast<char>(rng());
+        if (rng() % 8 == 0) bytes.resize(rng() % bytes.size());
+        int result = -1;
+        auto book = BookFromBytes(bytes, &result);
+        ASSERT_TRUE(result == MBook::kBookOk || result == MBook::kBookBad);
+        if (result == MBook::kBookBad) {
+            EXPECT_EQ(book->CodeCount(), 0);
+            continue;
+        }
+        for (int16_t start : {-1, 0, 1}) RunBook(*book, "boek", start);
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -674,6 +677,54 @@ TEST(InterpreterTest, RunNeedsFreeSlotsForAllForms) {
     MBook empty;
     MEnviron none;
     EXPECT_EQ(empty.Run(none), kRunBadStart);
+}
+
+} // namespace
+
+namespace {
+
+// Random programs over the whole instruction space end with one of the run's results, without a crash
+// or a hang (the sanitizer build checks every access).
+TEST(InterpreterTest, RandomProgramsEndCleanly) {
+    std::mt19937 rng(12345);
+    const int16_t results[] = {kRunOk,           kRunBadStart,       kRunBadCall, kRunBadRule,
+                               kRunMachineFault, kRunBadInstruction, kRunAbort,   kRunFail};
+    // Words drawn mostly from the instructions, with small operands so that jumps, strings and locals hit.
+    auto word = [&]() -> uint16_t {
+        static const uint16_t common[] = {
+            mop::RET,         mop::NOP,         mop::LEAVE,   mop::PUSHW,   mop::APPENDW,    mop::ADD,
+            mop::SUB,         mop::EQ,          mop::LT,      mop::NEG,     mop::WADD,       mop::SETW,
+            mop::CHAR,        mop::GETFORM,     mop::MATCH,   mop::MARKED,  mop::REPLMARKED, mop::LEN,
+            mop::MARKLEFT,    mop::BIT,         mop::PART,    mop::CALL,    mop::CALLRULE,   mop::ENTER,
+            mop::PUSHI,       mop::LOADPART,    mop::PUSHB,   mop::LOADL,   mop::STOREL,     mop::INCL,
+            mop::TESTARG | 2, mop::PUSHARG | 1, mop::LOADSTR, mop::PUSHSTR, mop::DROP | 1,   mop::REPLACE,
+            mop::JF,          mop::JMP,         mop::DIV,     mop::CUTW,    mop::PREFIXW};
+        const unsigned r = rng() % 100;
+        if (r < 55) return common[rng() % std::size(common)];
+        if (r < 90) return static_cast<uint16_t>(rng() % 12);
+        if (r < 95) return static_cast<uint16_t>(0xFFF0 + rng() % 16);
+        return static_cast<uint16_t>(rng());
+    };
+    for (int trial = 0; trial < 3000; ++trial) {
+        BookMaker bm;
+        bm.Component("c").Component("d").Variant("v", 2).Variant("w", 1);
+        bm.Str("en");
+        bm.Str("?$");
+        bm.Str("^a?");
+        const int blocks = 1 + static_cast<int>(rng() % 3);
+        for (int b = 0; b < blocks; ++b) {
+            Words words(1 + rng() % 24);
+            for (uint16_t& w : words) w = word();
+            bm.Code(words);
+        }
+        Words rule(1 + rng() % 8);
+        for (uint16_t& w : rule) w = word();
+        bm.Rule(rule);
+        RunOutcome out =
+            RunBook(*bm.Load(), "lopen", static_cast<int16_t>(static_cast<int>(rng() % 4) - 1), "ge");
+        ASSERT_NE(std::find(std::begin(results), std::end(results), out.result), std::end(results))
+            << "trial " << trial << " result " << out.result;
+    }
 }
 
 } // namespace
