@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -68,90 +71,52 @@ int compare_user(const Config& c, const uint8_t* a, const uint8_t* b) {
     }
 }
 
-class Model {
-public:
-    explicit Model(const Config& c) : c_(c) {}
+int direction(const Config& c) {
+    return c.descending ? -1 : 1;
+}
+int user_at(const Config& c) {
+    return c.front ? 4 : 0;
+}
 
-    int key_length() const { return c_.user + (c_.dups ? 4 : 0); }
-    int user_at() const { return c_.front ? 4 : 0; }
-    int serial_at() const { return c_.front ? 0 : c_.user; }
-    int dir() const { return c_.descending ? -1 : 1; }
+// The tree's order of whole stored keys: user parts by key type and direction, then the serials.
+int compare_stored(const Config& c, const Bytes& a, const Bytes& b) {
+    int r = direction(c) * compare_user(c, a.data() + user_at(c), b.data() + user_at(c));
+    if (r != 0 || !c.dups) return r;
+    int at = c.front ? 0 : c.user;
+    int32_t sa = dbtest::le32(a, at), sb = dbtest::le32(b, at);
+    return sa < sb ? -direction(c) : sa > sb ? direction(c) : 0;
+}
 
-    int parts(const Bytes& a, const Bytes& b) const {
-        return dir() * compare_user(c_, a.data() + user_at(), b.data() + user_at());
+// The model: a multimap from the caller's key part to the record number, in the tree's order. Equal
+// keys keep their insertion order, newest last ascending and newest first descending, as the
+// serials order them in the tree.
+struct UserLess {
+    const Config* c;
+    bool operator()(const Bytes& a, const Bytes& b) const {
+        return direction(*c) * compare_user(*c, a.data(), b.data()) < 0;
     }
-    int full(const Bytes& a, const Bytes& b) const {
-        int r = parts(a, b);
-        if (r != 0 || !c_.dups) return r;
-        int32_t sa = dbtest::le32(a, serial_at()), sb = dbtest::le32(b, serial_at());
-        return sa < sb ? -dir() : sa > sb ? dir() : 0;
-    }
+};
+using Model = std::multimap<Bytes, int32_t, UserLess>;
 
-    struct Entry {
-        Bytes key;
-        int32_t record;
-    };
-    std::vector<Entry> entries;
-    int32_t serial_counter = 0;
+// A position in the model: on an entry, or in the gap in front of an entry (or of the end) where a
+// deleted entry was.
+struct Cursor {
+    Model::iterator at;
+    bool on_entry = false;
+    bool known = false;
+};
 
-    // The entry the tree would hold for a caller's key; the serial at the end is the tree's choice.
-    Bytes stored(const Bytes& caller) {
-        Bytes k = caller;
-        if (c_.dups && !c_.front) {
-            k.resize(static_cast<std::size_t>(key_length()), 0);
-            bool equal = std::any_of(entries.begin(), entries.end(),
-                                     [&](const Entry& e) { return parts(e.key, k) == 0; });
-            dbtest::set32(k, serial_at(), equal ? ++serial_counter : 0);
-        }
-        return k;
-    }
-    std::size_t lower(const Bytes& k) const {
-        return std::partition_point(entries.begin(), entries.end(),
-                                    [&](const Entry& e) { return full(e.key, k) < 0; }) -
-               entries.begin();
-    }
-    std::size_t upper(const Bytes& k) const {
-        return std::partition_point(entries.begin(), entries.end(),
-                                    [&](const Entry& e) { return full(e.key, k) <= 0; }) -
-               entries.begin();
-    }
-    // The search key of a caller's key: in front of every equal key.
-    Bytes search_key(const Bytes& caller) const {
-        Bytes k = caller;
-        k.resize(static_cast<std::size_t>(key_length()), 0);
-        if (c_.dups && !c_.front) dbtest::set32(k, serial_at(), c_.descending ? INT32_MAX : 0);
-        return k;
-    }
-    // What btree_find answers: an equal entry's index, or entries.size().
-    std::size_t find(const Bytes& caller) const {
-        Bytes k = search_key(caller);
-        std::size_t i = lower(k);
-        if (c_.dups) {
-            if (i < entries.size() && full(entries[i].key, k) == 0) return i;
-            i = upper(k);
-            return i < entries.size() && parts(entries[i].key, k) == 0 ? i : entries.size();
-        }
-        return i < entries.size() && parts(entries[i].key, k) == 0 ? i : entries.size();
-    }
-    std::size_t first_not_below(const Bytes& caller) const {
-        Bytes k = search_key(caller);
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (parts(entries[i].key, k) >= 0) return i;
-        return entries.size() - 1;
-    }
-
-private:
-    const Config& c_;
+struct TreeEntry {
+    Bytes key;
+    int32_t record;
 };
 
 // Walks the tree in the file from its root and checks its shape; its entries in key order.
-std::string check_tree(const Bytes& file, const Model& model, int order, std::vector<Model::Entry>* out) {
+std::string check_tree(const Bytes& file, const Config& c, std::vector<TreeEntry>* out) {
     auto s = dbtest::decode_slot(file, 0);
     int kl = s.key_length;
     int32_t header = s.slot_count * 250;
-    if (s.root == 0) {
-        if (s.key_count != 0 || s.live != 0) return "empty tree with keys or nodes";
-    }
+    if (s.root == 0 && (s.key_count != 0 || s.live != 0)) return "empty tree with keys or nodes";
     std::set<int32_t> seen;
     int leaf_depth = -1;
     std::string error;
@@ -166,7 +131,7 @@ std::string check_tree(const Bytes& file, const Model& model, int order, std::ve
             return;
         }
         auto n = dbtest::decode_node(file, at, kl);
-        if (n.count > 2 * order || (is_root ? n.count < 1 : n.count < order)) {
+        if (n.count > 2 * c.order || (is_root ? n.count < 1 : n.count < c.order)) {
             error = "fill of node " + std::to_string(at) + ": " + std::to_string(n.count);
             return;
         }
@@ -186,7 +151,7 @@ std::string check_tree(const Bytes& file, const Model& model, int order, std::ve
     if (s.root != 0) walk(s.root, 0, true);
     if (!error.empty()) return error;
     for (std::size_t i = 1; i < out->size(); ++i)
-        if (model.full((*out)[i - 1].key, (*out)[i].key) >= 0)
+        if (compare_stored(c, (*out)[i - 1].key, (*out)[i].key) >= 0)
             return "keys out of order at " + std::to_string(i);
     if (static_cast<std::size_t>(s.key_count) != out->size()) return "key count differs from the entries";
     if (static_cast<std::size_t>(s.live) != seen.size()) return "live count differs from the nodes";
@@ -215,7 +180,7 @@ TEST_P(RandomTree, AgreesWithTheModelAfterEveryStep) {
     FlenDesc* d = flen_open(path.c_str(), c.mode);
     ASSERT_NE(d, nullptr);
 
-    Model model(c);
+    Model model(UserLess{&c});
     std::mt19937 rng(12345 + c.order * 7 + c.type);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     auto user_key = [&]() {
@@ -244,9 +209,15 @@ TEST_P(RandomTree, AgreesWithTheModelAfterEveryStep) {
         }
         return k;
     };
+    // The user part of a random entry of the model, or a random key.
+    auto some_key = [&]() {
+        if (model.empty() || pick(4) == 0) return user_key();
+        return std::next(model.begin(), pick(static_cast<int>(model.size())))->first;
+    };
     int32_t next_record = 1;
     int32_t next_serial = 1;
-    // The caller's key: with the serial in front, a fresh serial before the user part.
+    // The caller's key: with the serial in front, a new serial for an insert, and for a search the
+    // serial that comes before every equal key.
     auto caller_key = [&](const Bytes& user, bool for_search) {
         if (!c.front) return user;
         Bytes k(4, 0);
@@ -254,138 +225,130 @@ TEST_P(RandomTree, AgreesWithTheModelAfterEveryStep) {
         k.insert(k.end(), user.begin(), user.end());
         return k;
     };
-    Bytes cursor;
-    std::size_t max_size = 0;
-    bool positioned = false;
-    int out_len = c.front ? c.user + 4 : c.user;
-    Bytes out(static_cast<std::size_t>(out_len) + 4, 0xEE);
-    auto expect_out = [&](const Model::Entry& e) {
-        EXPECT_EQ(Bytes(out.begin(), out.begin() + out_len), Bytes(e.key.begin(), e.key.begin() + out_len));
-        EXPECT_EQ(out[static_cast<std::size_t>(out_len)], 0xEE);
+    // The first entry equal to the key in the tree's order.
+    auto first_equal = [&](const Bytes& user) {
+        auto it = model.lower_bound(user);
+        return it != model.end() && !model.key_comp()(user, it->first) ? it : model.end();
     };
-    auto land = [&](std::size_t i) {
-        cursor = model.entries[i].key;
-        positioned = true;
-        return model.entries[i].record;
+    Cursor cursor;
+    std::size_t max_size = 0;
+    int out_len = c.user + (c.front ? 4 : 0);
+    Bytes out(static_cast<std::size_t>(out_len) + 4, 0xEE);
+    auto land = [&](Model::iterator it) {
+        cursor = {it, true, true};
+        EXPECT_EQ(Bytes(out.begin() + user_at(c), out.begin() + out_len), it->first);
+        EXPECT_EQ(out[static_cast<std::size_t>(out_len)], 0xEE); // key out gets the compared bytes only
+        return it->second;
     };
 
     for (int step = 0; step < c.steps; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         int op = pick(100);
-        bool empty = model.entries.empty();
         // Grow first, then mix, then shrink towards the end.
         int insert_share = step < c.steps / 3 ? 75 : step < 2 * c.steps / 3 ? 45 : 25;
+        std::fill(out.begin(), out.end(), 0xEE);
         if (op < insert_share) {
-            Bytes key = caller_key(user_key(), false);
-            std::size_t equal = c.dups ? model.entries.size() : model.find(key);
-            int32_t r = btree_insert(d, key.data(), next_record);
-            if (equal < model.entries.size()) {
-                ASSERT_EQ(r, model.entries[equal].record);
-                cursor = model.search_key(key);
+            Bytes user = user_key();
+            auto equal = c.dups ? model.end() : first_equal(user);
+            int32_t r = btree_insert(d, caller_key(user, false).data(), next_record);
+            if (equal != model.end()) {
+                ASSERT_EQ(r, equal->second);
+                cursor = {equal, true, true};
             } else {
                 ASSERT_EQ(r, next_record);
-                Bytes stored = model.stored(key);
-                model.entries.insert(model.entries.begin() + static_cast<std::ptrdiff_t>(model.upper(stored)),
-                                     {stored, next_record});
-                cursor = stored;
+                auto it = c.descending ? model.emplace_hint(model.lower_bound(user), user, next_record)
+                                       : model.emplace(user, next_record);
+                cursor = {it, true, true};
             }
-            positioned = true;
             ++next_record;
         } else if (op < insert_share + 15) {
-            // Mostly the key of an entry in the tree, as the caller would pass it.
-            Bytes user = user_key();
-            if (!empty && pick(4) != 0) {
-                const Bytes& k =
-                    model.entries[static_cast<std::size_t>(pick(static_cast<int>(model.entries.size())))].key;
-                user.assign(k.begin() + model.user_at(), k.begin() + model.user_at() + c.user);
-            }
-            Bytes key = caller_key(user, true);
-            int32_t r = btree_delete(d, key.data());
-            std::size_t i = empty ? 0 : model.find(key);
-            if (empty || i == model.entries.size()) {
+            Bytes user = some_key();
+            int32_t r = btree_delete(d, caller_key(user, true).data());
+            auto it = first_equal(user);
+            if (it == model.end()) {
                 ASSERT_EQ(r, 0);
-                positioned = false;
+                cursor.known = false;
             } else {
-                ASSERT_EQ(r, model.entries[i].record);
-                cursor = model.entries[i].key;
-                model.entries.erase(model.entries.begin() + static_cast<std::ptrdiff_t>(i));
-                positioned = true;
+                ASSERT_EQ(r, it->second);
+                cursor = {model.erase(it), false, true};
             }
-        } else if (op < insert_share + 18 && positioned && !empty) {
-            // Delete at the position: the entry the cursor stands on, if it still exists.
-            std::size_t i = model.lower(cursor);
-            if (i < model.entries.size() && model.full(model.entries[i].key, cursor) == 0) {
-                ASSERT_EQ(btree_delete(d, nullptr), model.entries[i].record);
-                model.entries.erase(model.entries.begin() + static_cast<std::ptrdiff_t>(i));
-            }
+        } else if (op < insert_share + 18 && cursor.known && cursor.on_entry) {
+            ASSERT_EQ(btree_delete(d, nullptr), cursor.at->second);
+            cursor = {model.erase(cursor.at), false, true};
+        } else if (model.empty()) {
+            EXPECT_EQ(btree_first(d, nullptr), 0);
+            EXPECT_EQ(btree_next(d, nullptr), -1);
+            EXPECT_EQ(mu_error.code, 238);
+            continue;
         } else {
             int nav = pick(7);
-            if (empty) {
-                EXPECT_EQ(btree_first(d, nullptr), 0);
-                EXPECT_EQ(btree_next(d, nullptr), -1);
-                EXPECT_EQ(mu_error.code, 238);
-                continue;
-            }
-            std::fill(out.begin(), out.end(), 0xEE);
-            if (nav == 0 || !positioned) {
-                ASSERT_EQ(btree_first(d, out.data()), land(0));
-                expect_out(model.entries[0]);
+            if (nav == 0 || !cursor.known) {
+                int32_t r = btree_first(d, out.data());
+                ASSERT_EQ(r, land(model.begin()));
             } else if (nav == 1) {
-                ASSERT_EQ(btree_last(d, out.data()), land(model.entries.size() - 1));
-                expect_out(model.entries.back());
+                int32_t r = btree_last(d, out.data());
+                ASSERT_EQ(r, land(std::prev(model.end())));
             } else if (nav == 2 || nav == 3) {
-                // A run of steps forward or back from the position.
+                // A run of steps from the position; at either end the position stays.
                 for (int k = 0; k < 4; ++k) {
-                    std::size_t i;
+                    Model::iterator to = cursor.at;
                     int32_t r;
                     if (nav == 2) {
-                        i = model.upper(cursor);
-                        if (i == model.entries.size()) i = model.entries.size() - 1;
+                        if (cursor.on_entry) ++to;
+                        if (to == model.end()) to = std::prev(model.end());
                         r = btree_next(d, out.data());
                     } else {
-                        i = model.lower(cursor);
-                        i = i == 0 ? 0 : i - 1;
+                        if (to == model.begin())
+                            to = model.begin();
+                        else
+                            --to;
                         r = btree_prev(d, out.data());
                     }
-                    ASSERT_EQ(r, land(i)) << (nav == 2 ? "next" : "prev") << " " << k;
-                    expect_out(model.entries[i]);
+                    ASSERT_EQ(r, land(to)) << (nav == 2 ? "next " : "prev ") << k;
                 }
             } else if (nav == 4) {
                 Bytes user = user_key();
-                Bytes key = caller_key(user, true);
-                std::size_t i = model.first_not_below(key);
-                ASSERT_EQ(btree_search(d, key.data(), out.data(), pick(2)), land(i));
-                expect_out(model.entries[i]);
+                auto it = model.lower_bound(user);
+                if (it == model.end()) it = std::prev(model.end());
+                int32_t r = btree_search(d, caller_key(user, true).data(), out.data(), pick(2));
+                ASSERT_EQ(r, land(it));
             } else if (nav == 5) {
-                Bytes key = caller_key(user_key(), true);
-                std::size_t i = model.find(key);
-                int32_t r = btree_find(d, key.data());
-                if (i < model.entries.size()) {
-                    ASSERT_EQ(r, land(i));
+                Bytes user = some_key();
+                auto it = first_equal(user);
+                int32_t r = btree_find(d, caller_key(user, true).data());
+                if (it != model.end()) {
+                    ASSERT_EQ(r, it->second);
+                    cursor = {it, true, true};
                 } else {
                     ASSERT_EQ(r, 0);
-                    positioned = false; // where it stands depends on the walk: not modelled
+                    cursor.known = false; // where a failed find stands is the walk's business
                 }
             } else {
-                std::size_t i = static_cast<std::size_t>(pick(static_cast<int>(model.entries.size())));
-                Bytes user(model.entries[i].key.begin() + model.user_at(),
-                           model.entries[i].key.begin() + model.user_at() + c.user);
-                Bytes key = caller_key(user, true);
-                int32_t wanted = pick(3) == 0 ? -5 : model.entries[i].record;
-                ASSERT_EQ(btree_locate(d, key.data(), wanted), wanted == -5 ? 0 : wanted);
-                positioned = false;
+                Bytes user = some_key();
+                auto range = model.equal_range(user);
+                int32_t wanted =
+                    range.first == range.second || pick(3) == 0
+                        ? -5
+                        : std::next(range.first,
+                                    pick(static_cast<int>(std::distance(range.first, range.second))))
+                              ->second;
+                ASSERT_EQ(btree_locate(d, caller_key(user, true).data(), wanted), wanted == -5 ? 0 : wanted);
+                cursor.known = false;
             }
         }
         if (!(d->mode & kFlenShared)) {
             ASSERT_EQ(flen_flush(d), 0);
         }
-        std::vector<Model::Entry> tree;
-        ASSERT_EQ(check_tree(dbtest::read_file(path), model, c.order, &tree), "");
-        ASSERT_EQ(tree.size(), model.entries.size());
+        std::vector<TreeEntry> tree;
+        ASSERT_EQ(check_tree(dbtest::read_file(path), c, &tree), "");
+        ASSERT_EQ(tree.size(), model.size());
         max_size = std::max(max_size, tree.size());
-        for (std::size_t i = 0; i < tree.size(); ++i) {
-            ASSERT_EQ(tree[i].record, model.entries[i].record) << "entry " << i;
-            ASSERT_EQ(tree[i].key, model.entries[i].key) << "entry " << i;
+        auto m = model.begin();
+        for (std::size_t i = 0; i < tree.size(); ++i, ++m) {
+            ASSERT_EQ(tree[i].record, m->second) << "entry " << i;
+            ASSERT_EQ(Bytes(tree[i].key.begin() + user_at(c), tree[i].key.begin() + user_at(c) + c.user),
+                      m->first)
+                << "entry " << i;
         }
     }
     EXPECT_EQ(btree_places_in_use(), 0);
