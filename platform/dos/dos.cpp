@@ -215,6 +215,8 @@ void fail_write_at(int n) {
     g_write_count = 0;
 }
 
-int write_count() { return g_write_count; }
+int write_count() {
+    return g_write_count;
+}
 
 } // namespace dos
