@@ -196,7 +196,8 @@ TEST(MBookTest, BlocksMayNotHoldMoreWordsThanTheCodeArea) {
 }
 
 TEST(MBookTest, ReadFileAndNames) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "qv_mbook_test.img";
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("qv_mbook_" + std::to_string(std::random_device{}()) + ".img");
     {
         std::ofstream out(path, std::ios::binary);
         out << SmallBookBytes();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "morph/mopcodes.h"
@@ -133,7 +134,8 @@ class MorpherFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("qv_morpher_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("qv_morpher_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "_" + std::to_string(std::random_device{}()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         morpher_.SetDirectory(dir_.c_str());

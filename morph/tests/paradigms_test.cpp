@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ using Forms = std::vector<std::string>;
 class ParadigmTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = fs::temp_directory_path() / "qv_paradigms";
+        dir_ = fs::temp_directory_path() / ("qv_paradigms_" + std::to_string(std::random_device{}()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         Write("dutch.mrf", std::string(kDutchNouns) + kDutchVerbs + kDutchAdjectives);
