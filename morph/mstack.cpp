@@ -265,11 +265,10 @@ bool MStack::LeaveFrame() {
 }
 
 bool MStack::Drop(int n) {
-    for (int i = 0; i < n; ++i)
-        if (sp_ < 0)
-            return false;
-        else
-            Pop();
+    for (int i = 0; i < n; ++i) {
+        if (sp_ < 0) return false;
+        Pop();
+    }
     return true;
 }
 
