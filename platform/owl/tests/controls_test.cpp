@@ -173,6 +173,24 @@ TEST_F(ControlsTest, ButtonClickIsACommandOfItsIdEnterOnlyWithKeyboardHandling) 
     EXPECT_EQ(kb.clicks, 1);
 }
 
+TEST_F(ControlsTest, TabMovesTheFocusOnlyWithKeyboardHandling) {
+    for (bool kb : {false, true}) {
+        Pane pane;
+        auto* second = new TEdit(&pane, 602, "", 5, 120, 100, 24, 10);
+        if (kb) pane.EnableKBHandler();
+        ASSERT_TRUE(pane.Create());
+        pane.edit->SetFocus();
+        qvtest::PumpMessages();
+        ASSERT_EQ(qvtest::FocusWindow(), pane.edit);
+        qvtest::PressKey(VK_TAB);
+        if (kb)
+            EXPECT_NE(qvtest::FocusWindow(), pane.edit);
+        else
+            EXPECT_EQ(qvtest::FocusWindow(), pane.edit);
+        EXPECT_EQ(second->GetWindowTextLength(), 0);
+    }
+}
+
 // The view-mode pane: a group box collecting the changes of two radio buttons and a check box.
 class RadioPane : public TFrameWindow {
 public:

@@ -7,6 +7,8 @@
 #include "platform/win/loop.h"
 #include "platform/win/window.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -241,6 +243,28 @@ TEST_F(DialogTest, FileDialogsReturnThePathWithinTheBuffer) {
     EXPECT_EQ(TFileSaveDialog(&parent, save).Execute(), IDOK);
     EXPECT_STREQ(save.FileName, "/tmp/export.txt");
     EXPECT_EQ(qvtest::Recorded().modals.back().kind, qvtest::ModalKind::FileSave);
+}
+
+TEST_F(DialogTest, ShownFileDialogReturnsTheChosenFile) {
+    Window parent("parent");
+    ASSERT_TRUE(parent.Create());
+    std::string dir = ::testing::TempDir();
+    TOpenSaveDialog::TData data(0, "Bestand (*.st)|*.st|", nullptr, dir.c_str());
+    bool parentEnabledInside = true;
+    RunAfterCurrentMessage([&] {
+        parentEnabledInside = parent.IsWindowEnabled();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dlg = qobject_cast<QFileDialog*>(w);
+            if (dlg == nullptr || !dlg->isVisible()) continue;
+            EXPECT_EQ(dlg->nameFilters(), QStringList{QStringLiteral("Bestand (*.st)")});
+            dlg->selectFile(QString::fromStdString(dir + "/nieuw.st"));
+            QMetaObject::invokeMethod(dlg, "accept", Qt::DirectConnection);
+        }
+    });
+    EXPECT_EQ(TFileOpenDialog(&parent, data).Execute(), IDOK);
+    EXPECT_FALSE(parentEnabledInside);
+    EXPECT_TRUE(parent.IsWindowEnabled());
+    EXPECT_EQ(std::string(data.FileName).substr(std::string(data.FileName).size() - 9), "/nieuw.st");
 }
 
 } // namespace

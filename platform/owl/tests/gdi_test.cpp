@@ -1,5 +1,6 @@
 // Fonts and their metrics, drawing with a device context (text, lines, fills, colours), bitmaps and
 // memory contexts, system colours.
+#include "platform/owl/controls.h"
 #include "platform/owl/framewin.h"
 #include "platform/owl/gdi.h"
 #include "platform/owl/tests/support/fixture.h"
@@ -162,6 +163,29 @@ TEST_F(GdiTest, MemoryContextCopiesThePartOfTheBitmapAsked) {
     mem.RestoreBitmap();
     EXPECT_EQ(blank.GetPixel(1, 1), TColor(0, 0, 255));
     EXPECT_EQ(blank.GetPixel(3, 3), TColor::White);
+}
+
+// A static control that paints a picture itself instead of its text.
+class PictureStatic : public TStatic {
+public:
+    PictureStatic(TWindow* parent) : TStatic(parent, 301, "Text", 20, 20, 60, 40) {}
+    void EvPaint() { TWindow::EvPaint(); }
+    void Paint(TDC& dc, bool, TRect&) override {
+        dc.FillRect(TRect(0, 0, 60, 40), TBrush(TColor(0, 128, 0)));
+    }
+    DECLARE_RESPONSE_TABLE(PictureStatic);
+};
+DEFINE_RESPONSE_TABLE1(PictureStatic, TStatic)
+EV_WM_PAINT, END_RESPONSE_TABLE;
+
+TEST_F(GdiTest, ControlWithItsOwnPaintDrawsInsteadOfTheControl) {
+    auto* picture = new PictureStatic(canvas);
+    auto* plain = new TStatic(canvas, 302, "Text", 100, 20, 60, 40);
+    ASSERT_TRUE(picture->Create());
+    ASSERT_TRUE(plain->Create());
+    qvtest::PumpMessages();
+    EXPECT_EQ(qvtest::PixelAt(*picture, TPoint(30, 20)), TColor(0, 128, 0));
+    EXPECT_NE(qvtest::PixelAt(*plain, TPoint(30, 20)), TColor(0, 128, 0));
 }
 
 TEST_F(GdiTest, SystemColoursAndBackground) {

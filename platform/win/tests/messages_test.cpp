@@ -9,6 +9,9 @@
 #include "platform/win/testhook.h"
 #include "platform/win/window.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -254,6 +257,37 @@ TEST_F(WinLayer, ClipboardHoldsAnsiText) {
     EXPECT_EQ(GetClipboardText(), "Kopi\xEBren \x80");
     EXPECT_EQ(qvplatform::AnsiToQString("\x80\x81\xE9"), QString::fromUtf8("\u20AC\u0081\u00E9"));
     EXPECT_EQ(qvplatform::QStringToAnsi(QString::fromUtf8("\u4E2D\u0153")), "?\x9C");
+}
+
+} // namespace
+
+namespace {
+
+// The shown message box (no responder): a nested loop until its button is pressed.
+TEST_F(WinLayer, ShownMessageBoxRunsUntilItsButtonIsPressed) {
+    RecordingWindow owner;
+    bool ownerEnabledInside = true;
+    bool found = false;
+    RunAfterCurrentMessage([&] {
+        ownerEnabledInside = IsWindowEnabled(owner.handle) != FALSE;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || !box->isVisible()) continue;
+            EXPECT_EQ(box->text(),
+                      QString::fromUtf8("U heeft nog een opzoek-dialoog open. Selecteer priv\u00e9"));
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QLatin1String("&No")) {
+                    found = true;
+                    b->click();
+                }
+        }
+    });
+    EXPECT_EQ(MessageBox(owner.handle, "U heeft nog een opzoek-dialoog open. Selecteer priv\xE9",
+                         "Quilvera melding", MB_YESNO),
+              IDNO);
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(ownerEnabledInside);
+    EXPECT_TRUE(IsWindowEnabled(owner.handle));
 }
 
 } // namespace
