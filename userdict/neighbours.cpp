@@ -1,0 +1,150 @@
+#include "userdict/neighbours.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/fold.h"
+
+namespace {
+
+constexpr int kSlot = UserDict::kNeighbourSize;
+using Slot = char[kSlot];
+
+// Copies at most 79 bytes of text into slot, NUL-ended.
+void CopyWord(char* slot, const char* text) {
+    std::strncpy(slot, text, kSlot - 1);
+    slot[kSlot - 1] = '\0';
+}
+
+// The filled slots at the start of a list: up to the first empty one.
+int FilledSlots(const Slot* slots, int size) {
+    int filled = 0;
+    while (filled < size && slots[filled][0] != '\0') ++filled;
+    return filled;
+}
+
+} // namespace
+
+int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], int16_t n, const char* lower,
+                                const char* upper) {
+    if (n < 0) n = 0;
+    UserCard* centre = Find(word, false);
+    if (centre == nullptr) return -1;
+    const bool centreEmpty = upper != nullptr && centre->CompareWord(upper) >= 0;
+    CopyWord(slots[n], centreEmpty ? "" : centre->Field(0));
+    const int32_t centreNo = centre->RecNo();
+    delete centre;
+
+    // Words are compared as they stand in the slots, so a long word of duplicate cards is taken once.
+    char word_cut[kSlot];
+    const char* last = slots[n];
+    int before = 0;
+    int32_t r = centreNo;
+    while (before < n) {
+        UserCard* v = Prev(r);
+        if (v == nullptr) break;
+        if (lower != nullptr && v->CompareWord(lower) <= 0) {
+            delete v;
+            break;
+        }
+        CopyWord(word_cut, v->Field(0));
+        if (std::strcmp(word_cut, last) != 0 && !IsMetaCard(v)) {
+            char* slot = slots[n - 1 - before];
+            std::strcpy(slot, word_cut);
+            last = slot;
+            ++before;
+        }
+        r = v->RecNo();
+        delete v;
+    }
+
+    int after = 0;
+    if (!centreEmpty) {
+        last = slots[n];
+        r = centreNo;
+        while (after < n) {
+            UserCard* v = Next(r);
+            if (v == nullptr) break;
+            if (upper != nullptr && v->CompareWord(upper) >= 0) {
+                delete v;
+                break;
+            }
+            CopyWord(word_cut, v->Field(0));
+            if (std::strcmp(word_cut, last) != 0 && !IsMetaCard(v)) {
+                char* slot = slots[n + 1 + after];
+                std::strcpy(slot, word_cut);
+                last = slot;
+                ++after;
+            }
+            r = v->RecNo();
+            delete v;
+        }
+    }
+
+    const int total = before + after + (centreEmpty ? 0 : 1);
+    const int shift = n - before;
+    if (shift > 0)
+        for (int s = 0; s < total; ++s) std::strcpy(slots[s], slots[s + shift]);
+    for (int s = total; s <= 2 * n; ++s) slots[s][0] = '\0';
+    return static_cast<int16_t>(before);
+}
+
+int16_t MergedWordList(ConceptLib& library, UserDict& dictionary, const char* word,
+                       char slots[][UserDict::kNeighbourSize], int16_t n) {
+    if (n < 0) n = 0;
+    if (word == nullptr) word = "";
+    const int size = 2 * n + 1;
+    std::unique_ptr<Slot[]> main(new (std::nothrow) Slot[size]);
+    std::unique_ptr<Slot[]> own(new (std::nothrow) Slot[size]);
+    if (!main || !own) return library.NeighbourList(word, slots, n);
+    // Both start empty: the word database's list leaves its buffers untouched when no language is open.
+    for (int s = 0; s < size; ++s) main[s][0] = own[s][0] = '\0';
+
+    const int16_t j = library.NeighbourList(word, main.get(), n);
+    const int mainCount = FilledSlots(main.get(), size);
+    // Private words beyond the word database's full window cannot enter the result.
+    const char* lower = j == n ? main[0] : nullptr;
+    const char* upper = mainCount > 0 && mainCount - 1 - j == n ? main[mainCount - 1] : nullptr;
+    if (dictionary.NeighbourList(word, own.get(), n, lower, upper) < 0) {
+        for (int s = 0; s < size; ++s) std::strcpy(slots[s], main[s]);
+        return j;
+    }
+    const int ownCount = FilledSlots(own.get(), size);
+
+    std::vector<const char*> merged;
+    merged.reserve(static_cast<std::size_t>(mainCount + ownCount));
+    int a = 0, b = 0;
+    while (a < mainCount || b < ownCount) {
+        if (a < mainCount && b < ownCount) {
+            const int16_t c = FoldCompareExact(main[a], own[b]);
+            if (c < 0) {
+                merged.push_back(main[a++]);
+            } else if (c > 0) {
+                merged.push_back(own[b++]);
+            } else {
+                merged.push_back(main[a++]);
+                ++b; // the same word: it stands once, as the word database has it
+            }
+        } else if (a < mainCount) {
+            merged.push_back(main[a++]);
+        } else {
+            merged.push_back(own[b++]);
+        }
+    }
+
+    // The words before index j are all below the typed word, since the word database's list had j such.
+    const int total = static_cast<int>(merged.size());
+    int m = j < 0 ? 0 : j;
+    while (m < total && FoldCompare(merged[m], word) < 0) ++m;
+    if (m == total) m = total - 1;
+    const int start = m - n > 0 ? m - n : 0;
+    for (int u = 0; u < size; ++u) {
+        if (start + u < total)
+            std::strcpy(slots[u], merged[start + u]);
+        else
+            slots[u][0] = '\0';
+    }
+    return static_cast<int16_t>(m - start);
+}
