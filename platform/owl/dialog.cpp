@@ -58,6 +58,13 @@ void TDialog::CreateScreenWindow() {
         Attr.H = size.y;
     }
     TWindow::CreateScreenWindow();
+    // The template gives the client area; a frame the dialog draws itself lies around it.
+    bool ownFrame = (bridge_->Outer()->windowFlags() & Qt::FramelessWindowHint) != 0 &&
+                    (Attr.Style & (WS_BORDER | WS_DLGFRAME)) != 0;
+    if (t != nullptr && ownFrame) {
+        Attr.W += 2;
+        Attr.H += 2;
+    }
     bridge_->Outer()->setFont(font);
     bridge_->Client()->setFont(font);
     QPalette pal = bridge_->Client()->palette();

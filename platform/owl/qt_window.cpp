@@ -168,9 +168,17 @@ HWND WindowBridge::ParentHandle() const {
 void WindowBridge::CreatePlain(QWidget* parentClient) {
     auto* outer = new OuterWidget(parentClient);
     if (parentClient == nullptr) {
-        Qt::WindowFlags flags = Qt::Window;
+        // The frame's decoration as the style asks (the window manager may draw it or not).
         uint32_t style = owner_->Attr.Style;
-        if ((style & WS_POPUP) != 0 && (style & WS_CAPTION) != WS_CAPTION) flags |= Qt::FramelessWindowHint;
+        Qt::WindowFlags flags = Qt::Window;
+        if ((style & WS_CAPTION) != WS_CAPTION) {
+            flags |= Qt::FramelessWindowHint;
+        } else {
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            if ((style & WS_SYSMENU) != 0) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if ((style & WS_MINIMIZEBOX) != 0) flags |= Qt::WindowMinimizeButtonHint;
+            if ((style & WS_MAXIMIZEBOX) != 0) flags |= Qt::WindowMaximizeButtonHint;
+        }
         outer->setWindowFlags(flags);
         outer->setAttribute(Qt::WA_DeleteOnClose, false);
     }
@@ -207,7 +215,9 @@ void WindowBridge::ApplyAttributes() {
     }
     o->setEnabled((a.Style & WS_DISABLED) == 0);
     if (auto* outer = dynamic_cast<OuterWidget*>(o)) {
-        outer->border = !o->isWindow() && (a.Style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) != 0;
+        bool framed = !o->isWindow() || (o->windowFlags() & Qt::FramelessWindowHint) != 0;
+        outer->border =
+            framed && (a.Style & (WS_BORDER | WS_DLGFRAME | (o->isWindow() ? 0 : WS_THICKFRAME))) != 0;
         if ((a.Style & WS_VSCROLL) != 0) CreateScrollBar(SB_VERT);
         if ((a.Style & WS_HSCROLL) != 0) CreateScrollBar(SB_HORZ);
         LayoutNonClient();
@@ -360,9 +370,9 @@ void WindowBridge::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, const std::f
 void WindowBridge::OnPaint(QWidget* self, QPaintEvent* e, const std::function<void()>& native) {
     QPaintEvent* saved = currentPaint;
     currentPaint = e;
-    currentErase = pendingErase || !pending.isEmpty() || true;
+    // The background is always painted before the window paints (the widget fills it).
+    currentErase = true;
     pending -= e->region();
-    if (pending.isEmpty()) pendingErase = false;
     (void)self;
     // A plain window has no painting of its own beyond its background: its default is EvPaint.
     Dispatch(WM_PAINT, 0, 0, IsControl() ? native : std::function<void()>());

@@ -84,7 +84,6 @@ public:
 
     // Painting: the region waiting to be repainted, and the paint in progress.
     QRegion pending;
-    bool pendingErase = true;
     QPaintEvent* currentPaint = nullptr;
     bool currentErase = true;
 

@@ -318,16 +318,16 @@ void TWindow::EvPaint() {
 void TWindow::Invalidate(bool erase) {
     if (bridge_ == nullptr || bridge_->Client() == nullptr) return;
     QWidget* c = bridge_->Client();
+    (void)erase; // the background is always painted first
     bridge_->pending += c->rect();
-    bridge_->pendingErase = bridge_->pendingErase || erase;
     c->update();
 }
 
 void TWindow::InvalidateRect(const TRect& r, bool erase) {
     if (bridge_ == nullptr || bridge_->Client() == nullptr || r.IsEmpty()) return;
     QRect q(r.left, r.top, r.Width(), r.Height());
+    (void)erase;
     bridge_->pending += q;
-    bridge_->pendingErase = bridge_->pendingErase || erase;
     bridge_->Client()->update(q);
 }
 

@@ -126,14 +126,16 @@ public:
     // Runs at idle; the base passes the call on to the children. Returns whether more idle work waits.
     virtual bool IdleAction(long idleCount);
 
-    // Painting.
+    // Painting. The window's background is always painted before Paint (erase is true); rect is the
+    // update rectangle.
     virtual void Paint(TDC& dc, bool erase, TRect& rect);
     void Invalidate(bool erase = true);
     void InvalidateRect(const TRect& rect, bool erase = true);
     // Paints at once when some part of the window is waiting to be repainted.
     void UpdateWindow();
     void SetBkgndColor(const TColor& color);
-    // Moves the client contents by (dx, dy) and repaints the uncovered part.
+    // The client contents have moved by (dx, dy): the client area is repainted (Paint draws the
+    // contents at their new place).
     void ScrollWindow(int dx, int dy);
 
     // Appearance and state.
