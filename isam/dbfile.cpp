@@ -319,7 +319,8 @@ int DBFile::Insert(DBRecord& record) {
 }
 
 int DBFile::LockRecNo(int32_t recno) {
-    if (locked_) return 1;
+    // A record never stored (number -1) is not taken for the current one: it has no lock to get.
+    if (locked_ || recno < 1) return 1;
     if (GoTo(recno) != 0) return 1;
     if (ismu_lock_record(handle_) != 0) return 2;
     locked_record_ = recno;

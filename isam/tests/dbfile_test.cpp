@@ -320,6 +320,10 @@ TEST_F(DBFileTest, LockUpdateReleaseStatuses) {
 TEST_F(DBFileTest, DeleteStatuses) {
     Card a = add("a", "1");
     Card b = add("b", "2");
+    Card never{"b", "2"}; // never stored: its number is -1, not the current card's
+    EXPECT_EQ(db->Delete(never), 1);
+    EXPECT_EQ(db->Lock(&never), 1);
+    EXPECT_EQ(db->Count(), 2);
     EXPECT_EQ(db->Delete(a), 0); // the following card becomes current and is read
     EXPECT_EQ(current().key(), "b");
     EXPECT_FALSE(db->IsLocked());
