@@ -47,7 +47,7 @@ void ConceptMember::Set(std::string_view word, std::string_view info) {
     texts_ = std::make_unique<char[]>(total);
     char* p = texts_.get();
     auto put = [&p](std::string_view text) {
-        std::memcpy(p, text.data(), text.size());
+        if (!text.empty()) std::memcpy(p, text.data(), text.size());
         p += text.size();
         *p++ = '\0';
     };

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -157,6 +159,27 @@ TEST(ConceptLib, HitsReduceToOnePerConceptAndSortByMemberThenPartOfSpeech) {
     EXPECT_EQ(Concepts(lib), (std::vector<int>{42, 44, 40, 45, 41, 43}));
     lib.SetSortMode(0);
     EXPECT_EQ(Concepts(lib), (std::vector<int>{40, 42, 44, 45, 41, 43}));
+}
+
+// Sort keys use their whole 16-bit range: no difference of two keys may wrap.
+TEST(ConceptLib, SortKeysOfTheWholeRange) {
+    ScratchDir dir;
+    std::vector<std::string> records(32767, "7 #");
+    records[0] = "32767 #"; // concept 1
+    records[1] = "#";       // concept 2: no part of speech
+    records[2] = "20000 #"; // concept 3
+    records[32766] = "0 #"; // concept 32767
+    WriteRaw(dir, kDutch, {"Kat1r1 32767#0r1", "kat1#32767r1 2r1 3r1 32767r1"}, records);
+    WriteRaw(dir, kEnglish, {"x1r1"}, {"7 #"});
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+    ASSERT_EQ(lib.LookUp("kat"), 4);
+    EXPECT_EQ(lib.GetRef(lib.FindConcept(1))->GetMember(), -5); // -5 wins over 32767
+    EXPECT_EQ(lib.GetRef(lib.FindConcept(32767))->GetMember(), -5);
+    EXPECT_EQ(Concepts(lib), (std::vector<int>{1, 2, 3, 32767}));
+    lib.SetSortMode(1);
+    EXPECT_EQ(Concepts(lib), (std::vector<int>{2, 32767, 3, 1}));
 }
 
 // Among hits of one concept with equal member numbers, the hit of the first line read wins, however many
@@ -508,4 +531,46 @@ TEST(ConceptLib, LookUpAgreesWithLinearScan) {
             }
         }
     }
+}
+
+// Damaged databases (bytes changed anywhere) are refused or read without reading past what they hold:
+// every look-up, part and neighbour list on them ends, whatever it finds.
+TEST(ConceptLib, DamagedDatabasesAreReadSafely) {
+    ScratchDir dir;
+    WriteAll(dir, BankLexicon(), {kEnglish});
+    std::string good;
+    {
+        std::ifstream in(dir.File("english.wdb"), std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(good.empty());
+    std::mt19937 rng(3);
+    int opened = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string bad = good;
+        for (int k = 1 + round % 4; k > 0; --k) bad[rng() % bad.size()] = static_cast<char>(rng());
+        WriteBytes(dir.File("dutch.wdb"), bad);
+        ConceptLib lib;
+        lib.SetDirectory(dir.Path().c_str());
+        if (lib.SelectLanguages(kDutch, kEnglish) != ConceptLib::kSelected) continue;
+        ++opened;
+        lib.SetSortMode(1);
+        for (const char* word : {"bank", "bench", "a", "zzz"}) {
+            const int n = lib.LookUp(word);
+            for (int i = 0; i < n; ++i) {
+                lib.GetSourcePart(i);
+                lib.GetTargetPart(i);
+                lib.MarkSynonyms(i);
+            }
+            char buffers[31][ConceptLib::kNeighbourSize];
+            const int16_t at = lib.NeighbourList(word, buffers, 15);
+            EXPECT_LT(at, 31);
+            for (auto& b : buffers) EXPECT_LT(std::strlen(b), 80u);
+        }
+        for (int c = -1; c < 6; ++c) {
+            std::unique_ptr<ConceptPart> part(
+                lib.GetSourceReader()->BuildConceptPart(static_cast<int16_t>(c)));
+        }
+    }
+    EXPECT_GT(opened, 0);
 }

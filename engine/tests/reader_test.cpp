@@ -301,6 +301,9 @@ TEST(ReaderOpen, RefusesBadFilesWithTheCodeOfTheFailingSection) {
         {"word text magic", wordText + 1, 'Q', Reader::kBadWordText},
         {"concept index tag", conceptIndex + 2, 'Q', Reader::kBadConceptIndex},
         {"concept text magic", conceptText + 4, 'Q', Reader::kBadConceptText},
+        {"word index with 0 lines per block", wordIndex + 8, 0, Reader::kBadWordIndex},
+        {"letter table of 27 slots", wordIndex + 10, 27, Reader::kBadWordIndex},
+        {"concept index with 0 lines per block", conceptIndex + 8, 0, Reader::kBadConceptIndex},
         {"header length below its fields", 6, 3, Reader::kBadHeader},
         {"header length past the end of the file", 7, 0x40, Reader::kBadHeader},
     };
