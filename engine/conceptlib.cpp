@@ -183,21 +183,27 @@ void ConceptLib::BuildRefs() {
     SortRefs(sortMode_);
 }
 
+bool ConceptLib::CompareRefsByConcept(const ConceptRef& a, const ConceptRef& b) {
+    return std::make_tuple(a.GetMember() != ConceptRef::NoMember, a.GetConcept()) <
+           std::make_tuple(b.GetMember() != ConceptRef::NoMember, b.GetConcept());
+}
+
+bool ConceptLib::CompareRefsByPartOfSpeech(const ConceptRef& a, const ConceptRef& b) {
+    auto partOfSpeech = [](const ConceptRef& r) {
+        return r.GetAttributes() ? r.GetAttributes()->NumberOf('h') : -1;
+    };
+    return std::make_tuple(a.GetMember() != ConceptRef::NoMember, partOfSpeech(a), a.GetConcept()) <
+           std::make_tuple(b.GetMember() != ConceptRef::NoMember, partOfSpeech(b), b.GetConcept());
+}
+
 void ConceptLib::SortRefs(int16_t mode) {
     if (refs_.empty()) return;
-    if (mode == 0) {
-        std::sort(refs_.begin(), refs_.end(), [](const auto& a, const auto& b) {
-            return std::make_tuple(a->GetMember() != ConceptRef::NoMember, a->GetConcept()) <
-                   std::make_tuple(b->GetMember() != ConceptRef::NoMember, b->GetConcept());
-        });
-        return;
+    if (mode != 0) {
+        for (auto& ref : refs_) LoadRefAttributes(*ref);
     }
-    for (auto& ref : refs_) LoadRefAttributes(*ref);
-    auto key = [](const ConceptRef& r) {
-        return std::make_tuple(r.GetMember() != ConceptRef::NoMember, r.GetAttributes()->NumberOf('h'),
-                               r.GetConcept());
-    };
-    std::sort(refs_.begin(), refs_.end(), [&key](const auto& a, const auto& b) { return key(*a) < key(*b); });
+    auto compare = mode == 0 ? CompareRefsByConcept : CompareRefsByPartOfSpeech;
+    std::sort(refs_.begin(), refs_.end(),
+              [compare](const auto& a, const auto& b) { return compare(*a, *b); });
 }
 
 void ConceptLib::LoadRefAttributes(ConceptRef& ref) {
@@ -233,25 +239,31 @@ const char* ConceptLib::GetTrigger(int i) const {
     return IsValidRef(i) ? refs_[i]->GetTrigger() : nullptr;
 }
 
+void ConceptLib::BuildSourcePart(ConceptRef& ref) {
+    if (!source_) return;
+    ConceptPart* part = source_->BuildConceptPart(ref.GetConcept());
+    if (!part) return;
+    if (ref.GetMember() < 0)
+        part->SelectByWord(ref.GetTrigger());
+    else
+        part->SelectByNumber(ref.GetMember());
+    part->SetCurrent(part->GetMatched());
+    ref.SetSourcePart(part);
+}
+
+void ConceptLib::BuildTargetPart(ConceptRef& ref) {
+    if (target_) ref.SetTargetPart(target_->BuildConceptPart(ref.GetConcept()));
+}
+
 ConceptPart* ConceptLib::GetPart(int i, int side) {
     if (!IsValidRef(i)) return nullptr;
     ConceptRef& ref = *refs_[i];
     if (side == 0) {
-        if (!ref.GetSourcePart() && source_) {
-            ConceptPart* part = source_->BuildConceptPart(ref.GetConcept());
-            if (part) {
-                if (ref.GetMember() < 0)
-                    part->SelectByWord(ref.GetTrigger());
-                else
-                    part->SelectByNumber(ref.GetMember());
-                part->SetCurrent(part->GetMatched());
-                ref.SetSourcePart(part);
-            }
-        }
+        if (!ref.GetSourcePart()) BuildSourcePart(ref);
         return ref.GetSourcePart();
     }
     if (side == 1) {
-        if (!ref.GetTargetPart() && target_) ref.SetTargetPart(target_->BuildConceptPart(ref.GetConcept()));
+        if (!ref.GetTargetPart()) BuildTargetPart(ref);
         return ref.GetTargetPart();
     }
     return nullptr;

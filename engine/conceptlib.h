@@ -194,6 +194,13 @@ private:
     void BuildRefs();
     void UniqueHits();
     void SortRefs(int16_t mode);
+    // The orders of SortRefs, as "a before b": results without member number first (all others equal),
+    // then by concept number; or, between the two, by the part of speech (none first). Strict weak
+    // orders; the part of speech needs the attributes loaded.
+    static bool CompareRefsByConcept(const ConceptRef& a, const ConceptRef& b);
+    static bool CompareRefsByPartOfSpeech(const ConceptRef& a, const ConceptRef& b);
+    void BuildSourcePart(ConceptRef& ref);
+    void BuildTargetPart(ConceptRef& ref);
     void LoadRefAttributes(ConceptRef& ref);
     // The next line's head word (at most 79 bytes) into buffer; false at the end of the list.
     bool NextHeadWord(char* buffer);
