@@ -33,8 +33,8 @@
 // window's parent chain are tried from the focus window up; the first match sends WM_COMMAND to the
 // window that owns the table. Alt+F4 then sends WM_CLOSE to the focus window's top-level window. Tab
 // does not move the focus, except in windows with keyboard handling on (EnableKBHandler: dialogs, the
-// installer frame), where Tab and Shift+Tab move among the controls, Enter presses the default
-// button and Escape sends IDCANCEL.
+// installer frame), where Tab and Shift+Tab move among the controls and Enter presses the default
+// button (in a dialog without one it sends IDOK; Escape in a dialog sends IDCANCEL).
 //
 // Placement: for a top-level window, Attr.X/Y/W/H follow every move and size change while the window is
 // neither minimised nor maximised, so they hold its last normal placement (X, Y: the outer corner; W, H:
@@ -87,6 +87,7 @@ public:
 
     HWND GetHandle() const { return HWindow; }
     TWindow* GetParent() const { return Parent; }
+    const char* GetCaption() const { return Title.c_str(); }
     // Changes the parent object (before creation: the frame adopts its client).
     void SetParent(TWindow* newParent);
     TApplication* GetApplication() const;
@@ -96,8 +97,9 @@ public:
     TWindow* ChildWithId(int id) const;
     // The top-level window above this one (this one itself when it is top-level).
     TWindow* GetTopLevelWindow();
-    // Whether this window has (or will have) a screen window of its own rather than a child of its
-    // parent's: no parent, a parent without a screen window, or WS_POPUP.
+    // Whether this window is (or will be) a top-level window rather than a child of its parent's: it has
+    // no parent, or WS_POPUP, or no WS_CHILD. A parent's SetupWindow creates only its child windows;
+    // top-level windows with a parent (pop-ups, dialogs) are created by whoever shows them.
     bool IsTopLevel() const;
 
     // Creation and destruction (see the top of this file).
