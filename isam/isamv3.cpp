@@ -94,6 +94,8 @@ int fixed_record_size(const isam_db* db) {
 // The part of a record that holds its keys, with zeros after the record's length: the same bytes that a
 // later read of the stored record puts in the handle's buffer.
 const uint8_t* key_image(isam_db* db, const uint8_t* record, int length) {
+    int room = isam_record_capacity(record);
+    if (length > room) length = room;
     std::size_t have = static_cast<std::size_t>(length) + 4;
     std::size_t want = static_cast<std::size_t>(db->record_length);
     uint8_t* out = serial_of(db->scratch);
@@ -570,6 +572,9 @@ isam_db* isam_open(const char* name, int mode) {
         for (const int16_t* p = db->key_parts[i]; *p != -1; p += 2)
             if (p[0] + p[1] > extent) extent = p[0] + p[1];
     db->record_length = (min_record > extent ? min_record : extent) + 4;
+    // Every key part lies within the part of a record that every buffer holds.
+    int largest = db->store ? vlen_get16(db->store, vlen_field::maximum) : fixed_record_size(db) - 4;
+    if (db->record_length > largest + 4 || (db->data && extent > largest)) return give_up(kBadPart, __LINE__);
     db->buffer = isam_alloc_record(db, 0);
     db->scratch = isam_alloc_record(nullptr, db->record_length);
     if (!db->buffer || !db->scratch) return give_up(6, __LINE__);
@@ -676,6 +681,8 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
         flags |= ISAM_KEY_SERIAL_FRONT;
     }
     if (length > kMaxKeyBytes) return ISAM_FAIL(kId, dbcode::kKeyTooLong);
+    for (int w = 2; one[w] != -1; w += 2)
+        if (one[w] + one[w + 1] + 4 > db->record_length) return ISAM_FAIL(kId, kBadPart);
 
     int16_t d[kDescriptionWords];
     if (read_user_area(db, d) != 0) return ISAM_FAIL(kId, 0);
@@ -901,7 +908,8 @@ int isam_find(isam_db* db, uint8_t* record, int mode) {
     bool ascending = direction(t) > 0;
     db_put32(serial_of(record), above == ascending ? isam_max_serial() : 0);
     uint8_t buffer[ISAM_KEY_BUFFER] = {};
-    uint8_t* key = isam_make_key(db, db->current_index, record, buffer);
+    uint8_t* key =
+        isam_make_key(db, db->current_index, key_image(db, record, isam_record_capacity(record)), buffer);
     int length = key_length(t);
     if (m == ISAM_FIND_COMPLEMENT)
         for (int i = 0; i < length; ++i) key[i] = static_cast<uint8_t>(~key[i]);

@@ -174,6 +174,20 @@ TEST_F(IsamTest, OpenTellsTheKindsApartAndRefusesMismatches) {
     open();
 }
 
+TEST_F(IsamTest, AKeyDescriptionReachingPastTheRecordsIsRefused) {
+    make();
+    close();
+    // The first key's part {0, 8} becomes {900, 8}: the tree still fits it, the records do not.
+    uint8_t offset[2];
+    db_put16(offset, 900);
+    FILE* f = std::fopen((name + ".st").c_str(), "r+b");
+    std::fseek(f, 6 + 2 * 2, SEEK_SET); // user area: count, flags, offset, ...
+    std::fwrite(offset, 1, 2, f);
+    std::fclose(f);
+    EXPECT_EQ(isam_open(name.c_str(), ISAM_READ_WRITE), nullptr);
+    EXPECT_EQ(mu_error.code, 344);
+}
+
 TEST_F(IsamTest, UncleanStoreOpensReadOnlyAndRefusesEveryChange) {
     make();
     five();
