@@ -79,7 +79,7 @@ it panino : 1 g1 m N1
 
 concept sandwich.n 7 3 S*
 nl boterham : 1 g4 m N2
-nl sandwich : 1 g4 m N6
+nl sandwich : 1 g4 m N11
 en sandwich : 1 m N2
 fr sandwich : 1 g1 m N1
 de Butterbrot : 1 g3 m N1

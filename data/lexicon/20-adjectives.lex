@@ -267,7 +267,7 @@ concept happy.a 9 30 S*
 nl gelukkig : 1 m A1-1
 nl blij : 1 m A1-1
 en happy : 1 m A1
-en glad : 1b m A1
+en glad : 1b m A2
 fr heureux : 1 m A4-1
 fr content : 1 m A1-1
 de glücklich : 1 m A1-1

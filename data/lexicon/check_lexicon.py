@@ -142,6 +142,7 @@ para("nl", "N", 7, "plural -'s (after a vowel, and on abbreviations)", "auto, fo
 para("nl", "N", 8, "plural -eren", "kind, ei, lied, blad")
 para("nl", "N", 9, "plural -ën", "knie, zee, idee", r"(ie|ee)$")
 para("nl", "N", 10, "-heid, plural -heden", "waarheid, gelegenheid", r"heid$")
+para("nl", "N", 11, "plural -es", "sandwich", r"(ch|sh)$")
 word_para("nl", "N", 50, "stad", "plural steden")
 word_para("nl", "N", 51, "schip", "plural schepen")
 word_para("nl", "N", 52, "lid", "plural leden")
@@ -173,11 +174,11 @@ para("nl", "V", 20, "strong - ie - (participle vowel of the infinitive)", "valle
 para("nl", "V", 21, "strong a - i - a", "hangen, vangen", r"angen$")
 for n, w in [(100, "zijn"), (101, "hebben"), (102, "gaan"), (103, "staan"), (104, "slaan"), (105, "doen"),
              (106, "zien"), (107, "komen"), (108, "kunnen"), (109, "mogen"), (110, "moeten"), (111, "willen"),
-             (112, "zullen"), (113, "weten"), (114, "zeggen"), (115, "vragen"), (116, "kopen"),
+             (113, "weten"), (114, "zeggen"), (115, "vragen"), (116, "kopen"),
              (117, "denken"), (118, "brengen"), (119, "zoeken"), (120, "eten"), (121, "zitten"),
              (122, "liggen"), (123, "worden"), (124, "lachen"), (125, "bakken"), (126, "vriezen"),
              (127, "verliezen"), (128, "bidden"), (129, "wassen"), (130, "heten"), (131, "jagen"),
-             (132, "scheppen"), (133, "werken"), (134, "durven"), (135, "zweren"), (136, "treffen")]:
+             (132, "scheppen"), (134, "durven"), (135, "zweren")]:
     word_para("nl", "V", n, w)
 
 para("nl", "A", 1, "declension +e", "klein, groen, lastig, goed")
@@ -192,8 +193,6 @@ para("nl", "C", 2, "comparison -der, -st (after r)", "duur, zwaar, ver, lekker",
 para("nl", "C", 3, "comparison -er, -t (after s)", "vies, fris, boos, wijs", r"s$")
 para("nl", "C", 4, "not compared", "dood, houten, zwanger")
 word_para("nl", "C", 10, "goed", "beter, best")
-word_para("nl", "C", 11, "veel", "meer, meest")
-word_para("nl", "C", 12, "weinig", "minder, minst")
 
 # English ----------------------------------------------------------------------------------------
 para("en", "N", 0, "no plural in use (mass nouns, plural-only nouns)", "milk, information, scissors")
@@ -207,19 +206,31 @@ word_para("en", "N", 51, "child", "plural children")
 para("en", "N", 52, "oo becomes ee in the plural", "foot, tooth, goose", r"oo[^aeiou]+$")
 para("en", "N", 53, "-ouse becomes -ice", "mouse, louse", r"ouse$")
 word_para("en", "N", 54, "person", "plural people")
+word_para("en", "N", 56, "ox", "plural oxen")
 para("en", "N", 55, "-is becomes -es", "crisis, analysis", r"is$")
 
 para("en", "V", 1, "regular -ed (final e dropped, y after a consonant becomes ie)", "work, love, cry")
 para("en", "V", 2, "regular -ed, final consonant doubled", "stop, plan, travel, prefer", r"[^aeiouwy]$")
 para("en", "V", 10, "irregular, all forms alike", "put, cut, hit, let")
-EN_IRREGULAR = """be have do go say get make know think take see come give find tell feel leave mean keep
-begin run bring write sit stand lose pay meet speak read spend grow win buy send build fall sell drive
-break eat drink sleep swim sing fly wear choose hold hear teach catch fight throw draw lie lay ride rise
-shine shoot hang hide bite blow dig feed freeze lead lend light shake sink steal stick strike swing tear
-wake bend burn dream learn smell spell beat deal forbid ring seek sweep swear can may must shall will
-show forget understand become forgive mistake sew prove bet""".split()
-for i, w in enumerate(EN_IRREGULAR):
-    word_para("en", "V", 100 + i, w)
+for n, w in [(100, "be"), (101, "have"), (102, "do"), (103, "go"), (104, "say"), (105, "get"), (106, "make"),
+             (107, "know"), (108, "think"), (109, "take"), (110, "see"), (111, "come"), (112, "give"),
+             (113, "find"), (114, "tell"), (115, "feel"), (116, "leave"), (117, "mean"), (118, "keep"),
+             (119, "begin"), (120, "run"), (121, "bring"), (122, "write"), (123, "sit"), (124, "stand"),
+             (125, "lose"), (126, "pay"), (127, "meet"), (128, "speak"), (129, "read"), (130, "spend"),
+             (131, "grow"), (132, "win"), (133, "buy"), (134, "send"), (135, "build"), (136, "fall"),
+             (137, "sell"), (138, "drive"), (139, "break"), (140, "eat"), (141, "drink"), (142, "sleep"),
+             (143, "swim"), (144, "sing"), (145, "fly"), (146, "wear"), (147, "choose"), (148, "hold"),
+             (149, "hear"), (150, "teach"), (151, "catch"), (152, "fight"), (153, "throw"), (154, "draw"),
+             (155, "lie"), (156, "lay"), (157, "ride"), (158, "rise"), (159, "shine"), (160, "shoot"),
+             (161, "hang"), (162, "hide"), (163, "bite"), (164, "blow"), (165, "dig"), (166, "feed"),
+             (167, "freeze"), (168, "lead"), (169, "lend"), (170, "light"), (171, "shake"), (172, "sink"),
+             (173, "steal"), (174, "stick"), (176, "swing"), (177, "tear"), (178, "wake"), (179, "bend"),
+             (180, "burn"), (181, "dream"), (182, "learn"), (183, "smell"), (184, "spell"), (185, "beat"),
+             (187, "forbid"), (188, "ring"), (189, "seek"), (190, "sweep"), (191, "swear"), (192, "can"),
+             (193, "may"), (194, "must"), (197, "show"), (198, "forget"), (199, "understand"),
+             (200, "become"), (201, "forgive"), (203, "sew"), (204, "prove"), (205, "bet"), (206, "should"),
+             (207, "flee")]:
+    word_para("en", "V", n, w)
 
 para("en", "A", 1, "comparison -er, -est (e dropped, y becomes i)", "tall, old, large, happy")
 para("en", "A", 2, "comparison -er, -est, final consonant doubled", "big, hot, thin, wet", r"[^aeiouwy]$")
@@ -265,10 +276,10 @@ for n, w in [(100, "être"), (101, "avoir"), (102, "aller"), (103, "faire"), (10
              (106, "vouloir"), (107, "savoir"), (108, "devoir"), (109, "voir"), (110, "boire"), (111, "lire"),
              (112, "écrire"), (113, "croire"), (114, "vivre"), (115, "suivre"), (116, "courir"),
              (117, "mourir"), (118, "naître"), (119, "rire"), (120, "plaire"), (121, "pleuvoir"),
-             (122, "falloir"), (123, "valoir"), (124, "asseoir"), (125, "envoyer"), (126, "cueillir"),
-             (127, "fuir"), (128, "vaincre"), (129, "coudre"), (130, "résoudre"), (131, "acquérir"),
-             (132, "haïr"), (133, "conclure"), (134, "taire"), (135, "bouillir"), (136, "prévoir"),
-             (137, "interdire"), (138, "servir"), (139, "mentir")]:
+             (123, "valoir"), (124, "asseoir"), (125, "envoyer"), (126, "cueillir"),
+             (127, "fuir"), (128, "vaincre"), (129, "coudre"), (130, "résoudre"),
+             (132, "haïr"), (134, "taire"), (135, "bouillir"), (136, "prévoir"),
+             (137, "interdire")]:
     word_para("fr", "V", n, w)
 
 para("fr", "A", 1, "+e, +s", "grand, petit, joli, vrai")
@@ -284,9 +295,7 @@ para("fr", "A", 10, "not inflected", "marron, orange, chic, super")
 para("fr", "A", 11, "-c becomes -che", "blanc, franc", r"c$")
 para("fr", "A", 12, "-et becomes -ète", "complet, inquiet, secret", r"et$")
 para("fr", "A", 13, "-eau: -el before a vowel, -elle, -eaux", "beau, nouveau", r"eau$")
-for n, w in [(50, "vieux"), (51, "fou"), (52, "long"), (53, "doux"), (54, "faux"), (55, "roux"),
-             (56, "frais"), (57, "sec"), (58, "bref"), (59, "grec"), (60, "public"), (61, "favori"),
-             (62, "mou")]:
+for n, w in [(50, "vieux"), (51, "fou"), (52, "long"), (53, "doux"), (54, "faux"), (56, "frais"), (57, "sec"), (58, "bref"), (59, "grec"), (60, "public"), (62, "mou")]:
     word_para("fr", "A", n, w)
 para("fr", "C", 1, "comparison with plus, le plus", "grand, joli, facile")
 word_para("fr", "C", 10, "bon", "meilleur, le meilleur")
@@ -346,7 +355,6 @@ para("de", "C", 4, "comparison umlaut + -er, -est", "alt, kalt, kurz, hart", r"[
 para("de", "C", 5, "not compared", "tot, schwanger")
 para("de", "C", 6, "comparison -er with e dropped, -st", "dunkel, teuer, sauer", r"(el|er)$")
 word_para("de", "C", 10, "gut", "besser, best")
-word_para("de", "C", 11, "viel", "mehr, meist")
 word_para("de", "C", 12, "hoch", "höher, höchst")
 word_para("de", "C", 13, "nah", "näher, nächst")
 
@@ -388,7 +396,7 @@ para("es", "V", 22, "-eer: y in the third persons of the past", "leer, creer, po
 for n, w in [(100, "ser"), (101, "estar"), (102, "haber"), (103, "tener"), (104, "ir"), (105, "hacer"),
              (106, "decir"), (107, "poder"), (108, "poner"), (109, "querer"), (110, "saber"), (111, "venir"),
              (112, "dar"), (113, "ver"), (114, "salir"), (115, "traer"), (116, "caer"), (117, "oír"),
-             (118, "conducir"), (119, "traducir"), (120, "producir"), (121, "andar"), (122, "caber"),
+             (118, "conducir"), (119, "traducir"), (120, "producir"), (121, "andar"),
              (123, "valer"), (124, "jugar"), (125, "reír"), (126, "oler"), (127, "seguir"), (128, "elegir"),
              (129, "volver"), (130, "morir"), (131, "abrir"), (132, "cubrir"), (133, "escribir"),
              (134, "describir"), (135, "romper"), (136, "freír"), (137, "resolver"), (138, "llover"),
@@ -461,8 +469,9 @@ for n, w in [(100, "essere"), (101, "avere"), (102, "andare"), (103, "fare"), (1
              (145, "coprire"), (146, "cuocere"), (147, "muovere"), (148, "nascondere"), (149, "vincere"),
              (150, "spendere"), (151, "rompere"), (152, "discutere"), (153, "succedere"), (154, "crescere"),
              (155, "tacere"), (156, "valere"), (157, "parere"), (158, "togliere"), (159, "cogliere"),
-             (160, "dipingere"), (161, "spingere"), (162, "stringere"), (163, "volgere"), (164, "scendere"),
-             (165, "mordere"), (166, "ardere"), (167, "fingere"), (168, "giungere"), (169, "piovere")]:
+             (160, "dipingere"), (161, "spingere"), (164, "scendere"),
+             (165, "mordere"), (166, "ardere"), (167, "fingere"), (168, "giungere"), (169, "piovere"),
+             (170, "risolvere"), (171, "sciogliere"), (172, "friggere")]:
     word_para("it", "V", n, w)
 
 para("it", "A", 1, "-o, -a, -i, -e", "alto, rosso, piccolo", r"o$")
