@@ -125,6 +125,8 @@ public:
     // Opens a word database; kOk or one of the codes above. On failure the stream is deleted (null).
     int16_t Open(const char* path);
 
+    // The stream of the open database, null after a failed Open. Its buffer keeps every page of the file
+    // that has been read (at most the file's size), so repeated searches read the file once.
     std::istream* GetStream() const { return stream_.get(); }
     const VersionInfo& GetHeader() const { return header_; }
     // Non-zero: Find and Next compare with FoldCompareExact instead of FoldCompare.

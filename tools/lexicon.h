@@ -19,7 +19,8 @@
 //                         S* all, S- none, S? not stated, or rings such as S1,2;3-5 (checked)
 //     other item          one printable ASCII character (not a digit, an upper-case letter or '#')
 //                         followed by decimal digits, e.g. j3 or @2
-//   The record is written as the items separated by single blanks, then " #" and the positions.
+//   The record is written as the items separated by single blanks, then " #" (just "#" without items)
+//   and the word-list positions separated by blanks: "7 j3 S* #120 4031".
 //
 // <lang> <word>: a word of the open concept; <lang> is one of nl en fr de es it. The word (trimmed) is
 //   not empty and holds no digit, control character, '|', '#' or ':'; inner blanks are kept.
