@@ -367,13 +367,12 @@ void WindowBridge::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, const std::f
     owner_->HandleNativeMessage(msg, wParam, lParam, native);
 }
 
-void WindowBridge::OnPaint(QWidget* self, QPaintEvent* e, const std::function<void()>& native) {
+void WindowBridge::OnPaint(QWidget*, QPaintEvent* e, const std::function<void()>& native) {
     QPaintEvent* saved = currentPaint;
     currentPaint = e;
     // The background is always painted before the window paints (the widget fills it).
     currentErase = true;
     pending -= e->region();
-    (void)self;
     // A plain window has no painting of its own beyond its background: its default is EvPaint.
     Dispatch(WM_PAINT, 0, 0, IsControl() ? native : std::function<void()>());
     currentPaint = saved;

@@ -147,8 +147,6 @@ void PressKeyIn(TWindow& window, UINT vk, bool ctrl, bool shift, bool alt) {
     window.SetFocus();
     QWidget* c = ClientOf(window);
     if (c != nullptr) c->setFocus();
-    QWidget* saved = QApplication::focusWidget();
-    (void)saved;
     Qt::KeyboardModifiers mods;
     if (ctrl) mods |= Qt::ControlModifier;
     if (shift) mods |= Qt::ShiftModifier;
