@@ -81,13 +81,12 @@ WORD_ATTRS = {
         6: "mannelijk of vrouwelijk",
     },
     "n": {1: "meervoud", 2: "ontelbaar"},
-    "l": {1: "spreektaal", 2: "formeel", 3: "plat", 4: "verouderd", 5: "literair"},
+    "l": {1: "spreektaal", 2: "formeel", 4: "verouderd", 5: "literair"},
     "k": {
         1: "Belgisch-Nederlands",
         2: "Brits-Engels",
         3: "Amerikaans-Engels",
         4: "Oostenrijks-Duits",
-        5: "Zwitsers-Duits",
         6: "Latijns-Amerikaans",
         7: "Spaans van Spanje",
         8: "Belgisch en Zwitsers Frans",
@@ -150,7 +149,7 @@ word_para("nl", "N", 53, "koe", "plural koeien")
 para("nl", "N", 54, "-um: plural -a and -ums", "museum, centrum", r"um$")
 word_para("nl", "N", 55, "kalf", "plural kalveren")
 word_para("nl", "N", 56, "lam", "plural lammeren")
-word_para("nl", "N", 57, "been", "bone: plural beenderen")
+word_para("nl", "N", 57, "been", "plural beenderen (bone)")
 word_para("nl", "N", 58, "gebed", "plural gebeden")
 word_para("nl", "N", 59, "hoofdstad", "plural hoofdsteden")
 word_para("nl", "N", 60, "schoonheid", "plural schoonheden")
@@ -922,7 +921,8 @@ def classify(targets, ref):
 
 def print_tables():
     names = {"nl": "Dutch", "en": "English", "fr": "French", "de": "German", "es": "Spanish", "it": "Italian"}
-    titles = {"N": "Nouns", "V": "Verbs", "A": "Adjectives", "C": "Adjective comparison (second group)"}
+    titles = {"N": "Nouns", "V": "Verbs", "A": "Adjectives: declension (first group)",
+              "C": "Adjectives: comparison (second group)"}
     for lang in LANGS:
         print(f"### {names[lang]} ({lang})\n")
         for cls in "NVAC":
@@ -930,14 +930,31 @@ def print_tables():
             if not table:
                 continue
             letter = "" if cls == "C" else cls
-            print(f"{titles[cls]}:\n")
+            title = titles[cls]
+            if lang == "en" and cls == "A":
+                title = "Adjectives: comparison (the only group)"
+            print(f"{title}:\n")
             print("| code | inflection | examples |")
             print("|---|---|---|")
+            irregular_verbs = []
             for num in sorted(table):
                 desc, ex, _ = table[num]
                 if (cls, num) in WORD_SPECIFIC[lang]:
+                    if cls == "V":
+                        irregular_verbs.append(f"V{num} {ex}")
+                        continue
                     desc = "irregular" if desc == "word-specific" else "irregular: " + desc
                 print(f"| {letter}{num} | {desc} | {ex} |")
+            if irregular_verbs:
+                print(f"| V{irregular_verbs[0].split()[0][1:]}.. | irregular verbs, one paradigm each | see below |")
+                print()
+                print("Irregular verbs: " + ", ".join(irregular_verbs) + ".")
+                if lang in NO_GE:
+                    print()
+                    print("V500 + n: paradigm n with a past participle without ge- (unstressed prefix"
+                          + (", -ieren" if lang == "de" else "") + "), e.g. "
+                          + ("V616 verkopen, V511 begrijpen, V501 betalen." if lang == "nl"
+                             else "V604 verstehen, V513 verlieren, V501 studieren."))
             print()
 
 
