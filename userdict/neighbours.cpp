@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kSlot = UserDict::kNeighbourSize;
+constexpr int kMaxOwnWords = 16383; // words on either side of the private list's centre, at most
 using Slot = char[kSlot];
 
 // Copies at most 79 bytes of text into slot, NUL-ended.
@@ -96,22 +97,31 @@ int16_t MergedWordList(ConceptLib& library, UserDict& dictionary, const char* wo
     if (n < 0) n = 0;
     if (word == nullptr) word = "";
     const int size = 2 * n + 1;
+    // Near the start of the word list the window holds up to 2n words after the nearest one, so the private
+    // list is asked for 2n words on either side of its centre.
+    const int16_t ownN = static_cast<int16_t>(n <= kMaxOwnWords / 2 ? 2 * n : kMaxOwnWords);
+    const int ownSize = 2 * ownN + 1;
     std::unique_ptr<Slot[]> main(new (std::nothrow) Slot[size]);
-    std::unique_ptr<Slot[]> own(new (std::nothrow) Slot[size]);
+    std::unique_ptr<Slot[]> own(new (std::nothrow) Slot[ownSize]);
     if (!main || !own) return library.NeighbourList(word, slots, n);
     // Both start empty: the word database's list leaves its buffers untouched when no language is open.
-    for (int s = 0; s < size; ++s) main[s][0] = own[s][0] = '\0';
+    for (int s = 0; s < size; ++s) main[s][0] = '\0';
+    for (int s = 0; s < ownSize; ++s) own[s][0] = '\0';
 
     const int16_t j = library.NeighbourList(word, main.get(), n);
     const int mainCount = FilledSlots(main.get(), size);
-    // Private words beyond the word database's full window cannot enter the result.
+    // Private words beyond the word database's full window cannot enter the result. The window is full
+    // after its nearest word only when that word is not below the typed one: past the end of the word
+    // list the nearest is the last word, and with n = 0 it would otherwise bound the list at itself.
     const char* lower = j == n ? main[0] : nullptr;
-    const char* upper = mainCount > 0 && mainCount - 1 - j == n ? main[mainCount - 1] : nullptr;
-    if (dictionary.NeighbourList(word, own.get(), n, lower, upper) < 0) {
+    const char* upper = mainCount > 0 && mainCount - 1 - j == n && FoldCompare(main[j], word) >= 0
+                            ? main[mainCount - 1]
+                            : nullptr;
+    if (dictionary.NeighbourList(word, own.get(), ownN, lower, upper) < 0) {
         for (int s = 0; s < size; ++s) std::strcpy(slots[s], main[s]);
         return j;
     }
-    const int ownCount = FilledSlots(own.get(), size);
+    const int ownCount = FilledSlots(own.get(), ownSize);
 
     std::vector<const char*> merged;
     merged.reserve(static_cast<std::size_t>(mainCount + ownCount));
