@@ -1,0 +1,132 @@
+// Two running copies of the program on one private dictionary: the record lock of one refuses the other's
+// change and delete, a change starts from what the other copy wrote, and a copy that dies holds nothing.
+#include "userdict/userdict.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "userdict/tests/dictfixture.h"
+
+namespace {
+
+using dostest::Channel;
+using dostest::Child;
+using udtest::TestDict;
+
+// The other copy: its own UserDict on the same files. Requests on the card "huis": 'l' lock it (and keep
+// the lock), 'u' change its second field to "by the other copy" (lock, change, update), 'r' release, 'd'
+// delete it, 's' send the first letter of its second field; any other byte ends the copy. Answers: '+'
+// done, '-' refused.
+int OtherCopy(Channel& ch, const std::string& name) {
+    dos::set_lock_pause(0);
+    UserDict dict(name.c_str());
+    if (!dict.IsOpen()) return 1;
+    std::unique_ptr<UserCard> held;
+    ch.send('o');
+    for (;;) {
+        const char request = ch.receive();
+        std::unique_ptr<UserCard> card(dict.Find("huis", true));
+        char answer = '-';
+        switch (request) {
+        case 'l':
+            if (card && dict.Lock(card.get()) == 0) {
+                held = std::move(card);
+                answer = '+';
+            }
+            break;
+        case 'u':
+            if (card && dict.Lock(card.get()) == 0) {
+                card->SetField(1, "by the other copy");
+                answer = dict.Update(card.get()) == 0 ? '+' : '?';
+            }
+            break;
+        case 'r':
+            answer = held && dict.Release(held.get()) == 0 ? '+' : '-';
+            held.reset();
+            break;
+        case 'd':
+            answer = card && dict.Delete(*card) == 0 ? '+' : '-';
+            break;
+        case 's':
+            answer = card ? card->Field(1)[0] : '?';
+            break;
+        default:
+            return 0;
+        }
+        ch.send(answer);
+    }
+}
+
+TEST(UserDictTwoCopies, TheRecordLockRefusesTheOthersChangeAndDelete) {
+    TestDict dict({"huis|house", "boom|tree"});
+    Child other([&](Channel& ch) { return OtherCopy(ch, dict.Name()); });
+    ASSERT_EQ(other.receive(), 'o');
+
+    // The other copy holds the lock ("Wijzigen" there): here the card can be neither changed nor deleted.
+    other.send('l');
+    ASSERT_EQ(other.receive(), '+');
+    std::unique_ptr<UserCard> huis(dict->Find("huis", true));
+    ASSERT_NE(huis, nullptr);
+    EXPECT_EQ(dict->Lock(huis.get()), 1);
+    huis->SetField(1, "mine");
+    EXPECT_EQ(dict->Update(huis.get()), 1);
+    EXPECT_EQ(dict->Delete(*huis), 1);
+    EXPECT_EQ(dict->Count(), 2);
+    // Other cards stay free, and a refused lock left nothing held here.
+    std::unique_ptr<UserCard> boom(dict->Find("boom", true));
+    EXPECT_EQ(dict->Lock(boom.get()), 0);
+    EXPECT_EQ(dict->Release(boom.get()), 0);
+
+    // Released there: the change goes ahead here.
+    other.send('r');
+    ASSERT_EQ(other.receive(), '+');
+    ASSERT_EQ(dict->Lock(huis.get()), 0);
+    huis->SetField(1, "mine");
+
+    // Now the lock is held here: the other copy's change and delete are refused.
+    other.send('u');
+    EXPECT_EQ(other.receive(), '-');
+    other.send('d');
+    EXPECT_EQ(other.receive(), '-');
+    ASSERT_EQ(dict->Update(huis.get()), 0);
+    other.send('s');
+    EXPECT_EQ(other.receive(), 'm');
+
+    // With no lock held anywhere the other copy changes the card, and a lock here starts from its text.
+    other.send('u');
+    EXPECT_EQ(other.receive(), '+');
+    EXPECT_STREQ(huis->Field(1), "mine");
+    ASSERT_EQ(dict->Lock(huis.get()), 0);
+    EXPECT_STREQ(huis->Field(1), "by the other copy");
+    ASSERT_EQ(dict->Release(huis.get()), 0);
+
+    other.send('d');
+    EXPECT_EQ(other.receive(), '+');
+    EXPECT_EQ(std::unique_ptr<UserCard>(dict->Find("huis", true)), nullptr);
+    EXPECT_EQ(dict->Lock(huis.get()), 1); // gone
+    other.send('q');
+    EXPECT_EQ(other.wait(), 0);
+    EXPECT_EQ(dict->Count(), 1);
+}
+
+TEST(UserDictTwoCopies, ACopyThatDiesHoldsNoLock) {
+    TestDict dict({"huis|house"});
+    Child other([&](Channel& ch) { return OtherCopy(ch, dict.Name()); });
+    ASSERT_EQ(other.receive(), 'o');
+    other.send('l');
+    ASSERT_EQ(other.receive(), '+');
+    std::unique_ptr<UserCard> huis(dict->Find("huis", true));
+    EXPECT_EQ(dict->Lock(huis.get()), 1);
+    other.kill();
+
+    ASSERT_EQ(dict->Lock(huis.get()), 0);
+    huis->SetField(1, "after the crash");
+    EXPECT_EQ(dict->Update(huis.get()), 0);
+    dict.Reopen();
+    std::unique_ptr<UserCard> back(dict->Find("huis", true));
+    EXPECT_STREQ(back->Field(1), "after the crash");
+}
+
+} // namespace
