@@ -527,7 +527,7 @@ it dolce : 1b g1 m N3
 
 concept biscuit.n 7 3 S*
 nl koekje : 1 g3 m N6
-nl biscuit : 1 g4 m N6
+nl biscuit : 1 g5 m N6
 en biscuit : 1 k2 m N1
 en cookie : 1 k3 m N1
 fr biscuit : 1 g1 m N1

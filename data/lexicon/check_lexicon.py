@@ -775,7 +775,7 @@ class Checker:
         if num not in table:
             self.error(where, f"'{field}': no {lang} paradigm {cls}{num} for '{word}'")
             return
-        desc, examples, ending = table[num]
+        desc, _, ending = table[num]
         base = WORD_SPECIFIC[lang].get((cls, num))
         if base is not None:
             t, b = target.lower(), base.lower()
