@@ -211,7 +211,15 @@ int walk_description(const int16_t* d, Part part) {
     return count;
 }
 
+// The user area of a database's data part is 1024 bytes; a data part from outside with another size is
+// refused as damaged before anything is read into the 1024-byte buffers.
+bool user_area_fits(const isam_db* db) {
+    if (db->store) return vlen_get16(db->store, vlen_field::user_size) == ISAM_USER_AREA;
+    return static_cast<uint16_t>(flen_get16(db->data, flenslot::kUserSize)) == ISAM_USER_AREA;
+}
+
 int read_user_area(isam_db* db, int16_t* words) {
+    if (!user_area_fits(db)) return ISAM_FAIL(0, db->store ? VLEN_ERR_DAMAGED : dbcode::kBadHeader);
     uint8_t raw[ISAM_USER_AREA];
     int r = db->store ? vlen_read_user(db->store, raw) : flen_read_user(db->data, raw);
     if (r != ISAM_USER_AREA) return -1;
@@ -220,6 +228,7 @@ int read_user_area(isam_db* db, int16_t* words) {
 }
 
 int write_user_area(isam_db* db, const int16_t* words) {
+    if (!user_area_fits(db)) return ISAM_FAIL(0, db->store ? VLEN_ERR_DAMAGED : dbcode::kBadHeader);
     uint8_t raw[ISAM_USER_AREA];
     for (int i = 0; i < kDescriptionWords; ++i) db_put16(raw + 2 * i, words[i]);
     int r = db->store ? vlen_write_user(db->store, raw) : flen_write_user(db->data, raw);

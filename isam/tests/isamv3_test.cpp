@@ -188,6 +188,20 @@ TEST_F(IsamTest, AKeyDescriptionReachingPastTheRecordsIsRefused) {
     EXPECT_EQ(mu_error.code, 344);
 }
 
+TEST_F(IsamTest, AStoreWithAnotherUserAreaSizeIsRefused) {
+    make();
+    for (int i = 0; i < 30; ++i) ASSERT_GT(insert("k", i, std::string(150, 'x')), 0); // data past 4006
+    close();
+    uint8_t size[2];
+    db_put16(size, 4000); // more than the 1024 bytes of a key description
+    FILE* f = std::fopen((name + ".mp").c_str(), "r+b");
+    std::fseek(f, vlen_field::user_size, SEEK_SET);
+    std::fwrite(size, 1, 2, f);
+    std::fclose(f);
+    EXPECT_EQ(isam_open(name.c_str(), ISAM_READ_WRITE), nullptr);
+    EXPECT_EQ(mu_error.code, VLEN_ERR_DAMAGED);
+}
+
 TEST_F(IsamTest, UncleanStoreOpensReadOnlyAndRefusesEveryChange) {
     make();
     five();
