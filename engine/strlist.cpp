@@ -25,7 +25,9 @@ void StrList::Delete(char* text) {
 }
 
 void StrList::AddAll(const StrList& other) {
-    for (int i = 0; i < other.count; ++i) Add(other.array[i]);
+    // The count is taken first: adding a list to itself doubles it once.
+    const int n = other.count;
+    for (int i = 0; i < n; ++i) Add(other.array[i]);
 }
 
 StrList& StrList::operator=(const StrList& other) {

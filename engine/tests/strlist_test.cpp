@@ -173,6 +173,13 @@ TEST(StrList, CopiesOwnTheirTexts) {
     EXPECT_STREQ(copy.At(1), "twee");
 }
 
+TEST(StrList, AddAllOfItselfDoublesItOnce) {
+    StrList list = ListOf({"een", "twee"});
+    list.AddAll(list);
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"een", "twee", "een", "twee"}));
+    EXPECT_NE(list.At(0), list.At(2));
+}
+
 TEST(StrList, FindAndCompareByBytes) {
     StrList list = ListOf({"Huis", "huis", "\x82t\x82"});
     char probe[] = "huis";
