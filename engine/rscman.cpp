@@ -49,6 +49,7 @@ void RscMan::Close() {
     line_.clear();
     parts_.SetAll(0);
     currentPart_ = -1;
+    currentLoaded_ = false;
     open_ = 0;
     state_ = 1;
 }
@@ -70,6 +71,7 @@ int RscMan::MarkParts() {
 int RscMan::LoadPart(const ChunkInfo* entry) {
     if (!open_) return 1;
     if (!entry) return 2;
+    currentLoaded_ = false; // from here on the blocks no longer hold the current part
     std::istream& in = *stream_;
     const int64_t start = entry->GetOffset();
     const int64_t length = entry->GetLength();
@@ -90,11 +92,12 @@ int RscMan::LoadPart(const ChunkInfo* entry) {
 }
 
 int RscMan::SelectPart(int language) {
-    if (language == currentPart_) return language;
+    if (language == currentPart_ && currentLoaded_) return language;
     const ChunkInfo* entry = FindPart(language);
     if (!entry) return -1;
     if (LoadPart(entry) != 0) return -2;
     currentPart_ = static_cast<int16_t>(language);
+    currentLoaded_ = true;
     return language;
 }
 

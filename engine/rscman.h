@@ -50,7 +50,8 @@ public:
 
     // Makes the part of that language index current: the index when it is (or already was) current;
     // -1 when the file has no such part (the loaded part stays); -2 when the part cannot be read (the
-    // current part number stays, the loaded blocks hold what could be read).
+    // current part number stays, the loaded blocks hold what could be read, and selecting the current
+    // part again loads it anew instead of answering from the blocks of the failed part).
     int SelectPart(int language);
 
     // Looks key up in the loaded part: the value (the line just after the key, NUL-ended) or null when
@@ -102,6 +103,7 @@ private:
     LanguageID parts_;
     std::vector<char> line_;
     int16_t currentPart_ = -1;
+    bool currentLoaded_ = false; // the index and decoder hold the current part
     std::unique_ptr<std::ifstream> stream_;
     std::optional<std::string> fileName_;
     int16_t open_ = 0;

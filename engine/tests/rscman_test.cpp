@@ -162,6 +162,9 @@ TEST_F(RscManTest, UnreadablePartsAreRefused) {
         EXPECT_EQ(rsc.SelectPart(language), -2) << "part" << language;
         EXPECT_EQ(rsc.CurrentPart(), 0);
         EXPECT_EQ(rsc.FindName("a"), nullptr) << "part" << language;
+        // The current part comes back when it is selected again, not only through another part.
+        EXPECT_EQ(rsc.SelectPart(0), 0) << "after part" << language;
+        EXPECT_STREQ(rsc.FindName("a"), "goed") << "after part" << language;
     }
     EXPECT_EQ(rsc.SelectPart(5), 5);
     EXPECT_STREQ(rsc.FindName("a"), "goed");
