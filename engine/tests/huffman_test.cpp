@@ -268,10 +268,15 @@ TEST(HuffmanTest, DecodeToStreamWritesTheWholeText) {
     std::ostringstream out;
     d.h.DecodeToStream(out);
     EXPECT_EQ(out.str(), "a\naa");
-    std::ostringstream bad;
-    bad.setstate(std::ios::badbit);
-    d.h.DecodeToStream(bad);
-    EXPECT_TRUE(bad.bad());
+    // A target that takes no byte: the failed write shows as a bad stream.
+    struct Full : std::streambuf {
+        int_type overflow(int_type) override { return traits_type::eof(); }
+        std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    } full;
+    std::ostream target(&full);
+    ASSERT_TRUE(target.good());
+    d.h.DecodeToStream(target);
+    EXPECT_TRUE(target.bad());
 }
 
 // Random texts through the writer: every line read by seeking to its start, and all lines read in a
