@@ -150,7 +150,6 @@ const char* CfgMan::SetString(const char* key, const char* value) {
 bool CfgMan::IsIntSetting(const cfgSetting* setting) {
     if (!setting || !setting->HasValue()) return false;
     const char* p = setting->GetValue();
-    if (*p == '\0') return false;
     if (*p == '-') ++p;
     for (; *p; ++p)
         if (!IsAsciiDigit(static_cast<unsigned char>(*p))) return false;

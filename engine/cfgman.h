@@ -92,8 +92,9 @@ public:
     // when none matches; dirty. Returns the stored value.
     const char* SetString(const char* key, const char* value);
     // The first matching setting's value as a decimal integer (an optional '-' followed only by
-    // digits, converted as a 32-bit number and returned as signed 16-bit); kMissing when the key is
-    // absent or the value is none.
+    // digits, converted as a 32-bit number and returned as signed 16-bit; so "-" and an empty value
+    // read as 0); kMissing when the key is absent, the setting has no value, or the value is no such
+    // text.
     int16_t GetInt(const char* key) const;
     // SetString with n in decimal; dirty. Returns n.
     int16_t SetInt(const char* key, int16_t n);
