@@ -19,7 +19,11 @@ namespace udtest {
 // The cards of a dictionary as their Print texts, in key order as First and Next give them.
 inline std::vector<std::string> Walk(UserDict& dict) {
     std::vector<std::string> cards;
-    for (UserCard* card = dict.First(); card != nullptr && card->FieldCount() > 0;) {
+    for (UserCard* card = dict.First(); card != nullptr;) {
+        if (card->FieldCount() == 0) { // the empty record of a database without any
+            delete card;
+            break;
+        }
         std::ostringstream text;
         card->Print(text);
         cards.push_back(text.str());

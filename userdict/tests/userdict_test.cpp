@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -286,6 +287,20 @@ TEST(UserDictChanges, AFailedUpdateReleasesTheLock) {
     dict->Release(b.get());
     std::unique_ptr<UserCard> back(dict->Find("a", true));
     EXPECT_STREQ(back->Field(1), "1");
+}
+
+TEST(UserDictChanges, AFailedRereadReleasesTheLock) {
+    TestDict dict({"a|1"});
+    dict.Add("z|" + std::string(600, 'z'));
+    std::unique_ptr<UserCard> a(dict->Find("a", true)), z(dict->Find("z", true));
+    ASSERT_EQ(dict->Lock(z.get()), 0);
+    // The store loses the locked card's record (the last one written) before the update rereads it.
+    const std::string store = dict.Name() + ".st";
+    std::filesystem::resize_file(store, std::filesystem::file_size(store) - 300);
+    z->SetField(1, "changed");
+    EXPECT_EQ(dict->Update(z.get()), 1);
+    EXPECT_EQ(dict->Lock(a.get()), 0); // no lock is left held
+    EXPECT_EQ(dict->Release(a.get()), 0);
 }
 
 TEST(UserDictChanges, InsertResults) {

@@ -43,7 +43,11 @@ int32_t ImportText(UserDict& dict, const std::string& text) {
 // The used fields of every card in key order (absent fields at a card's end are not part of it).
 std::vector<std::vector<std::string>> UsedFields(UserDict& dict) {
     std::vector<std::vector<std::string>> cards;
-    for (UserCard* card = dict.First(); card != nullptr && card->FieldCount() > 0;) {
+    for (UserCard* card = dict.First(); card != nullptr;) {
+        if (card->FieldCount() == 0) {
+            delete card;
+            break;
+        }
         cards.emplace_back();
         for (int i = 0; i < card->UsedFields(); ++i) cards.back().push_back(card->Field(i));
         UserCard* next = dict.Next(card->RecNo());
