@@ -169,10 +169,12 @@ int UserDict::Lock(UserCard* card) {
 
 int UserDict::Update(UserCard* card) {
     if (card == nullptr || !db_.IsOpen()) return 1;
-    if (db_.Update(card) != 0) {
+    const int status = db_.Update(card);
+    if (status != 0) {
         // A failed reread, a card too long to write or a failed unlock would leave the lock held.
         if (db_.IsLocked()) db_.Release();
-        return 1;
+        // Status 2: the record was written and only the unlock failed; a second try may have ended it.
+        if (status != 2 || db_.IsLocked()) return 1;
     }
     UserCard* listed = CardListCardOf(card->RecNo());
     if (listed != nullptr) *listed = *card;

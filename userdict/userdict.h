@@ -91,7 +91,7 @@ public:
     // Rewrites the locked record from card and releases the lock; on success the card list's card of the
     // same record takes card's texts. 0, or 1 on any failure (card's record is not the locked one, the
     // record cannot be reread or written, card is too long, not open); after a failure this dictionary
-    // holds no lock.
+    // holds no lock. A write whose unlock failed counts as done when a second release ends the lock.
     int Update(UserCard* card);
     // Gives up the record lock without writing: 0, or 9 when not open.
     int Release(UserCard* card);
