@@ -3,13 +3,10 @@
 // accented letters, Greek letters, symbols and box-drawing characters of the IBM PC.
 #pragma once
 
+#include "platform/dos/cp437.h"
+
 #include <string>
 #include <string_view>
-
-// The Unicode code point of a code-page-437 byte.
-char32_t Cp437ToCodePoint(unsigned char byte);
-// The code-page-437 byte of a code point, -1 when the code page lacks it.
-int Cp437FromCodePoint(char32_t codePoint);
 
 // Converts UTF-8 text to code page 437 into out (replacing its contents). False, with out emptied
 // and a message in *error when given, for malformed UTF-8 or a character that code page 437 lacks;

@@ -56,10 +56,10 @@ TEST(Cp437Test, RefusesMalformedUtf8AndMissingCharacters) {
 }
 
 TEST(Cp437Test, CodePointLookUps) {
-    EXPECT_EQ(Cp437ToCodePoint(0xE1), U'ß');
-    EXPECT_EQ(Cp437ToCodePoint('A'), U'A');
-    EXPECT_EQ(Cp437FromCodePoint(U'ƒ'), 0x9F);
-    EXPECT_EQ(Cp437FromCodePoint(U'€'), -1);
+    EXPECT_EQ(Cp437Unicode(0xE1), U'ß');
+    EXPECT_EQ(Cp437Unicode('A'), U'A');
+    EXPECT_EQ(Cp437FromUnicode(U'ƒ'), 0x9F);
+    EXPECT_EQ(Cp437FromUnicode(U'€'), -1);
 }
 
 } // namespace
