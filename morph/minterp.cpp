@@ -5,12 +5,16 @@
 // end marker; its RET to the end marker ends the component run. The working string W is set from part 1 once
 // per form, and after the last component it is stored in the next form slot.
 //
+// An element operation that yields no element (one that the receiver's kind does not support, or an
+// argument of another kind) pushes an empty slot, which the program may drop; any later use of it ends
+// the run.
+//
 // A book is untrusted data, so the machine guards its own contract: a fetch or an operand past the end of
 // the current block, a jump target outside it, a string operand outside the string table, a pop from an
-// empty stack, an element of the wrong kind, an operation that yields nothing (unsupported, or a division
-// by 0), a push onto the full stack, a frame that does not fit, a local outside the stack, GETFORM of a
-// form that does not exist or was not generated yet, and a run of more than kStepBudget instructions all
-// end the run with kRunMachineFault.
+// empty stack or of an empty slot, a popped element of another kind than the instruction takes, a
+// division or remainder by 0, a push onto the full stack, a frame that does not fit, a local outside the
+// stack, GETFORM of a form that does not exist or was not generated yet, and a run of more than
+// kStepBudget instructions all end the run with kRunMachineFault.
 //
 // GETFORM reads the forms of the book being run: the slot is the book's own FormSlot(v, f) counted from
 // the slot where this run stored its first form (for the first book of a generation that is slot 0).
@@ -64,6 +68,8 @@ private:
         if (!e || !st_.Push(std::move(e))) return Fault();
         return true;
     }
+    // The result of an element operation; null goes onto the stack as an empty slot.
+    bool PushResult(std::unique_ptr<StackElem> e) { return st_.Push(std::move(e)) || Fault(); }
     bool PushString(const MString& m) { return Push(std::make_unique<SString>(m)); }
     bool PushString(const char* text) { return PushString(MString(text)); }
     StackElem* PopX() {
@@ -94,11 +100,14 @@ private:
     void SetW(const char* text) { w_.SetText(text).ClearMark(); }
 
     using BinaryOp = std::unique_ptr<StackElem> (StackElem::*)(StackElem&);
-    bool Binary(BinaryOp op) {
+    // r.Op(l) for the top element r and the one below it l; a divisor of 0 ends the run.
+    bool Binary(BinaryOp op, bool divides = false) {
         StackElem* r = PopX();
         StackElem* l = r ? PopX() : nullptr;
         if (l == nullptr) return false;
-        return Push((r->*op)(*l));
+        if (divides && r->Kind() == ElemKind::Integer && static_cast<SInteger*>(r)->value == 0)
+            return Fault();
+        return PushResult((r->*op)(*l));
     }
 
     bool Step(bool& done);
@@ -243,19 +252,19 @@ bool Machine::Single(uint16_t word, bool& done) {
     case MUL:
         return Binary(&StackElem::Multiply);
     case DIV:
-        return Binary(&StackElem::Divide);
+        return Binary(&StackElem::Divide, true);
     case MOD:
-        return Binary(&StackElem::Modulo);
+        return Binary(&StackElem::Modulo, true);
     case NEG: {
         StackElem* x = PopX();
-        return x != nullptr && Push(x->Negate());
+        return x != nullptr && PushResult(x->Negate());
     }
     case WADD:
     case WSUB: {
         StackElem* x = PopX();
         if (x == nullptr) return false;
         SString copyOfW(w_);
-        return Push(word == WADD ? x->Add(copyOfW) : x->Subtract(copyOfW));
+        return PushResult(word == WADD ? x->Add(copyOfW) : x->Subtract(copyOfW));
     }
     case SETW: {
         MString* s = PopS();
@@ -266,7 +275,7 @@ bool Machine::Single(uint16_t word, bool& done) {
     case CHAR: {
         StackElem* n = PopX();
         StackElem* s = n ? PopX() : nullptr;
-        return s != nullptr && Push(s->Index(*n));
+        return s != nullptr && PushResult(s->Index(*n));
     }
     case GETFORM:
         return GetForm();

@@ -225,6 +225,17 @@ TEST(InterpreterTest, InstructionsLeaveTheirResultOnTheStack) {
                           0,          mop::INCL, 0,          mop::DECL, 0,           mop::LOADL, 0};
          },
          "10"},
+        // An operation that the operands' kind lacks leaves an empty slot and the run goes on.
+        {"or of numbers",
+         [](BookMaker&) {
+             return Words{mop::PUSHI, 1, mop::PUSHI, 2, mop::OR};
+         },
+         "null"},
+        {"neg of a string",
+         [](BookMaker& b) {
+             return Words{mop::PUSHSTR, b.Str("s"), mop::NEG};
+         },
+         "null"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,6 +316,11 @@ TEST(InterpreterTest, WorkingStringInstructions) {
         {"nops",
          [](BookMaker&) {
              return Words{mop::NOP, mop::NOP2, mop::NOP3};
+         },
+         "lop"},
+        {"empty slot dropped",
+         [](BookMaker& b) {
+             return Words{mop::PUSHSTR, b.Str("a"), mop::PUSHSTR, b.Str("b"), mop::MUL, mop::DROP | 1};
          },
          "lop"},
         {"long string is cut",
@@ -553,6 +569,15 @@ TEST(InterpreterTest, HostileProgramsFailCleanly) {
         {"remainder by zero",
          [](BookMaker& b) {
              b.Code({mop::PUSHI, 1, mop::PUSHI, 0, mop::MOD, mop::RET});
+         }},
+        {"division by zero, result dropped",
+         [](BookMaker& b) {
+             b.Code({mop::ENTER, 0, mop::PUSHI, 1, mop::PUSHI, 0, mop::DIV, mop::DROP | 1, mop::LEAVE,
+                     mop::RET});
+         }},
+        {"empty slot used",
+         [](BookMaker& b) {
+             b.Code({mop::PUSHB, 1, mop::PUSHB, 1, mop::ADD, mop::JF, 0, mop::RET});
          }},
         {"kind mismatch",
          [](BookMaker& b) {
