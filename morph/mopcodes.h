@@ -44,13 +44,16 @@
 // | 0x0104        | LOADPART    | n        | W := part n                                               |
 // | 0x0105        | PUSHB       | n        | push the truth value n                                    |
 // | 0x0106-0x0109 | LOADL STOREL INCL DECL | n | local n: push a copy, pop into it, +1, -1           |
-// | 0x0200+a      | TESTARG     | mask, t  | argument a (0 component, 1 variant, 2-15 form bit) AND mask = 0:
-// jump to t | | 0x0210+a      | PUSHARG     |          | push argument a | | 0x0300        | LOADSTR     | s
-// | W := string s                                             | | 0x0301        | PUSHSTR     | s        |
-// push string s                                             | | 0x0400+c      | DROP        |          | pop
-// c elements                                            | | 0x0500        | REPLACE     | s1, s2   | W := W
-// with the match of pattern s1 replaced by s2        | | 0x0600        | JF          | t        | pop b; jump
-// to t when it is 0                             | | 0x0601        | JMP         | t        | jump to t |
+// | 0x0200+a      | TESTARG     | mask, t  | go to t when argument a AND mask is 0 (a: see below)      |
+// | 0x0210+a      | PUSHARG     |          | push argument a                                           |
+// | 0x0300        | LOADSTR     | s        | W := string s                                             |
+// | 0x0301        | PUSHSTR     | s        | push string s                                             |
+// | 0x0400+c      | DROP        |          | pop c elements                                            |
+// | 0x0500        | REPLACE     | s1, s2   | W := W with the match of pattern s1 replaced by s2        |
+// | 0x0600        | JF          | t        | pop b; jump to t when it is 0                             |
+// | 0x0601        | JMP         | t        | jump to t                                                 |
+//
+// The argument a of TESTARG and PUSHARG: 0 the component bit, 1 the variant bit, 2 to 15 the form bit.
 #pragma once
 
 #include <cstdint>
