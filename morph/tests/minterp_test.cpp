@@ -159,14 +159,23 @@ TEST(InterpreterTest, InstructionsLeaveTheirResultOnTheStack) {
              return Words{mop::PUSHI, 3, mop::PART};
          },
          "\"\""},
+        // The frame of a callee whose caller pushed 4, 2, 1 (an integer stands in for the return address).
         {"pusharg form",
          [](BookMaker&) {
-             return Words{mop::ENTER, 0, mop::PUSHARG | 5};
+             return Words{mop::PUSHI, 4, mop::PUSHI, 2, mop::PUSHI,      1,
+                          mop::PUSHI, 0, mop::ENTER, 0, mop::PUSHARG | 5};
          },
-         "1"},
+         "4"},
+        {"pusharg variant",
+         [](BookMaker&) {
+             return Words{mop::PUSHI, 4, mop::PUSHI, 2, mop::PUSHI,      1,
+                          mop::PUSHI, 0, mop::ENTER, 0, mop::PUSHARG | 1};
+         },
+         "2"},
         {"pusharg component",
          [](BookMaker&) {
-             return Words{mop::ENTER, 0, mop::PUSHARG | 0};
+             return Words{mop::PUSHI, 4, mop::PUSHI, 2, mop::PUSHI,      1,
+                          mop::PUSHI, 0, mop::ENTER, 0, mop::PUSHARG | 0};
          },
          "1"},
         {"pushw", [](BookMaker&) { return Words{mop::PUSHW}; }, "\"lop\""},
