@@ -53,7 +53,7 @@ public:
     static constexpr int kClipboardTextLength = 78;
 
     // Results of ShowFoundCard.
-    enum FoundCard { FoundCardShown = 0, FoundCardDialogOpen = 1, FoundCardEditing = 2 };
+    enum FoundCard { FoundCardShown = 0, FoundCardDialogOpen = 1, FoundCardNotShown = 2 };
 
     // The main frame passes no parent, the dictionary's base path as title, a new TQvUserLayoutWindow
     // (made here when none is given) and menu-selection tracking on. Placement, tool bar, status bar,
@@ -73,8 +73,9 @@ public:
     // The main look-up hands over a card it found (owned by the call from here on):
     //   FoundCardDialogOpen: the look-up dialog is open: the message "U heeft nog een opzoek-dialoog
     //     open. ..." ("Quilvera melding"); the card is dropped and the previous one stays;
-    //   FoundCardEditing: a card is being typed or changed: the card is dropped and the edit stays as it
-    //     is (the look-up goes on as if no card had been found);
+    //   FoundCardNotShown: a card is being typed or changed ("Nieuw", "Wijzigen"): the card is dropped
+    //     and the edit stays as it is, so the look-up goes on as if no card had been found (also for a
+    //     null card);
     //   FoundCardShown: the card becomes CurrentCard, the window comes to the top, the value cells are
     //     repainted and the buttons updated.
     int ShowFoundCard(UserCard* card);
@@ -96,9 +97,9 @@ public:
     // nothing outside edit mode. Enabled in edit mode while the clipboard holds text.
     void CmPaste();
     void CePaste(TCommandEnabler& ce);
-    // Command 2006: the selected row's field of CurrentCard to the clipboard (converted; cut to the
-    // clipboard edit's 77 characters). Enabled outside edit mode while CurrentCard is not empty and the
-    // dictionary holds a card beside its field-names card.
+    // Command 2006: the selected row's field of CurrentCard to the clipboard (converted to the Windows
+    // character set; the whole field, also one longer than the edit could take by typing). Enabled outside
+    // edit mode while CurrentCard is not empty and the dictionary holds a card beside its field-names card.
     void CmCopy();
     void CeCopy(TCommandEnabler& ce);
     void CmImport();

@@ -1,0 +1,260 @@
+#include "app/userwin.h"
+
+#include "app/globals.h"
+#include "app/mainframe.h"
+#include "app/messages.h"
+#include "app/resources.h"
+#include "app/settings.h"
+#include "platform/owl/clipboard.h"
+#include "platform/win/codepage.h"
+#include "platform/win/msgbox.h"
+#include "platform/win/system.h"
+#include "userdict/userdict.h"
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+void ShowError(const TWindow* owner, int text) {
+    MessageBox(owner->GetHandle(), MessageTable(text), MessageTable(MsgErrorCaption), MB_OK);
+}
+
+// The hourglass for the lifetime of the object.
+class WaitCursor {
+public:
+    WaitCursor() { SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
+    ~WaitCursor() { SetCursor(LoadCursor(nullptr, IDC_ARROW)); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+// The client ----------------------------------------------------------------------------------------------
+
+TQvUserLayoutWindow::TQvUserLayoutWindow(TWindow* parent, const char* title, TModule* module)
+    : TLayoutWindow(parent, title, module) {
+    Attr.Style |= WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    CardWindow = new UserCardWindow(this);
+    Buttons = new UsrButtonWindow(this);
+
+    TLayoutMetrics c;
+    c.X.Absolute(lmLeft, 0);
+    c.Y.Absolute(lmTop, 0);
+    c.Width.Set(lmRight, lmPercentOf, lmParent, lmRight, 100);
+    c.Height.Set(lmBottom, lmPercentOf, lmParent, lmBottom, 80);
+    SetChildLayoutMetrics(*CardWindow, c);
+
+    TLayoutMetrics b;
+    b.X.SameAs(CardWindow, lmLeft);
+    b.Width.SameAs(CardWindow, lmRight);
+    b.Y.Below(CardWindow, 2);
+    b.Height.Set(lmBottom, lmPercentOf, lmParent, lmBottom, 100);
+    SetChildLayoutMetrics(*Buttons, b);
+
+    QvGlobals.UserLayout = this;
+}
+
+// The frame -----------------------------------------------------------------------------------------------
+
+DEFINE_RESPONSE_TABLE1(TQvUserFrameWindow, TDecoratedFrame)
+EV_COMMAND(CM_PASTECARD, CmPaste), EV_COMMAND(CM_COPY, CmCopy), EV_COMMAND_ENABLE(CM_PASTECARD, CePaste),
+    EV_COMMAND_ENABLE(CM_COPY, CeCopy), EV_COMMAND(CM_IMPORT, CmImport), EV_COMMAND(CM_EXPORT, CmExport),
+    EV_COMMAND(CM_USERCLOSE, CmClose), END_RESPONSE_TABLE;
+
+TQvUserFrameWindow::TQvUserFrameWindow(TWindow* parent, const char* title, TWindow* client,
+                                       bool trackMenuSelection, TModule* module)
+    : TDecoratedFrame(parent, title, client != nullptr ? client : new TQvUserLayoutWindow(nullptr),
+                      trackMenuSelection, module),
+      FileData(0, nullptr, nullptr, nullptr, nullptr, kFileNameSize) {
+    Attr.Style |= WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU |
+                  WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    TQvPlacement place = ReadPlacement("Usr", SecondaryWindowDefaults());
+    Attr.X = place.X;
+    Attr.Y = place.Y;
+    Attr.W = place.W;
+    Attr.H = place.H;
+
+    ToolBar = new TControlBar(this, TGadgetWindow::Horizontal, new TGadgetWindowFont(10));
+    ToolBar->SetHintMode(TGadgetWindow::EnterHints);
+    PasteGadget = new TButtonGadget(CM_PASTECARD, CM_PASTECARD, TButtonGadget::Command, false);
+    CopyGadget = new TButtonGadget(CM_COPY, CM_COPY, TButtonGadget::Command, false);
+    ToolBar->Insert(*PasteGadget);
+    ToolBar->Insert(*new TSeparatorGadget(6));
+    ToolBar->Insert(*CopyGadget);
+    Insert(*ToolBar, Top);
+
+    StatusBar = new TStatusBar(this, TGadget::Recessed, 0, new TGadgetWindowFont(10));
+    Insert(*StatusBar, Bottom);
+
+    AssignMenu(IDM_USERDICT);
+    Attr.AccelTable = IDM_USERDICT;
+
+    ClipboardEdit = new TEdit(this, IDC_INPUT, "", 5, 5, 150, 100, kClipboardTextLength);
+    ClipboardEdit->Attr.Style &= ~WS_VISIBLE;
+
+    QvGlobals.UserFrame = this;
+    LookUpDialogOpen = 0;
+}
+
+TQvUserFrameWindow::~TQvUserFrameWindow() {
+    StorePlacement("Usr", *this);
+    Destroy();
+    if (OpenUserFrame == this) OpenUserFrame = nullptr;
+    delete CurrentUserDict;
+    CurrentUserDict = nullptr;
+    delete CurrentCard;
+    CurrentCard = nullptr;
+}
+
+TQvUserLayoutWindow* TQvUserFrameWindow::GetLayout() const {
+    return dynamic_cast<TQvUserLayoutWindow*>(GetClientWindow());
+}
+
+void TQvUserFrameWindow::EnableCopyButton(bool on) {
+    CopyGadget->SetEnabled(on);
+}
+
+void TQvUserFrameWindow::EnablePasteButton(bool on) {
+    PasteGadget->SetEnabled(on);
+}
+
+void TQvUserFrameWindow::CmPaste() {
+    UserCardWindow* card = QvGlobals.CardWindow;
+    if (card == nullptr || card->GetEditMode() == 0) return;
+    if (UsrFieldWindow* cell = card->GetCell(card->GetCaretRow(), card->GetCaretColumn()))
+        cell->GetEdit()->Paste();
+}
+
+void TQvUserFrameWindow::CePaste(TCommandEnabler& ce) {
+    UserCardWindow* card = QvGlobals.CardWindow;
+    if (card == nullptr || card->GetEditMode() == 0) {
+        ce.Enable(false);
+        return;
+    }
+    TClipboard clipboard(GetHandle());
+    ce.Enable(clipboard.IsOpen() && clipboard.IsClipboardFormatAvailable(CF_TEXT));
+}
+
+void TQvUserFrameWindow::CmCopy() {
+    UserCardWindow* card = QvGlobals.CardWindow;
+    if (CurrentCard == nullptr || card == nullptr) return;
+    std::string text = CurrentCard->Field(card->GetSelectedRow());
+    OemToAnsi(text.c_str(), text.data());
+    // SetText is not cut to the edit's limit, so the whole field is selected and copied.
+    ClipboardEdit->Clear();
+    ClipboardEdit->SetText(text.c_str());
+    ClipboardEdit->SetSelection(0, -1);
+    ClipboardEdit->Copy();
+    ClipboardEdit->Clear();
+}
+
+void TQvUserFrameWindow::CeCopy(TCommandEnabler& ce) {
+    UserCardWindow* card = QvGlobals.CardWindow;
+    const bool editing = card != nullptr && card->GetEditMode() != 0;
+    ce.Enable(!editing && CurrentCard != nullptr && CurrentCard->PackedSize() != 0 &&
+              CurrentUserDict != nullptr && CurrentUserDict->Count() > 1);
+}
+
+bool TQvUserFrameWindow::ChooseFile(bool save) {
+    FileData.FileName[0] = '\0';
+    int result = save ? TFileSaveDialog(this, FileData).Execute() : TFileOpenDialog(this, FileData).Execute();
+    return result == IDOK;
+}
+
+void TQvUserFrameWindow::CmImport() {
+    if (CurrentUserDict == nullptr || !ChooseFile(false)) return;
+    if (FileData.FileName[0] != '\0') {
+        std::ifstream in(FileData.FileName, std::ios::binary);
+        if (!in) {
+            ShowError(this, MsgCannotOpenFile);
+            return;
+        }
+        int32_t result;
+        {
+            WaitCursor wait;
+            result = CurrentUserDict->Import(in);
+        }
+        if (result < 0) {
+            ShowError(this, MsgImportAborted);
+            return;
+        }
+    }
+    if (QvGlobals.CardButtons != nullptr) QvGlobals.CardButtons->UpdateButtons();
+}
+
+void TQvUserFrameWindow::CmExport() {
+    if (CurrentUserDict == nullptr || !ChooseFile(true)) return;
+    if (FileData.FileName[0] != '\0') {
+        std::ofstream out(FileData.FileName, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            ShowError(this, MsgCannotOpenFile);
+            return;
+        }
+        int32_t result;
+        {
+            WaitCursor wait;
+            result = CurrentUserDict->Export(out, -1);
+        }
+        out.close();
+        if (result < 0 || out.fail()) {
+            ShowError(this, MsgExportAborted);
+            return;
+        }
+    }
+    if (QvGlobals.CardButtons != nullptr) QvGlobals.CardButtons->UpdateButtons();
+}
+
+void TQvUserFrameWindow::CmClose() {
+    delete this;
+}
+
+void TQvUserFrameWindow::LookUpDialog() {
+    LookUpDialogOpen = 1;
+    KeyBuffer[0] = '\0';
+    KeptCard = CurrentCard;
+    LookUpDlg = new UsrLkupDlg(this, KeyBuffer, sizeof KeyBuffer);
+    const int result = LookUpDlg->Execute();
+    if (result == IDOK && CurrentUserDict != nullptr) {
+        AnsiToOem(KeyBuffer, KeyBuffer);
+        UserCard* found = CurrentUserDict->Find(KeyBuffer, true);
+        if (found != nullptr) {
+            delete KeptCard;
+            CurrentCard = found;
+        } else {
+            CurrentCard = KeptCard;
+        }
+    } else {
+        CurrentCard = KeptCard;
+    }
+    KeptCard = nullptr;
+    delete LookUpDlg;
+    LookUpDlg = nullptr;
+    LookUpDialogOpen = 0;
+}
+
+int TQvUserFrameWindow::ShowFoundCard(UserCard* card) {
+    if (LookUpDialogOpen != 0) {
+        delete card;
+        // Owned by the main window, which asked: this frame stays disabled under its dialog.
+        TWindow* owner = QvGlobals.MainFrame;
+        MessageBox(owner != nullptr ? owner->GetHandle() : nullptr, MessageTable(MsgLookUpDialogOpen),
+                   MessageTable(MsgCaption), MB_OK);
+        return FoundCardDialogOpen;
+    }
+    UsrButtonWindow* buttons = QvGlobals.CardButtons;
+    if (card == nullptr || (buttons != nullptr && buttons->IsEditing())) {
+        delete card;
+        return FoundCardNotShown;
+    }
+    delete CurrentCard;
+    CurrentCard = card;
+    BringWindowToTop();
+    if (UserCardWindow* cards = QvGlobals.CardWindow) {
+        cards->InvalidateValues();
+        cards->UpdateValues();
+    }
+    if (buttons != nullptr) buttons->UpdateButtons();
+    return FoundCardShown;
+}
