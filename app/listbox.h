@@ -186,8 +186,6 @@ protected:
     void SetupWindow() override;
 
 private:
-    friend class TQvListFiller;
-
     TQvItemList* Row(int r);
     // Whether this pane belongs to the morphology window (its modes).
     bool IsMorphPane() const { return DisplayMode == FormLabels || DisplayMode == Forms; }
@@ -196,7 +194,8 @@ private:
     void ScrollVertTo(int position);
     void ScrollHorzTo(int position);
     void ApplyScroll(bool vertical, UINT code, UINT position);
-    void SelectAt(int row, int cell, bool copyAfter);
+    // Makes a cell current as a click does and lets the peer follow.
+    void SelectAt(int row, int cell);
     void PeerFollows(int oldRow, int oldCell, int oldMorphCell);
     void RaiseContent(int right, int top);
     int ClientWidth() const;

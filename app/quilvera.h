@@ -23,3 +23,8 @@ public:
 // set. Called by the application's destructor, and by the main frame's WM_CLOSE handling before the
 // frame's own panes and fonts go.
 void CloseSecondaryWindows();
+
+// The program: the application object is built, the program directory taken from argv[0] (see
+// SetProgramDirFromArgv0) and given to TheConceptLib and TheMorpher, the application run and destroyed.
+// Returns the run's exit code.
+int RunQuilvera(int argc, char* argv[]);

@@ -1,0 +1,6 @@
+// The dictionary program's entry function.
+#include "app/quilvera.h"
+
+int OwlMain(int argc, char* argv[]) {
+    return RunQuilvera(argc, argv);
+}

@@ -1,0 +1,112 @@
+#include "app/secondary.h"
+
+#include "app/globals.h"
+#include "app/morphwin.h"
+#include "app/userwin.h"
+#include "userdict/usercard.h"
+
+namespace {
+
+TQvMorphLayoutWindow* OpenMorphLayout() {
+    return OpenMorphFrame != nullptr ? OpenMorphFrame->GetLayout() : nullptr;
+}
+
+} // namespace
+
+bool MorphAllFormsInOneList() {
+    TQvMorphLayoutWindow* layout = OpenMorphLayout();
+    return layout != nullptr && layout->IsAllFormsChecked();
+}
+
+bool MorphSelectWithContext() {
+    TQvMorphLayoutWindow* layout = OpenMorphLayout();
+    return layout != nullptr && layout->IsWithContextChecked();
+}
+
+void MorphUpdateFormButtons() {
+    if (TQvMorphLayoutWindow* layout = OpenMorphLayout()) layout->UpdateFormButtons();
+}
+
+void MorphCopyForm() {
+    if (OpenMorphFrame != nullptr) OpenMorphFrame->CmCopy();
+}
+
+void MorphEnableCopyButton(bool enable) {
+    if (OpenMorphFrame != nullptr) OpenMorphFrame->EnableCopyButton(enable);
+}
+
+int16_t MorphGroupCount() {
+    TQvMorphLayoutWindow* layout = OpenMorphLayout();
+    return layout != nullptr ? layout->GetGroupCount() : 0;
+}
+
+const char* MorphGroupLabel(int group) {
+    TQvMorphLayoutWindow* layout = OpenMorphLayout();
+    return layout != nullptr ? layout->GetLabel(group) : nullptr;
+}
+
+const MEnviron* MorphFormsTable() {
+    TQvMorphLayoutWindow* layout = OpenMorphLayout();
+    return layout != nullptr ? layout->GetForms() : nullptr;
+}
+
+const char* ActiveMorphCode() {
+    return GetActiveMorphCode();
+}
+
+void CreateMorphologyWindow(const char* title) {
+    auto* layout = new TQvMorphLayoutWindow(nullptr, "");
+    auto* frame = new TQvMorphFrameWindow(nullptr, title, layout, true);
+    OpenMorphFrame = frame;
+    frame->Create();
+    layout->ShowAlternative(0);
+    layout->RepaintPanes();
+    if (TQvListBox* labels = layout->GetLabelPane()) labels->ActivateCurrentCell();
+}
+
+void ShutDownMorphologyWindow() {
+    if (OpenMorphFrame == nullptr) return;
+    TQvMorphFrameWindow* frame = OpenMorphFrame;
+    frame->Destroy();
+    delete frame;
+    OpenMorphFrame = nullptr;
+}
+
+void BringMorphologyWindowToTop() {
+    if (OpenMorphFrame != nullptr) OpenMorphFrame->BringWindowToTop();
+}
+
+void CreateUserDictWindow(const char* title) {
+    auto* layout = new TQvUserLayoutWindow(nullptr, "");
+    auto* frame = new TQvUserFrameWindow(nullptr, title, layout, true);
+    OpenUserFrame = frame;
+    frame->Create();
+    frame->SetFocus();
+}
+
+void ShutDownUserDictWindow() {
+    if (OpenUserFrame == nullptr) return;
+    TQvUserFrameWindow* frame = OpenUserFrame;
+    frame->Destroy();
+    delete frame;
+    OpenUserFrame = nullptr;
+}
+
+void BringUserDictWindowToTop() {
+    if (OpenUserFrame != nullptr) OpenUserFrame->BringWindowToTop();
+}
+
+TFoundCardResult HandOverFoundCard(UserCard* card) {
+    if (OpenUserFrame == nullptr) {
+        delete card;
+        return FoundCardKept;
+    }
+    switch (OpenUserFrame->ShowFoundCard(card)) {
+    case TQvUserFrameWindow::FoundCardShown:
+        return FoundCardShown;
+    case TQvUserFrameWindow::FoundCardDialogOpen:
+        return FoundCardDialogOpen;
+    default:
+        return FoundCardKept;
+    }
+}
