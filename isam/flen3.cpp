@@ -641,6 +641,21 @@ int flen_add_tree(FlenDesc* main, int key_length, int key_type) {
     return members;
 }
 
+int flen_drop_tree(FlenDesc* main) {
+    constexpr int kId = 104; // the undo of flen_add_tree reports under its id
+    if (main == nullptr || main != main->main) return mu_set_error(kSource, kId, dbcode::kNotMain, __LINE__);
+    if (read_only(main)) return mu_set_error(kSource, kId, dbcode::kReadOnly, __LINE__);
+    int members = flen_first32(main, flenslot::kMemberCount);
+    if (flen_is_data(main) || members < 2 || members > main->slots || !main[members - 1].initialized)
+        return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
+    FlenDesc* desc = &main[members - 1];
+    release_tree(desc); // its buffers go unwritten: nothing will read its nodes
+    std::memset(desc->slot, 0, kFlenSlotBytes);
+    flen_first_put32(main, flenslot::kMemberCount, members - 1);
+    flen_first_put16(main, flenslot::kHeaderMark, kFlenMarkChanged);
+    return 0;
+}
+
 int32_t flen_count(FlenDesc* desc) {
     constexpr int kId = 112;
     if (shared(desc)) {

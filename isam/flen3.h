@@ -181,6 +181,12 @@ int flen_flush(FlenDesc* main);
 // read-only, 131 no free slot, 135 key too long, 143 key type 2, 20 bad key length or type, 0.
 int flen_add_tree(FlenDesc* main, int key_length, int key_type);
 
+// Takes the file's last tree out again, the undo of flen_add_tree: its descriptor is released (off the
+// open trees, buffers and key freed), its slot zeroed and the member count lowered; the nodes it got stay
+// in the file unused. The first tree is never dropped. 0, or -1 (under flen_add_tree's id): 127 not
+// main, 21 read-only, 20 no tree but the first.
+int flen_drop_tree(FlenDesc* main);
+
 // (key length + 8) x order x 2 + 6.
 int flen_node_size(int order, int key_length);
 

@@ -704,8 +704,11 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
     FlenDesc* file = nullptr;
     bool made_added = false;
     std::string added_path = std::string(db->name) + ".nx$";
+    // The tree file's first slot as it was before the new tree, put back when the tree cannot be filled.
+    uint8_t first_slot[kFlenSlotBytes];
     if (into_nx || db->added) {
         file = into_nx ? db->nx : db->added;
+        std::memcpy(first_slot, file->image, sizeof first_slot);
         if (flen_add_tree(file, length, flags) < 0) return ISAM_FAIL(kId, 0);
     } else {
         if (!dos::exists(added_path.c_str()) &&
@@ -719,8 +722,6 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
         db->added = file;
         made_added = true;
     }
-    uint8_t first_slot[kFlenSlotBytes];
-    std::memcpy(first_slot, file->image, sizeof first_slot);
     FlenDesc* tree = &file[tree_count(file) - 1];
 
     // Put the new tree at its place among the indexes.
@@ -741,13 +742,15 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
         if (write_user_area(db, merged) != 0 || flen_flush(file) != 0) ok = ISAM_FAIL(kId, 0) == 0;
     }
     if (!ok) {
-        std::memcpy(file->image, first_slot, sizeof first_slot);
         std::memcpy(db->index, saved, sizeof saved);
         if (made_added) {
             flen_close(file);
             db->added = nullptr;
             dos::remove_file(added_path.c_str());
         } else {
+            // The new tree leaves its file again, or the file would hold a tree that no key describes.
+            flen_drop_tree(file);
+            std::memcpy(file->image, first_slot, sizeof first_slot);
             flen_write_header(file, kFlenMarkClean);
         }
         int16_t back[kDescriptionWords];

@@ -531,6 +531,44 @@ TEST_F(IsamTest, AddedIndexesNeedExclusiveUse) {
     isamcheck::expect_consistent(name);
 }
 
+// An index whose filling stops (a unique index over keys that repeat) is taken out of its index file
+// again, wherever it was to go: the database reopens with the indexes it had.
+TEST_F(IsamTest, AnIndexThatCannotBeFilledLeavesTheFilesAsTheyWere) {
+    const int16_t by_payload[] = {12, 2, 0x85, -1};
+    const int16_t unique_key[] = {0, 8, 0x01, -1}; // the key field without duplicates: "d" repeats
+    const struct {
+        const char* what;
+        bool added_first; // NAME.nx$ holds an added index already
+        int into_nx;
+    } cases[] = {
+        {"into NAME.nx", false, 1},
+        {"into a new NAME.nx$", false, 0},
+        {"into NAME.nx$ beside another", true, 0},
+        {"into NAME.nx beside NAME.nx$", true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        isam_remove(name.c_str());
+        make();
+        five();
+        close();
+        open(ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+        if (c.added_first) {
+            ASSERT_EQ(isam_add_index(db, by_payload, 0, nullptr), 0) << isam_error_text();
+        }
+        int keys = db->key_count;
+        EXPECT_EQ(isam_add_index(db, unique_key, c.into_nx, nullptr), -1);
+        EXPECT_EQ(db->key_count, keys);
+        ASSERT_EQ(insert("h", 8, "a"), 13) << isam_error_text(); // the database goes on working
+        close();
+        EXPECT_EQ(dos::exists((name + ".nx$").c_str()), c.added_first);
+        isamcheck::expect_consistent(name);
+        open();
+        EXPECT_EQ(db->key_count, keys);
+        close();
+    }
+}
+
 TEST_F(IsamTest, NineIndexesRefuseAnother) {
     std::vector<int16_t> keys;
     for (int i = 0; i < 9; ++i) keys.insert(keys.end(), {static_cast<int16_t>(i), 1, 0x85});
