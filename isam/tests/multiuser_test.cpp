@@ -77,6 +77,9 @@ void expect_all_refused(FlenDesc* d, const std::string& path) {
 TEST(MultiUser, HeaderLockOfAnotherCopyRefusesEveryOperation) {
     dostest::TempDir dir;
     std::string path = data_file(dir);
+    // Opened before the other copy starts: an open while that copy holds the header lock is refused.
+    FlenDesc* d = flen_open(path.c_str(), kFlenShared);
+    ASSERT_NE(d, nullptr);
     Child holder([&](Channel& ch) {
         FlenDesc* d = flen_open(path.c_str(), kFlenShared);
         if (d == nullptr || mu_hold_header(d) != 0) return 1;
@@ -87,8 +90,6 @@ TEST(MultiUser, HeaderLockOfAnotherCopyRefusesEveryOperation) {
         ch.receive();
         return flen_close(d) == 0 ? 0 : 4;
     });
-    FlenDesc* d = flen_open(path.c_str(), kFlenShared);
-    ASSERT_NE(d, nullptr);
     ASSERT_EQ(holder.receive(), 'H');
     expect_all_refused(d, path);
     holder.send('R');
