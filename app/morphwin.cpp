@@ -206,7 +206,8 @@ void TQvMorphLayoutWindow::ShowAlternative(int n) {
 
     Labels.clear();
     TheRscMan.SelectPart(UiLanguage);
-    GroupCount = TheMorpher.VariantCount();
+    // Without a forms table the engine may still describe the books of an earlier word: show no groups.
+    GroupCount = Forms ? TheMorpher.VariantCount() : 0;
     for (int i = 0; i < GroupCount; ++i) {
         const char* name = TheMorpher.VariantName(i);
         char text[kLabelSize];

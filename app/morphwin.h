@@ -87,7 +87,8 @@ public:
     // replaces the previous one ("geen morfologie!" when there is none); the labels are the resource
     // texts (part UiLanguage) of the form groups' names, or the names themselves; the label pane gets
     // FillMorphList, the forms pane FillMorphForms(-1). ">>" is enabled when there is more than one group.
-    // MorphAlternative := n.
+    // After a failed generation there are no groups (the engine may still hold the books of an earlier
+    // word). MorphAlternative := n.
     void ShowAlternative(int n);
     // Repaints both panes at once.
     void RepaintPanes();

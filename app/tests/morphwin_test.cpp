@@ -1,0 +1,389 @@
+// The morphology window on the demo data: a Dutch noun and verb looked up in the main window, their
+// form groups and forms, stepping through groups and alternatives, the two check boxes, copying a form,
+// a word without forms, and the placement keys.
+#include "app/buttonwin.h"
+#include "app/globals.h"
+#include "app/inputwin.h"
+#include "app/listbox.h"
+#include "app/mainframe.h"
+#include "app/morphwin.h"
+#include "app/quilvera.h"
+#include "app/resources.h"
+#include "app/transwin.h"
+#include "engine/cfgman.h"
+#include "platform/owl/testing.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/testhook.h"
+#include "platform/win/window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ProgramDirectory() {
+    const char* dir = std::getenv("QV_PROGRAM_DIR");
+    return dir != nullptr ? dir : ".";
+}
+
+// The program on the demo data with its settings in a scratch directory, the main window created.
+class MorphWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settingsDir = fs::temp_directory_path() /
+                      ("qv-morph-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(settingsDir);
+        fs::create_directories(settingsDir);
+        setenv("QVDIR", settingsDir.c_str(), 1);
+        qvtest::SetDesktopSize(800, 600);
+        qvtest::SetTickSource([this] { return tick += 600; });
+        qvtest::SetModalResponder([](qvtest::ModalRequest&) { return IDOK; });
+        qvtest::ClearRecord();
+        ClearQuit(); // the quit of an earlier test's main window
+        SetClipboardText("");
+        const std::string dir = ProgramDirectory() + "/";
+        TheConceptLib.SetDirectory(dir.c_str());
+        TheMorpher.SetDirectory(dir.c_str());
+    }
+
+    // Builds the main window; settings lines (key = value) go into the settings file first.
+    void Start(const std::vector<std::string>& settings = {}) {
+        if (!settings.empty()) {
+            std::ofstream ini(settingsDir / "quilvera.ini");
+            for (const std::string& line : settings) ini << line << "\r\n";
+        }
+        app = std::make_unique<quilveraApp>();
+        app->InitMainWindow();
+        TheRscMan.Open((ProgramDirectory() + "/quilvera.rsc").c_str());
+        ASSERT_TRUE(app->GetMainWindow()->Create());
+        qvtest::PumpMessages();
+    }
+
+    void TearDown() override {
+        app.reset();
+        qvtest::PumpMessages();
+        ClearQuit();
+        qvtest::SetModalResponder({});
+        qvtest::SetTickSource({});
+        qvtest::SetDesktopSize(0, 0);
+        unsetenv("QVDIR");
+        fs::remove_all(settingsDir);
+    }
+
+    // Looks the word up in the main window, selects the looked-up word in the left list and opens the
+    // morphology window for it.
+    TQvMorphLayoutWindow* Open(const char* word) {
+        QvGlobals.ButtonWindow->LookUpWord(word);
+        QvGlobals.TransWindow->GetLeft()->ActivateCurrentCell();
+        QvGlobals.MainFrame->OpenMorphologyWindow();
+        qvtest::PumpMessages();
+        return OpenMorphFrame != nullptr ? OpenMorphFrame->GetLayout() : nullptr;
+    }
+
+    fs::path settingsDir;
+    DWORD tick = 0;
+    std::unique_ptr<quilveraApp> app;
+};
+
+// The texts of a pane's row, cell by cell.
+std::vector<std::string> RowTexts(const TQvListBox* pane, int row) {
+    std::vector<std::string> texts;
+    const TQvItemList* r = pane->GetRow(row);
+    for (int c = 0; r != nullptr && c < r->GetCount(); ++c)
+        texts.push_back(r->GetText(c) ? r->GetText(c) : "(null)");
+    return texts;
+}
+
+// A pane's current form text: the forms pane's cell (MorphRow, MorphCell).
+std::string CurrentForm(const TQvMorphLayoutWindow* m) {
+    std::vector<std::string> row = RowTexts(m->GetFormPane(), QvGlobals.MorphRow);
+    size_t cell = static_cast<size_t>(QvGlobals.MorphCell);
+    return cell < row.size() ? row[cell] : "(none)";
+}
+
+// Clicks the middle of a cell of a pane.
+void ClickCell(TQvListBox* pane, int row, int cell, bool right = false) {
+    TRect r = pane->ScreenRect(row, cell);
+    qvtest::Click(*pane, TPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), right);
+    qvtest::PumpMessages();
+}
+
+bool Enabled(TButton* button) {
+    return button->IsWindowEnabled();
+}
+
+TEST_F(MorphWindowTest, NounAndVerbListTheirGroupsByResourceTextsAndTheirFormsUnderHeadings) {
+    struct Case {
+        const char* word;
+        std::vector<std::string> labels;
+        std::vector<std::string> group0; // heading and forms of group 0 in the forms pane
+        std::vector<std::string> last;   // the same of the last group
+    };
+    const Case cases[] = {
+        {"huis", {"Enkelvoud", "Meervoud"}, {"Enkelvoud", "huis"}, {"Meervoud", "huizen"}},
+        {"lopen",
+         {"Tegenwoordige tijd", "Verleden tijd", "Voltooid deelwoord", "Tegenwoordig deelwoord",
+          "Gebiedende wijs"},
+         {"Tegenwoordige tijd", "[ik] loop", "[jij] loopt", "[hij/zij/het] loopt", "[wij] lopen",
+          "[jullie] lopen", "[zij] lopen"},
+         {"Gebiedende wijs", "loop"}},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        TQvMorphLayoutWindow* m = Open(c.word);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(std::string(OpenMorphFrame->GetCaption()), std::string("Quilvera morfologie: ") + c.word);
+        ASSERT_EQ(m->GetGroupCount(), static_cast<int16_t>(c.labels.size()));
+        for (size_t g = 0; g < c.labels.size(); ++g) {
+            EXPECT_EQ(m->GetLabel(static_cast<int>(g)), c.labels[g]);
+            EXPECT_EQ(RowTexts(m->GetLabelPane(), static_cast<int>(g)),
+                      std::vector<std::string>{c.labels[g]});
+        }
+        EXPECT_EQ(RowTexts(m->GetFormPane(), 0), c.group0);
+        EXPECT_EQ(RowTexts(m->GetFormPane(), m->GetGroupCount() - 1), c.last);
+        // One alternative each: the button is off; the first group is current.
+        EXPECT_EQ(m->GetAlternativeCount(), 1);
+        EXPECT_FALSE(Enabled(m->GetAlternativesButton()));
+        EXPECT_FALSE(Enabled(m->GetPreviousButton()));
+        EXPECT_TRUE(Enabled(m->GetNextButton()));
+        EXPECT_EQ(QvGlobals.MorphRow, 0);
+        EXPECT_EQ(QvGlobals.MorphCell, 1);
+        EXPECT_EQ(QvGlobals.MorphAlternative, 0);
+        EXPECT_TRUE(m->IsAllFormsChecked());
+        EXPECT_FALSE(m->IsWithContextChecked());
+    }
+}
+
+TEST_F(MorphWindowTest, SteppingScrollsToTheGroupWithAllFormsAndShowsTheGroupAloneWithout) {
+    Start({"MrfH = 300"}); // a forms pane shorter than the verb's 20 lines, so that it scrolls
+    TQvMorphLayoutWindow* m = Open("lopen");
+    ASSERT_NE(m, nullptr);
+    TQvListBox* forms = m->GetFormPane();
+
+    // All forms in one list: ">>" keeps every group and brings the next heading to the top line.
+    qvtest::ClickControl(*m->GetNextButton());
+    qvtest::PumpMessages();
+    EXPECT_EQ(QvGlobals.MorphRow, 1);
+    EXPECT_EQ(QvGlobals.MorphCell, 1);
+    EXPECT_EQ(CurrentForm(m), "[ik] liep");
+    EXPECT_EQ(forms->VertPos(), 7); // group 0 takes lines 0 .. 6
+    EXPECT_EQ(RowTexts(forms, 0).size(), 7u);
+    EXPECT_TRUE(Enabled(m->GetPreviousButton()));
+
+    // To the last group, where ">>" goes off; "<<" comes back.
+    for (int i = 0; i < 3; ++i) qvtest::ClickControl(*m->GetNextButton());
+    qvtest::PumpMessages();
+    EXPECT_EQ(QvGlobals.MorphRow, 4);
+    EXPECT_FALSE(Enabled(m->GetNextButton()));
+    qvtest::ClickControl(*m->GetPreviousButton());
+    qvtest::PumpMessages();
+    EXPECT_EQ(QvGlobals.MorphRow, 3);
+    EXPECT_EQ(CurrentForm(m), "lopend");
+    EXPECT_TRUE(Enabled(m->GetNextButton()));
+
+    // Only the current group: unchecking refills the pane with group 3 alone, from the top.
+    qvtest::ClickControl(*m->GetCheckWindow()->GetAllFormsBox());
+    qvtest::PumpMessages();
+    EXPECT_FALSE(m->IsAllFormsChecked());
+    EXPECT_EQ(RowTexts(forms, 3), (std::vector<std::string>{"Tegenwoordig deelwoord", "lopend"}));
+    EXPECT_TRUE(RowTexts(forms, 0).empty());
+    EXPECT_EQ(forms->GetRow(3)->GetRect(0).top, 0);
+    // "<<" replaces it by group 2, then by group 1, again from the top.
+    qvtest::ClickControl(*m->GetPreviousButton());
+    qvtest::PumpMessages();
+    EXPECT_EQ(QvGlobals.MorphRow, 2);
+    EXPECT_EQ(RowTexts(forms, 2), (std::vector<std::string>{"Voltooid deelwoord", "gelopen"}));
+    EXPECT_TRUE(RowTexts(forms, 3).empty());
+    EXPECT_EQ(forms->GetRow(2)->GetRect(1).top, forms->GetLineHeight());
+    qvtest::ClickControl(*m->GetPreviousButton());
+    qvtest::PumpMessages();
+    EXPECT_EQ(RowTexts(forms, 1).size(), 7u);
+    EXPECT_TRUE(RowTexts(forms, 2).empty());
+    EXPECT_EQ(forms->GetRow(1)->GetRect(0).top, 0);
+    EXPECT_EQ(forms->VertPos(), 0);
+
+    // Checking again lists every group and scrolls the current one's heading to the top.
+    qvtest::ClickControl(*m->GetCheckWindow()->GetAllFormsBox());
+    qvtest::PumpMessages();
+    EXPECT_EQ(RowTexts(forms, 0).size(), 7u);
+    EXPECT_EQ(forms->VertPos(), 7);
+    EXPECT_EQ(QvGlobals.MorphCell, 1);
+    EXPECT_EQ(CurrentForm(m), "[ik] liep");
+}
+
+TEST_F(MorphWindowTest, AlternativesCycleThroughTheReadingsOfTheMorphologyCode) {
+    Start();
+    TQvMorphLayoutWindow* m = Open("appel"); // m N6,N1
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->GetAlternativeCount(), 2);
+    EXPECT_TRUE(Enabled(m->GetAlternativesButton()));
+    std::vector<std::string> plurals;
+    std::vector<int> shown;
+    for (int i = 0; i < 3; ++i) {
+        shown.push_back(QvGlobals.MorphAlternative);
+        plurals.push_back(RowTexts(m->GetFormPane(), 1).back());
+        qvtest::ClickControl(*m->GetAlternativesButton());
+        qvtest::PumpMessages();
+        EXPECT_EQ(QvGlobals.MorphRow, 0);
+        EXPECT_EQ(QvGlobals.MorphCell, 1);
+        EXPECT_FALSE(Enabled(m->GetPreviousButton()));
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(plurals[0], plurals[2]);
+    EXPECT_NE(plurals[0], plurals[1]);
+}
+
+TEST_F(MorphWindowTest, AWordWithoutFormsShowsGeenMorfologieAndNoGroupsOfAnEarlierWord) {
+    Start();
+    ASSERT_NE(Open("huis"), nullptr); // loads the noun book
+    qvtest::ClearRecord();
+    TQvMorphLayoutWindow* m = Open("hier"); // an adverb: no morphology code
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(qvtest::Recorded().modals.size(), 1u);
+    EXPECT_EQ(qvtest::Recorded().modals[0].text, "geen morfologie!");
+    EXPECT_EQ(qvtest::Recorded().modals[0].caption, "Quilvera melding");
+    EXPECT_EQ(m->GetForms(), nullptr);
+    EXPECT_EQ(m->GetGroupCount(), 0);
+    EXPECT_FALSE(m->GetLabelPane()->HasRows());
+    EXPECT_FALSE(m->GetFormPane()->HasRows());
+    EXPECT_FALSE(Enabled(m->GetNextButton()));
+    EXPECT_TRUE(OpenMorphFrame->IsWindowVisible());
+    // Copying with nothing shown leaves the clipboard alone.
+    SetClipboardText("before");
+    OpenMorphFrame->CmCopy();
+    EXPECT_EQ(GetClipboardText(), "before");
+}
+
+TEST_F(MorphWindowTest, CopyPutsTheFormAloneOrWithItsLabelOnTheClipboard) {
+    Start();
+    TQvMorphLayoutWindow* m = Open("lopen");
+    ASSERT_NE(m, nullptr);
+    struct Case {
+        int row, cell;
+        bool context;
+        const char* clipboard;
+    };
+    const Case cases[] = {
+        {0, 4, false, "lopen"}, // "[wij] lopen"
+        {0, 4, true, "wij lopen"}, {1, 3, true, "hij/zij/het liep"},
+        {2, 1, true, " gelopen"}, // a form without a label
+        {2, 1, false, "gelopen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        if (m->IsWithContextChecked() != c.context)
+            qvtest::ClickControl(*m->GetCheckWindow()->GetWithContextBox());
+        qvtest::PumpMessages();
+        ClickCell(m->GetFormPane(), c.row, c.cell);
+        ASSERT_EQ(QvGlobals.MorphRow, c.row);
+        ASSERT_EQ(QvGlobals.MorphCell, c.cell);
+        SetClipboardText("");
+        qvtest::PressKey('C', true); // Ctrl+C: accelerator 1004
+        qvtest::PumpMessages();
+        EXPECT_EQ(GetClipboardText(), c.clipboard);
+    }
+}
+
+TEST_F(MorphWindowTest, CopyIsEnabledWhileTheFormsPaneIsActive) {
+    Start();
+    TQvMorphLayoutWindow* m = Open("huis");
+    ASSERT_NE(m, nullptr);
+    TQvMorphFrameWindow* frame = OpenMorphFrame;
+    auto copyState = [&] {
+        qvtest::RunIdle();
+        EXPECT_TRUE(qvtest::OpenMenuPopup(*frame, 0));
+        bool menu = frame->IsMenuItemEnabled(CM_COPY);
+        qvtest::CloseMenu(*frame);
+        EXPECT_EQ(menu, frame->GetCopyGadget()->GetEnabled());
+        return menu;
+    };
+    // Opening activates the label pane.
+    EXPECT_TRUE(m->GetLabelPane()->IsActive());
+    EXPECT_FALSE(copyState());
+    ClickCell(m->GetFormPane(), 1, 1);
+    EXPECT_TRUE(m->GetFormPane()->IsActive());
+    EXPECT_TRUE(copyState());
+    ClickCell(m->GetLabelPane(), 0, 0);
+    EXPECT_FALSE(copyState());
+    // Copying from the menu takes the current form ("huizen" stays current: the label click of row 0
+    // made MorphCell the first form of group 0).
+    ClickCell(m->GetFormPane(), 1, 1);
+    EXPECT_TRUE(qvtest::ChooseMenuItem(*frame, CM_COPY));
+    qvtest::PumpMessages();
+    EXPECT_EQ(GetClipboardText(), "huizen");
+}
+
+// The placement keys of the settings file.
+struct Placement {
+    int x, y, w, h;
+    bool operator==(const Placement& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+};
+
+Placement StoredPlacement(const fs::path& ini) {
+    CfgMan cfg;
+    cfg.Read(ini.c_str());
+    return {cfg.GetInt("MrfX"), cfg.GetInt("MrfY"), cfg.GetInt("MrfW"), cfg.GetInt("MrfH")};
+}
+
+TEST_F(MorphWindowTest, PlacementTakesEachKeyOnItsOwnWithTheDefaultsForMissingAndNegativeValues) {
+    // Desktop 800 x 600: width 0.9 x 800, height 0.8 x 600 + 4; position the main window's + 40.
+    Start({"QvX = 10", "QvY = 20", "MrfX = -5", "MrfY = 123"});
+    ASSERT_NE(Open("huis"), nullptr);
+    const TWindowAttr& a = OpenMorphFrame->Attr;
+    EXPECT_EQ((Placement{a.X, a.Y, a.W, a.H}), (Placement{50, 123, 720, 484}));
+}
+
+TEST_F(MorphWindowTest, ClosingByTheMenuByTheCloseBoxOrAtProgramEndStoresThePlacement) {
+    enum class Way { Menu, CloseBox, ProgramEnd };
+    for (Way way : {Way::Menu, Way::CloseBox, Way::ProgramEnd}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Start();
+        ASSERT_NE(Open("huis"), nullptr);
+        OpenMorphFrame->MoveWindow(33, 44, 500, 300);
+        qvtest::PumpMessages();
+        switch (way) {
+        case Way::Menu:
+            EXPECT_TRUE(qvtest::ChooseMenuItem(*OpenMorphFrame, CM_MORPHCLOSE));
+            break;
+        case Way::CloseBox:
+            qvtest::CloseBox(*OpenMorphFrame);
+            break;
+        case Way::ProgramEnd:
+            app.reset();
+            break;
+        }
+        qvtest::PumpMessages();
+        EXPECT_EQ(OpenMorphFrame, nullptr);
+        EXPECT_EQ(StoredPlacement(settingsDir / "quilvera.ini"), (Placement{33, 44, 500, 300}));
+        app.reset();
+        fs::remove(settingsDir / "quilvera.ini");
+    }
+}
+
+TEST_F(MorphWindowTest, PictureOfTheVerbWithAFormSelectedWithItsContext) {
+    Start();
+    TQvMorphLayoutWindow* m = Open("lopen");
+    ASSERT_NE(m, nullptr);
+    OpenMorphFrame->MoveWindow(40, 40, 520, 420);
+    qvtest::ClickControl(*m->GetCheckWindow()->GetWithContextBox());
+    ClickCell(m->GetFormPane(), 0, 4);
+    qvtest::RunIdle();
+    qvtest::PumpMessages();
+    const fs::path png = fs::current_path() / "morphology_window.png";
+    fs::remove(png);
+    ASSERT_TRUE(qvtest::WriteWindowPng(*OpenMorphFrame, png.c_str()));
+    EXPECT_GT(fs::file_size(png), 2000u);
+}
+
+} // namespace
