@@ -124,6 +124,9 @@ void TQvInputWindow::EvInputChange() {
         return;
     }
     if (buttons != nullptr) buttons->EnableLookUp(true);
+    // The buffers hold the last filling in the Windows character set: a list that yields nothing must not
+    // bring it back.
+    std::memset(Neighbours, 0, static_cast<size_t>(NeighbourCount) * kBufferSize);
     int16_t nearest = CurrentUserDict != nullptr
                           ? MergedWordList(TheConceptLib, *CurrentUserDict, InputText, Neighbours, Before)
                           : TheConceptLib.NeighbourList(InputText, Neighbours, Before);

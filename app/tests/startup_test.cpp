@@ -1,0 +1,305 @@
+// Start-up and shutdown of the dictionary program: where the settings live, the program directory, the
+// placement and language keys read at start-up and written at the end, the order in which the windows
+// close, and the program-wide texts.
+#include "app/tests/support/fixture.h"
+
+#include "app/celllabel.h"
+#include "app/logo.h"
+#include "app/messages.h"
+#include "app/settings.h"
+#include "platform/win/window.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Where the settings live -----------------------------------------------------------------------------
+
+TEST(SettingsPath, FollowsQvdirOrTheCurrentDirectory) {
+    struct Case {
+        const char* qvdir; // null: unset
+        const char* expected;
+    } cases[] = {
+        {"/data", "/data/quilvera.ini"},
+        {"/data/", "/data//quilvera.ini"}, // the value is used unchanged
+        {nullptr, "quilvera.ini"},
+    };
+    for (const Case& c : cases) {
+        if (c.qvdir != nullptr)
+            setenv("QVDIR", c.qvdir, 1);
+        else
+            unsetenv("QVDIR");
+        char path[kIniPathSize];
+        EXPECT_TRUE(GetIniPath(path, sizeof path));
+        EXPECT_STREQ(path, c.expected) << (c.qvdir ? c.qvdir : "(unset)");
+    }
+    unsetenv("QVDIR");
+}
+
+TEST(SettingsPath, RefusesAQvdirThatDoesNotFit) {
+    std::string longDir = "/" + std::string(kIniPathSize, 'd');
+    setenv("QVDIR", longDir.c_str(), 1);
+    char path[kIniPathSize];
+    std::memset(path, 'x', sizeof path);
+    EXPECT_FALSE(GetIniPath(path, sizeof path));
+    EXPECT_STREQ(path, "");
+    // A small buffer is never overrun either.
+    setenv("QVDIR", "/data", 1);
+    char small[8];
+    EXPECT_FALSE(GetIniPath(small, sizeof small));
+    EXPECT_STREQ(small, "");
+    unsetenv("QVDIR");
+}
+
+TEST(ProgramDirectory, IsArgv0UpToItsLastSlash) {
+    struct Case {
+        const char* argv0;
+        const char* expected;
+    } cases[] = {
+        {"/opt/qvdemo/quilvera", "/opt/qvdemo/"},
+        {"./quilvera", "./"},
+        {"quilvera", ""}, // found on the PATH: the current directory
+        {nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(SetProgramDirFromArgv0(c.argv0));
+        EXPECT_STREQ(ProgramDir, c.expected);
+    }
+    std::string tooLong = "/" + std::string(kProgramDirSize, 'p') + "/quilvera";
+    EXPECT_FALSE(SetProgramDirFromArgv0(tooLong.c_str()));
+    EXPECT_STREQ(ProgramDir, "");
+}
+
+// The program-wide texts ------------------------------------------------------------------------------
+
+TEST(MessageTable, HoldsTheNumberedTextsAndNothingElse) {
+    EXPECT_STREQ(MessageTable(MsgLookUpDialogOpen),
+                 "U heeft nog een opzoek-dialoog open. Selecteer priv\xE9-woordenboek en sluit dialoog af.");
+    EXPECT_STREQ(MessageTable(31), "De versie nummers van bron- en doeltaal stemmen niet overeen!");
+    EXPECT_STREQ(MessageTable(53), "Quilvera foutmelding");
+    for (int unused : {0, 13, 14, 30, 34, 36, 56, -1}) EXPECT_STREQ(MessageTable(unused), "") << unused;
+    const char* names[] = {"Nederlands", "Engels", "Frans", "Duits", "Spaans", "Italiaans"};
+    for (int i = 0; i < 6; ++i) EXPECT_STREQ(LanguageName(i), names[i]);
+    EXPECT_STREQ(LanguageName(6), "");
+}
+
+TEST(SplitCellLabel, SeparatesALeadingLabelInBrackets) {
+    struct Case {
+        const char* text;
+        const char* label;
+        const char* rest;
+    } cases[] = {
+        {"[Ind. pres.] loop", "Ind. pres.", "loop"},
+        {"[wij] lopen", "wij", "lopen"},
+        {"[x]", "x", " -"},
+        {"[x]] ] y", "x", "y"},
+        {"[open", "open", " -"},
+        {"loop", "", "loop"}, // no "[": the label is emptied, never left from an earlier text
+        {"loop ", "", "loop"},
+        {"", "", " -"},
+        {nullptr, "", " -"},
+    };
+    for (const Case& c : cases) {
+        char label[32] = "stale", rest[32];
+        SplitCellLabel(c.text, label, sizeof label, rest, sizeof rest);
+        EXPECT_STREQ(label, c.label) << (c.text ? c.text : "(null)");
+        EXPECT_STREQ(rest, c.rest) << (c.text ? c.text : "(null)");
+    }
+    // Parts longer than their buffers are cut, NUL-ended.
+    char label[4], rest[4];
+    SplitCellLabel("[abcdefg] hijklmn", label, sizeof label, rest, sizeof rest);
+    EXPECT_STREQ(label, "abc");
+    EXPECT_STREQ(rest, "hij");
+}
+
+// Start-up and shutdown -------------------------------------------------------------------------------
+
+using StartupTest = QuilveraTest;
+
+TEST_F(StartupTest, WithoutSettingsTheMainWindowTakesItsDefaultsAndTheFirstLanguages) {
+    qvtest::SetDesktopSize(640, 480);
+    WriteTestDatabases();
+    Start();
+    EXPECT_EQ(Frame()->Attr.X, 0);
+    EXPECT_EQ(Frame()->Attr.Y, 0);
+    EXPECT_EQ(Frame()->Attr.W, 576);
+    EXPECT_EQ(Frame()->Attr.H, 384);
+    EXPECT_STREQ(Frame()->GetCaption(), "Quilvera Demo");
+    EXPECT_EQ(ComboEntries(*Lans()->GetSourceList()),
+              (std::vector<std::string>{"Nederlands", "Engels", "Duits"}));
+    EXPECT_EQ(ComboEntries(*Lans()->GetTargetList()),
+              (std::vector<std::string>{"Nederlands", "Engels", "Duits"}));
+    EXPECT_EQ(Lans()->GetSourceLanguage(), 0);
+    EXPECT_EQ(Lans()->GetTargetLanguage(), 1);
+    EXPECT_EQ(TheConceptLib.GetSourceLanguage(), 0);
+    EXPECT_EQ(TheConceptLib.GetTargetLanguage(), 1);
+    // The panes' set-ups: "Overzicht" checked, the input line active, the buttons disabled; the fonts
+    // and the credits lists exist.
+    EXPECT_TRUE(Radio()->IsOverviewChecked());
+    EXPECT_TRUE(Edit()->IsInputActive());
+    EXPECT_FALSE(Buttons()->GetLookUpButton()->IsWindowEnabled());
+    EXPECT_FALSE(Buttons()->GetNextButton()->IsWindowEnabled());
+    for (TFont* font : Frame()->Fonts) EXPECT_NE(font, nullptr);
+    EXPECT_FALSE(CreditsBuffer.ProgramCredits.Strings.empty());
+    EXPECT_TRUE(Messages().empty());
+
+    Stop();
+    EXPECT_EQ(SettingsValue("QvX"), "0");
+    EXPECT_EQ(SettingsValue("QvY"), "0");
+    EXPECT_EQ(SettingsValue("QvW"), "576");
+    EXPECT_EQ(SettingsValue("QvH"), "384");
+    EXPECT_EQ(SettingsValue("Source"), "0");
+    EXPECT_EQ(SettingsValue("Target"), "1");
+    EXPECT_FALSE(SettingsHas("User"));
+}
+
+TEST_F(StartupTest, StoredPlacementAndLanguagesAreRestoredEachValueOnItsOwn) {
+    WriteTestDatabases();
+    // "QvW" negative and "QvH" no integer: their defaults; the others are taken; "User" names no open
+    // dictionary at the end and is removed.
+    WriteSettings(
+        "; a comment\r\nQvX = 12\r\nQvY = 34\r\nQvW = -5\r\nQvH = abc\r\nSource = 3\r\nTarget = 0\r\n"
+        "MrfX = 7\r\n");
+    Start();
+    EXPECT_EQ(Frame()->Attr.X, 12);
+    EXPECT_EQ(Frame()->Attr.Y, 34);
+    EXPECT_EQ(Frame()->Attr.W, 921); // 0.9 x 1024, cut
+    EXPECT_EQ(Frame()->Attr.H, 614); // 0.8 x 768, cut
+    EXPECT_EQ(Lans()->GetSourceLanguage(), 3);
+    EXPECT_EQ(Lans()->GetTargetLanguage(), 0);
+    EXPECT_EQ(Lans()->GetSourceList()->GetSelIndex(), 2);
+    EXPECT_EQ(Lans()->GetTargetList()->GetSelIndex(), 0);
+    Frame()->MoveWindow(50, 60, 700, 500);
+    qvtest::PumpMessages();
+    Stop();
+    EXPECT_EQ(SettingsValue("QvX"), "50");
+    EXPECT_EQ(SettingsValue("QvY"), "60");
+    EXPECT_EQ(SettingsValue("QvW"), "700");
+    EXPECT_EQ(SettingsValue("QvH"), "500");
+    EXPECT_EQ(SettingsValue("Source"), "3");
+    EXPECT_EQ(SettingsValue("Target"), "0");
+    EXPECT_EQ(SettingsValue("MrfX"), "7"); // other keys are kept
+    EXPECT_EQ(ReadSettings().find("comment"), std::string::npos);
+}
+
+TEST_F(StartupTest, LanguagesThatAreMissingOrUnlistedFallBackToListedOnes) {
+    struct Case {
+        const char* settings;
+        int source, target;
+    } cases[] = {
+        {"Source = 3\r\nTarget = 3\r\n", 3, 3},
+        {"Source = 1\r\nTarget = 7\r\n", 1, 0}, // target out of range: first present other than the source
+        {"Source = 2\r\nTarget = 2\r\n", 0, 1}, // French has no database: the source default, Dutch
+        {"Source = -3\r\nTarget = 5\r\n", 0, 1},
+    };
+    WriteTestDatabases();
+    for (const Case& c : cases) {
+        WriteSettings(c.settings);
+        Start();
+        EXPECT_EQ(Lans()->GetSourceLanguage(), c.source) << c.settings;
+        EXPECT_EQ(Lans()->GetTargetLanguage(), c.target) << c.settings;
+        Stop();
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(StartupTest, DefaultSourceLanguageIsCheckedForPresence) {
+    // No Dutch database: the default source (Dutch) is not listed, so the first listed language is taken
+    // and every position stays within the lists.
+    WriteDatabases(kTestLexicon, {1, 3});
+    Start();
+    EXPECT_EQ(ComboEntries(*Lans()->GetSourceList()), (std::vector<std::string>{"Engels", "Duits"}));
+    EXPECT_EQ(Lans()->GetSourceLanguage(), 1);
+    EXPECT_EQ(Lans()->GetTargetLanguage(), 3);
+    EXPECT_EQ(Lans()->GetSourceList()->GetSelIndex(), 0);
+    EXPECT_EQ(Lans()->GetTargetList()->GetSelIndex(), 1);
+    EXPECT_TRUE(Messages().empty());
+    LookUp("bench");
+    EXPECT_EQ(QvGlobals.HitCount, 1);
+    EXPECT_EQ(RowTexts(*Right(), 0), (std::vector<std::string>{"Bank"}));
+}
+
+TEST_F(StartupTest, UnusableAndAbsentDatabasesAreReportedOrLeftOut) {
+    // German has a format level above 2: reported once and not listed.
+    WriteDatabases(kTestLexicon, {0, 1, 3}, {}, {-1, -1, 3});
+    Start();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Quilvera melding: Duits niet compatibel!"}));
+    EXPECT_EQ(ComboEntries(*Lans()->GetSourceList()), (std::vector<std::string>{"Nederlands", "Engels"}));
+    Stop();
+
+    // No database at all: empty lists, look-ups find nothing, no messages, and the stored pair stays.
+    for (const char* stem : {"dutch", "english", "german"}) std::remove((Dir() + stem + ".wdb").c_str());
+    qvtest::ClearRecord();
+    WriteSettings("Source = 1\r\nTarget = 0\r\n");
+    Start();
+    EXPECT_EQ(Lans()->GetSourceList()->GetCount(), 0);
+    LookUp("bank");
+    EXPECT_EQ(QvGlobals.HitCount, 0);
+    EXPECT_FALSE(Left()->HasRows());
+    EXPECT_TRUE(Messages().empty());
+    Stop();
+    EXPECT_EQ(SettingsValue("Source"), "1");
+}
+
+TEST_F(StartupTest, StartedMinimisedItStaysSoEveryOtherShowModeIsNormal) {
+    WriteTestDatabases();
+    struct Case {
+        int start, shown;
+    } cases[] = {{SW_SHOWMINIMIZED, SW_SHOWMINIMIZED},
+                 {SW_SHOWMAXIMIZED, SW_SHOWNORMAL},
+                 {SW_SHOWMINNOACTIVE, SW_SHOWNORMAL},
+                 {SW_SHOWNORMAL, SW_SHOWNORMAL}};
+    for (const Case& c : cases) {
+        quilveraApp app;
+        app.nCmdShow = c.start;
+        app.InitMainWindow();
+        EXPECT_EQ(app.nCmdShow, c.shown) << c.start;
+    }
+}
+
+TEST_F(StartupTest, SplashWaitComparesUnsignedTicks) {
+    // From 500 the wait ends at 1500; near the wrap-around start + 1000 wraps and it ends at once.
+    for (DWORD start : {500u, 0xFFFFFF00u}) {
+        DWORD now = start;
+        int readings = 0;
+        qvtest::SetTickSource([&] {
+            ++readings;
+            DWORD t = now;
+            now += 100;
+            return t;
+        });
+        WaitTicks(1000);
+        if (start == 500u)
+            EXPECT_EQ(readings, 11) << "the start, nine readings below 1500 and one at it";
+        else
+            EXPECT_EQ(readings, 2);
+    }
+}
+
+TEST_F(StartupTest, ClosingWithTheSystemMenuStoresEveryKeyAndEndsTheProgram) {
+    WriteTestDatabases();
+    WriteSettings("Source = 0\r\nTarget = 3\r\nUser = /nowhere/gone\r\n");
+    // "User" names a dictionary that no longer exists: a new, empty one is made at that path; here the
+    // directory is missing, so it cannot be made and the message says so.
+    int code = RunWithScript([this] {
+        EXPECT_NE(Frame(), nullptr);
+        EXPECT_EQ(OpenUserFrame, nullptr);
+        LookUp("huis");
+        EXPECT_EQ(QvGlobals.HitCount, 1);
+        // Alt+F4 on the main window: it is deleted after the message, while the loop still runs.
+        qvtest::PressKeyIn(*Edit(), VK_F4, false, false, true);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Quilvera Foutmelding: Kan file niet creeeren"}));
+    EXPECT_EQ(QvGlobals.MainFrame, nullptr);
+    EXPECT_EQ(CurrentUserDict, nullptr) << "the unopened dictionary is freed at shutdown";
+    Stop();
+    EXPECT_FALSE(SettingsHas("User"));
+    EXPECT_EQ(SettingsValue("Target"), "3");
+    EXPECT_TRUE(SettingsHas("QvX") && SettingsHas("QvH"));
+}
+
+} // namespace
