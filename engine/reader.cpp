@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <new>
@@ -48,7 +49,11 @@ class PagedFileBuffer : public std::streambuf {
 public:
     static constexpr std::streamoff kPage = 16384;
 
+    // False when path names no regular file (a directory reads as a file of endless size, a pipe would
+    // block) or the file cannot be opened.
     bool Open(const char* path) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) return false;
         if (!file_.open(path, std::ios::in | std::ios::binary)) return false;
         const std::streamoff size = file_.pubseekoff(0, std::ios::end, std::ios::in);
         if (size < 0) return false;

@@ -103,7 +103,7 @@ public:
     // Results of Open.
     static constexpr int16_t kOk = 0;
     static constexpr int16_t kNoStream = 1;
-    static constexpr int16_t kCannotOpen = 2;
+    static constexpr int16_t kCannotOpen = 2; // also when the path names no regular file
     static constexpr int16_t kBadWordIndex = 3;
     static constexpr int16_t kBadWordText = 4;
     static constexpr int16_t kBadConceptIndex = 5;

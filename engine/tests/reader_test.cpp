@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <sstream>
@@ -322,6 +323,10 @@ TEST(ReaderOpen, RefusesBadFilesWithTheCodeOfTheFailingSection) {
     EXPECT_EQ(reader.Open(nullptr), Reader::kNoPath);
     EXPECT_EQ(reader.Open(""), Reader::kNoPath);
     EXPECT_EQ(reader.Open(dir.File("missing.wdb").c_str()), Reader::kCannotOpen);
+    // A directory of the database's name is no file (as a stream it would have no end).
+    std::filesystem::create_directory(dir.File("folder.wdb"));
+    EXPECT_EQ(reader.Open(dir.File("folder.wdb").c_str()), Reader::kCannotOpen);
+    EXPECT_EQ(reader.GetStream(), nullptr);
     WriteBytes(dir.File("good.wdb"), good);
     EXPECT_EQ(reader.Open(dir.File("good.wdb").c_str()), Reader::kOk);
     EXPECT_NE(reader.Find("kat"), nullptr);
