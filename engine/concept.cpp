@@ -197,7 +197,7 @@ void ConceptPart::SelectByNumber(int16_t n) {
 }
 
 void ConceptPart::SelectByWord(const char* text) {
-    matched_ = -1;
+    matched_ = 0;
     if (!head_ || !text) return;
     int16_t i = 0;
     for (const ConceptMember* m = head_; m; m = m->next_, ++i) {

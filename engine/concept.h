@@ -117,8 +117,9 @@ public:
     // when there are fewer runs; 0 for n <= 0; -1 for an empty part.
     void SelectByNumber(int16_t n);
     // Matched := the first member whose word equals text byte for byte, else the first whose word
-    // contains text, else the first whose folded word contains text as given, else 0; -1 for an empty
-    // part or a null text. Words of any length are handled.
+    // contains text, else the first whose folded word contains text as given, else 0 (also for an empty
+    // part, which SetCurrent turns into no current member, and for a null text). Words of any length are
+    // handled.
     void SelectByWord(const char* text);
 
     // Tags every member against the reference part's current member (nothing without one): 'a' when it

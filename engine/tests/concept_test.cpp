@@ -118,8 +118,8 @@ TEST(ConceptPart, SelectByWordExactThenContainedThenFolded) {
     }
 }
 
-// A word far beyond any fixed buffer is folded whole; an empty part matches nothing, so it never gets a
-// current member.
+// A word far beyond any fixed buffer is folded whole; an empty part matches index 0, which names no
+// member, so it never gets a current member.
 TEST(ConceptPart, SelectByWordOnLongWordsAndOnAnEmptyPart) {
     const std::string longWord = std::string(2000, '\xE1') + "Tail";
     auto part = MakePart({{"short", "r1"}, {longWord, "r1"}});
@@ -130,7 +130,7 @@ TEST(ConceptPart, SelectByWordOnLongWordsAndOnAnEmptyPart) {
 
     ConceptPart empty(4);
     empty.SelectByWord("bank");
-    EXPECT_EQ(empty.GetMatched(), -1);
+    EXPECT_EQ(empty.GetMatched(), 0);
     empty.SetCurrent(empty.GetMatched());
     EXPECT_EQ(empty.GetCurrent(), -1);
     EXPECT_EQ(empty.GetCurrentMember(), nullptr);
