@@ -120,6 +120,12 @@ int16_t ConceptMember::SharesSenseCode(const sNumbers& set) const {
 
 namespace {
 
+// A member's word, "" for a member without texts.
+const char* WordOf(const ConceptMember* m) {
+    const char* word = m->GetWord();
+    return word ? word : "";
+}
+
 // The letter under which a sense-code text holds code: 'a' or 'b', 0 when it does not hold it.
 char HeldUnder(const Attributes& codes, int16_t code) {
     if (code < 0 || !codes.HasNumber(code)) return 0;
@@ -155,7 +161,11 @@ int16_t ConceptPart::IndexOf(const ConceptMember* member) const {
 }
 
 void ConceptPart::Append(ConceptMember* member) {
-    if (!member || count_ == INT16_MAX) return;
+    if (!member) return;
+    if (count_ == INT16_MAX) { // the count is 16-bit: a member past it is not kept
+        delete member;
+        return;
+    }
     member->next_ = nullptr;
     if (tail_)
         tail_->next_ = member;
@@ -192,7 +202,7 @@ void ConceptPart::SelectByNumber(int16_t n) {
     if (n <= 0) return;
     for (const ConceptMember* m = head_; m->next_ && n > 0; m = m->next_) {
         ++matched_;
-        if (std::strcmp(m->GetWord(), m->next_->GetWord()) != 0) --n;
+        if (std::strcmp(WordOf(m), WordOf(m->next_)) != 0) --n;
     }
 }
 
@@ -201,14 +211,14 @@ void ConceptPart::SelectByWord(const char* text) {
     if (!head_ || !text) return;
     int16_t i = 0;
     for (const ConceptMember* m = head_; m; m = m->next_, ++i) {
-        if (std::strcmp(m->GetWord(), text) == 0) {
+        if (std::strcmp(WordOf(m), text) == 0) {
             matched_ = i;
             return;
         }
     }
     i = 0;
     for (const ConceptMember* m = head_; m; m = m->next_, ++i) {
-        if (std::strstr(m->GetWord(), text)) {
+        if (std::strstr(WordOf(m), text)) {
             matched_ = i;
             return;
         }
@@ -217,7 +227,7 @@ void ConceptPart::SelectByWord(const char* text) {
     std::vector<char> folded;
     i = 0;
     for (const ConceptMember* m = head_; m; m = m->next_, ++i) {
-        const char* word = m->GetWord();
+        const char* word = WordOf(m);
         folded.resize(2 * std::strlen(word) + 1);
         FoldCopy(folded.data(), word);
         if (std::strstr(folded.data(), text)) {

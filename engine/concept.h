@@ -107,19 +107,21 @@ public:
     // The member found by SelectByNumber or SelectByWord, -1 for none.
     int16_t GetMatched() const { return matched_; }
 
-    // Appends a member at the tail; the part takes it over (null is ignored).
+    // Appends a member at the tail; the part takes it over (null is ignored). A part holds at most 32767
+    // members: a further one is deleted.
     void Append(ConceptMember* member);
     // Unlinks a member without deleting it (the caller takes it back); the current and matched indices
     // follow the members they name, and become -1 when they name this one. Nothing for a stranger.
     void Remove(ConceptMember* member);
 
-    // Matched := the first member of the (n+1)-th run of equal words (byte for byte), or the last member
-    // when there are fewer runs; 0 for n <= 0; -1 for an empty part.
+    // Matched := the first member of the (n+1)-th run of equal words (byte for byte; a member without
+    // texts has the word ""), or the last member when there are fewer runs; 0 for n <= 0; -1 for an
+    // empty part.
     void SelectByNumber(int16_t n);
     // Matched := the first member whose word equals text byte for byte, else the first whose word
     // contains text, else the first whose folded word contains text as given, else 0 (also for an empty
     // part, which SetCurrent turns into no current member, and for a null text). Words of any length are
-    // handled.
+    // handled; a member without texts has the word "".
     void SelectByWord(const char* text);
 
     // Tags every member against the reference part's current member (nothing without one): 'a' when it

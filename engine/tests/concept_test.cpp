@@ -103,6 +103,34 @@ TEST(ConceptPart, SelectByNumberCountsRunsOfEqualWords) {
     EXPECT_EQ(empty.GetMatched(), -1);
 }
 
+// Members made without texts read as the word "" in both selections.
+TEST(ConceptPart, SelectionsOverMembersWithoutTexts) {
+    auto part = MakePart({{"A", "r1"}});
+    part->Append(new ConceptMember());
+    part->Append(new ConceptMember());
+    part->Append(new ConceptMember("B", "r1"));
+    part->SelectByNumber(1);
+    EXPECT_EQ(part->GetMatched(), 1);
+    part->SelectByNumber(2);
+    EXPECT_EQ(part->GetMatched(), 3);
+    part->SelectByWord("B");
+    EXPECT_EQ(part->GetMatched(), 3);
+    part->SelectByWord("");
+    EXPECT_EQ(part->GetMatched(), 1);
+    part->SelectByWord(nullptr);
+    EXPECT_EQ(part->GetMatched(), 0);
+}
+
+// The member count is 16-bit: a part keeps 32767 members and deletes any further one it is given.
+TEST(ConceptPart, AppendStopsAtTheLargestCount) {
+    ConceptPart part(1);
+    for (int i = 0; i < 32767; ++i) part.Append(new ConceptMember("w", "r1"));
+    part.Append(new ConceptMember("extra", "r1"));
+    EXPECT_EQ(part.GetCount(), 32767);
+    EXPECT_STREQ(part.GetMember(32766)->GetWord(), "w");
+    EXPECT_EQ(part.GetMember(32766)->GetNext(), nullptr);
+}
+
 TEST(ConceptPart, SelectByWordExactThenContainedThenFolded) {
     auto part = MakePart({{"Bankkonto", "r1"},
                           {"bank", "r1"},
