@@ -82,13 +82,19 @@ bool IsConceptName(std::string_view s) {
     });
 }
 
-// Sense codes: digits separated by '/', each optionally followed by 'b'.
+// Digits that read as a signed 16-bit number, 0 .. 32767 (the reader's sense codes and item numbers).
+bool IsNumber16(std::string_view digits) {
+    int value = 0;
+    return ParseNumber(digits, 32767, value);
+}
+
+// Sense codes: digits separated by '/', each optionally followed by 'b'; each code 0 .. 32767.
 bool IsSenseCodes(std::string_view s) {
     size_t i = 0;
     while (true) {
         size_t start = i;
         while (i < s.size() && IsDigit(s[i])) ++i;
-        if (i == start || i - start > 5) return false;
+        if (i == start || !IsNumber16(s.substr(start, i - start))) return false;
         if (i < s.size() && s[i] == 'b') ++i;
         if (i == s.size()) return true;
         if (s[i] != '/') return false;
@@ -96,15 +102,20 @@ bool IsSenseCodes(std::string_view s) {
     }
 }
 
+// The digits of an item after its letter: none, or a number 0 .. 32767.
+bool IsItemNumber(std::string_view digits) {
+    return digits.empty() || IsNumber16(digits);
+}
+
 // A member attribute item: a lower-case letter other than 'm', then digits.
 bool IsMemberItem(std::string_view s) {
-    return !s.empty() && IsLower(s[0]) && s[0] != 'm' && std::all_of(s.begin() + 1, s.end(), IsDigit);
+    return !s.empty() && IsLower(s[0]) && s[0] != 'm' && IsItemNumber(s.substr(1));
 }
 
 // A concept header item other than a number or a concept token.
 bool IsHeaderItem(std::string_view s) {
     return !s.empty() && IsPrintableAscii(s[0]) && !IsDigit(s[0]) && !IsUpper(s[0]) && s[0] != '#' &&
-           std::all_of(s.begin() + 1, s.end(), IsDigit);
+           IsItemNumber(s.substr(1));
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 //     Upper-case token    a concept token (no '#'); the one beginning with 'S' holds the synonym rings:
 //                         S* all, S- none, S? not stated, or rings such as S1,2;3-5 (checked)
 //     other item          one printable ASCII character (not a digit, an upper-case letter or '#')
-//                         followed by decimal digits, e.g. j3 or @2
+//                         followed by decimal digits (0 .. 32767, or none), e.g. j3 or @2
 //   The record is written as the items separated by single blanks, then " #" (just "#" without items)
 //   and the word-list positions separated by blanks: "7 j3 S* #120 4031".
 //
@@ -27,9 +27,10 @@
 //   A word given twice in one concept and language is one word-list token: the member infos of both
 //   lines are joined in order, and at most one member number may be given (or both equal).
 // <member info>: blank-separated pieces
-//     <sense codes>       optional: decimal codes separated by '/', each optionally followed by 'b'
-//                         (a secondary sense), e.g. 1, 1/3b, 2/4b/7
-//     <attribute items>   a lower-case letter other than 'm' followed by decimal digits, e.g. h7 g2;
+//     <sense codes>       optional: decimal codes 0 .. 32767 separated by '/', each optionally
+//                         followed by 'b' (a secondary sense), e.g. 1, 1/3b, 2/4b/7
+//     <attribute items>   a lower-case letter other than 'm' followed by decimal digits (a number
+//                         0 .. 32767, or none), e.g. h7 g2;
 //                         the first item directly after the sense codes may not be 'b' (the reader
 //                         would take it for a sense mark)
 //     m <code> or m<code> the morphology code: printable ASCII, no blank, '|' or '#'; nothing may follow

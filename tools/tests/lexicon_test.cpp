@@ -87,6 +87,9 @@ TEST(LexiconParser, ErrorsNameFileAndLine) {
         {head + "nl b\tank : 1\n", "x.lex:2: a word holds no digit"},
         {head + "nl \xE2\x82\xAC : 1\n", "x.lex:2: "},
         {head + "nl bank : 1//2\n", "x.lex:2: bad sense codes '1//2'"},
+        {head + "nl bank : 2/40000b\n", "x.lex:2: bad sense codes '2/40000b'"},
+        {head + "nl bank : 1 h32768\n", "x.lex:2: bad attribute item 'h32768'"},
+        {"concept a 7 j99999\n", "x.lex:1: bad header item 'j99999'"},
         {head + "nl bank : 1 h\xC3\xA9\n", "x.lex:2: bad attribute item"},
         {head + "nl bank : 1 H7\n", "x.lex:2: bad attribute item 'H7'"},
         {head + "nl bank : 1 b2\n", "x.lex:2: an attribute item 'b' cannot follow"},
@@ -106,6 +109,7 @@ TEST(LexiconParser, ErrorsNameFileAndLine) {
         EXPECT_GT(error.size(), c.error.size() - 1) << c.text;
     }
     EXPECT_EQ(ParseError(head + "nl bank : 1 h7 b2 | h7 #3\n"), "");
+    EXPECT_EQ(ParseError("concept a 7 j32767 @\nnl bank : 32767/0b h32767 g\n"), "");
 }
 
 TEST(LexiconParser, FilesInNameOrderAndFirstFileOnlyLines) {
