@@ -285,26 +285,41 @@ TEST(ConceptLib, SelectLanguagesReusesAndReplacesReaders) {
 
     ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
     EXPECT_EQ(lib.VersionsMatch(), 1);
+    // A reader that stays keeps its current entry, which a reader opened anew has not: (-1, -1).
     Reader* dutch = lib.GetSourceReader();
-    Reader* english = lib.GetTargetReader();
+    dutch->Find("zzz");
+    const IndexEntry dutchEntry = dutch->GetEntry();
+    ASSERT_GE(dutchEntry.line, 1);
     ASSERT_EQ(lib.LookUp("bank"), 2);
     ConceptPart* source = lib.GetSourcePart(0);
+    source->GetMember(0)->SetGrade(77); // a kept part keeps it
     EXPECT_EQ(Words(lib.GetTargetPart(0)), (std::vector<std::string>{"bench", "bank"}));
+    lib.GetTargetPart(0)->GetMember(0)->SetGrade(77);
 
     // Only the target changes: the source reader and the results stay, the target parts are rebuilt.
+    dutch->Find("zzz");
     ASSERT_EQ(lib.SelectLanguages(kDutch, kGerman), ConceptLib::kSelected);
     EXPECT_EQ(lib.GetSourceReader(), dutch);
+    EXPECT_EQ(lib.GetSourceReader()->GetEntry(), dutchEntry);
     EXPECT_EQ(lib.GetRefCount(), 2);
     EXPECT_EQ(lib.GetSourcePart(0), source);
+    EXPECT_EQ(lib.GetSourcePart(0)->GetMember(0)->GetGrade(), 77);
     EXPECT_EQ(Words(lib.GetTargetPart(0)), (std::vector<std::string>{"Bank"}));
+    EXPECT_EQ(lib.GetTargetPart(0)->GetMember(0)->GetGrade(), ConceptMember::Ungraded);
     EXPECT_EQ(lib.GetTargetLanguage(), kGerman);
 
     // Swapping reuses both readers and drops the results.
     ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
-    english = lib.GetTargetReader();
+    Reader* english = lib.GetTargetReader();
+    english->Find("zzz");
+    const IndexEntry englishEntry = english->GetEntry();
+    ASSERT_GE(englishEntry.line, 1);
+    dutch->Find("zzz");
     ASSERT_EQ(lib.SelectLanguages(kEnglish, kDutch), ConceptLib::kSelected);
     EXPECT_EQ(lib.GetSourceReader(), english);
     EXPECT_EQ(lib.GetTargetReader(), dutch);
+    EXPECT_EQ(lib.GetSourceReader()->GetEntry(), englishEntry);
+    EXPECT_EQ(lib.GetTargetReader()->GetEntry(), dutchEntry);
     EXPECT_EQ(lib.GetRefCount(), 0);
 
     // One language on both sides: two readers on one file.
