@@ -8,7 +8,7 @@ text2 Nederlands, Engels, Frans, Duits, Spaans, Italiaans
 text3 Woordenlijst van de Quilvera demo
 
 concept person.n 7
-nl persoon : 1 g4 m N1
+nl persoon : 1 g4 m N3
 en person : 1 m N54,N1
 fr personne : 1 g2 m N1
 de Person : 1 g2 m N5
