@@ -14,6 +14,10 @@
 // number, with a byte lock held by the owner for the life of the process. A process takes its id on
 // first use by trying ids until it locks a file that nobody holds; a forked child takes an id of its
 // own on first use. Whether an id's owner still runs is whether its registry lock is held.
+// The registry is shared by all users, so it is used only when no one else can replace a held id's file:
+// the directory (never a symbolic link) is refused when others may write to it without the sticky bit,
+// and an id is taken only with a regular file of this user (made 0644 when absent; symbolic links, pipes
+// and other users' files are passed over).
 //
 // Nothing here throws; failures are reported by the results stated below (errno is left as the system
 // set it).
@@ -109,12 +113,13 @@ int set_env(const char* name, const char* value);
 constexpr int kMaxOwnerId = 32767;
 
 // This process's owner id, 1..32767, taken on first use (see above); 0 when no id could be had (the
-// registry directory cannot be made or used, or every id is held).
+// registry directory cannot be made, is refused or cannot be used, or every id is held).
 int16_t owner_id();
 
 // True when the owner of the id still runs: the id is this process's own, or its registry file is
 // locked. False for ids outside 1..32767 and for ids whose file is absent or unlocked. When the
-// registry cannot be read for an id (permissions), the owner is taken to run.
+// registry cannot be read for an id (permissions), or its entry is no regular file, the owner is taken
+// to run. Never blocks.
 bool owner_running(int16_t id);
 
 // The registry directory in use (QV_OWNER_DIR or the default).

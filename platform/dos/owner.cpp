@@ -30,29 +30,44 @@ std::string id_path(const std::string& dir, int id) {
     return dir + "/" + std::to_string(id);
 }
 
-// The registry directory exists as a real directory, made for everybody when this process makes it.
-bool ensure_registry(const std::string& dir) {
-    struct stat st {};
-    if (::lstat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-    if (errno != ENOENT) return false;
-    if (::mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) return false;
-    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    if (st.st_uid == ::geteuid())
-        ::chmod(dir.c_str(), 01777); // shared by all users, files kept by their makers
-    return true;
+// A directory that others may write to keeps our files only with the sticky bit: without it anybody could
+// remove a held id's file and put an unlocked one in its place, so that the id would look ended.
+bool registry_safe(const struct stat& st) {
+    if (!S_ISDIR(st.st_mode)) return false;
+    return (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0;
 }
 
-// Opens the id's file read-write, making it when absent. A file that another user made is opened
-// without O_CREAT, which protected sticky directories refuse for foreign files.
+// The registry directory exists as a real directory (not a symbolic link), made for everybody when this
+// process makes it.
+bool ensure_registry(const std::string& dir) {
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) == 0) return registry_safe(st);
+    if (errno != ENOENT) return false;
+    // Made closed and opened to all with the sticky bit, so that it is never writable without it.
+    if (::mkdir(dir.c_str(), 0700) == 0)
+        ::chmod(dir.c_str(), 01777);
+    else if (errno != EEXIST)
+        return false;
+    return ::lstat(dir.c_str(), &st) == 0 && registry_safe(st);
+}
+
+// Opens the id's file read-write, making it when absent. Only a regular file of this user serves: a file
+// that another user made could be removed by its maker while this process holds the id; a symbolic link,
+// a pipe or a device is no id file at all.
 int open_id_file(const std::string& path) {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        int h = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-        if (h >= 0) return h;
+        int h = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (h >= 0) {
+            struct stat st {};
+            if (::fstat(h, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) return h;
+            ::close(h);
+            return -1;
+        }
         if (errno == EINTR) continue;
         if (errno != ENOENT) return -1;
-        h = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        h = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (h >= 0) {
-            ::fchmod(h, 0666); // other users may test and later take the id
+            ::fchmod(h, 0644); // other users may test the lock, not take the file
             return h;
         }
         if (errno != EEXIST && errno != EINTR) return -1;
@@ -120,8 +135,14 @@ bool owner_running(int16_t id) {
         std::lock_guard<std::mutex> guard(s.mutex);
         if (s.id == id && s.pid == ::getpid()) return true;
     }
-    int h = ::open(id_path(owner_registry_dir(), id).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Non-blocking: a pipe put in the registry must not stop the test.
+    int h = ::open(id_path(owner_registry_dir(), id).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (h < 0) return errno != ENOENT;
+    struct stat st {};
+    if (::fstat(h, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(h); // no id file: whoever the id belongs to is taken to run
+        return true;
+    }
     struct flock probe {};
     probe.l_type = F_RDLCK;
     probe.l_whence = SEEK_SET;

@@ -1,9 +1,12 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/tests/support/child.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -108,6 +111,72 @@ TEST(OwnerId, ChildOfACopyThatHoldsAnIdTakesItsOwn) {
     EXPECT_EQ(child.wait(), 0);
     EXPECT_EQ(dos::owner_id(), parent);
     EXPECT_TRUE(dos::owner_running(parent));
+}
+
+// A registry directory that others may write to without the sticky bit would let them replace a held
+// id's file: no id is taken from it. A symbolic link is no registry either.
+TEST(OwnerRegistry, OnlyADirectoryThatKeepsItsFilesServes) {
+    dostest::TempDir dir;
+    const struct {
+        const char* what;
+        mode_t mode; // 0: a symbolic link to a sound directory
+        bool serves;
+    } cases[] = {
+        {"closed to others", 0700, true}, {"writable by all, sticky", 01777, true},
+        {"writable by all", 0777, false}, {"writable by the group", 0770, false},
+        {"a symbolic link", 0, false},
+    };
+    ASSERT_EQ(::mkdir(dir.file("sound").c_str(), 0700), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string registry = dir.file(std::string("r") + std::to_string(&c - cases));
+        if (c.mode == 0) {
+            ASSERT_EQ(::symlink(dir.file("sound").c_str(), registry.c_str()), 0);
+        } else {
+            ASSERT_EQ(::mkdir(registry.c_str(), 0700), 0);
+            ASSERT_EQ(::chmod(registry.c_str(), c.mode), 0);
+        }
+        Child child([&](dostest::Channel& ch) {
+            dos::set_env("QV_OWNER_DIR", registry.c_str());
+            ch.send(dos::owner_id() != 0 ? 'y' : 'n');
+            return 0;
+        });
+        EXPECT_EQ(child.receive(), c.serves ? 'y' : 'n');
+        EXPECT_EQ(child.wait(), 0);
+    }
+}
+
+// Ids are tried from the one the process id gives; entries that are no regular file of this user are
+// passed over, and testing such an entry neither blocks nor frees its id.
+TEST(OwnerRegistry, EntriesThatAreNoIdFileOfThisUserArePassedOver) {
+    dostest::TempDir dir;
+    Child child([&](dostest::Channel& ch) {
+        dos::set_env("QV_OWNER_DIR", dir.path().c_str());
+        int start = static_cast<int>(::getpid() % dos::kMaxOwnerId);
+        auto nth = [&](int k) { return (start + k) % dos::kMaxOwnerId + 1; };
+        int k = 0;
+        if (::mkfifo(dir.file(std::to_string(nth(k++))).c_str(), 0666) != 0) return 1;
+        int target = ::open(dir.file("elsewhere").c_str(), O_CREAT | O_WRONLY, 0644);
+        if (target < 0) return 2;
+        ::close(target);
+        if (::symlink(dir.file("elsewhere").c_str(), dir.file(std::to_string(nth(k++))).c_str()) != 0)
+            return 3;
+        if (::geteuid() == 0) { // a file of another user: only root can make one here
+            std::string foreign = dir.file(std::to_string(nth(k++)));
+            int h = ::open(foreign.c_str(), O_CREAT | O_WRONLY, 0666);
+            if (h < 0 || ::fchown(h, 65534, 65534) != 0) return 4;
+            ::close(h);
+        }
+        ch.send(dos::owner_running(static_cast<int16_t>(nth(0))) ? 'r' : 'f'); // the pipe: taken to run
+        ch.send(dos::owner_id() == nth(k) ? 'y' : 'n');
+        return 0;
+    });
+    char running = child.receive(3000);
+    char taken = child.receive(3000);
+    if (running == '\0' || taken == '\0') child.kill(); // a child stuck on the pipe ends here
+    EXPECT_EQ(running, 'r');
+    EXPECT_EQ(taken, 'y');
+    EXPECT_EQ(child.wait(), 0);
 }
 
 } // namespace
