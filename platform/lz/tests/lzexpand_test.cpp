@@ -55,7 +55,7 @@ protected:
 Bytes Program() {
     Bytes b;
     for (int i = 0; i < 50000; ++i)
-        b.push_back(static_cast<uint8_t>((i * i) % 251 < 120 ? 'A' + i % 7 : i % 256));
+        b.push_back(static_cast<uint8_t>((i * 7) % 251 < 120 ? 'A' + i % 7 : i % 256));
     return b;
 }
 

@@ -1,0 +1,111 @@
+// InstallLayout: the Program Manager conversation.
+#include "install/filetable.h"
+#include "install/installlayout.h"
+#include "platform/dde/dde.h"
+#include "platform/dde/progcmd.h"
+#include "platform/win/atom.h"
+#include "platform/win/msgbox.h"
+#include "platform/win/window.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr const char* kService = "PROGMAN";
+constexpr const char* kGroupName = "Quilvera";
+constexpr const char* kItemName = "Quilvera\nDEMO V2.0";
+constexpr const char* kDdeCaption = "Message dispatched";
+constexpr const char* kQuoteRefusal = "Het doelpad mag geen aanhalingsteken (\") bevatten.";
+
+// printf-style formatting of the command pieces into a string of the length they need.
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+    int n = std::snprintf(nullptr, 0, format, args...);
+    std::string out(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) std::snprintf(out.data(), out.size() + 1, format, args...);
+    return out;
+}
+
+} // namespace
+
+void InstallLayout::DdeInitiate() {
+    if (Partner != 0) DdeTerminate(); // a conversation left from an attempt that did not get through
+    ATOM application = GlobalAddAtom(kService);
+    ATOM topic = GlobalAddAtom(kService);
+    Initiating = true;
+    ::SendMessage(HWND_BROADCAST, WM_DDE_INITIATE, reinterpret_cast<WPARAM>(HWindow),
+                  MAKELPARAM(application, topic));
+    Initiating = false;
+    GlobalDeleteAtom(application);
+    GlobalDeleteAtom(topic);
+}
+
+void InstallLayout::EvDdeAck(HWND sender, WORD low, WORD high) {
+    if (Initiating) {
+        // An answer to the initiate: its atoms are ours to delete. The first server that answers is
+        // the partner; a conversation that another one opens is ended at once.
+        GlobalDeleteAtom(low);
+        GlobalDeleteAtom(high);
+        uintptr_t value = HandleValue(sender);
+        if (Partner == 0 && value > 0 && value <= 0x7FFF)
+            Partner = static_cast<int16_t>(value);
+        else if (value != static_cast<uintptr_t>(Partner))
+            ::PostMessage(sender, WM_DDE_TERMINATE, reinterpret_cast<WPARAM>(HWindow), 0);
+        return;
+    }
+    // The answer to the command: only the partner's acknowledgement of the block that waits frees it,
+    // once. The status bits do not matter: the installer ends either way.
+    if (Partner == 0 || HandleValue(sender) != static_cast<uintptr_t>(Partner) || PendingCommand == nullptr ||
+        high != GlobalHandleWord(PendingCommand))
+        return;
+    GlobalFree(PendingCommand);
+    PendingCommand = nullptr;
+    DdeTerminate();
+    CloseInstaller();
+}
+
+void InstallLayout::AddProgramGroup() {
+    std::string program = TargetDirectory() + "/" + kProgramFile;
+    std::string field;
+    if (!QuoteProgmanArgument(program, field)) {
+        MessageBox(HWindow, kQuoteRefusal, "Quilvera foutmelding", MB_OK);
+        DdeTerminate();
+        return;
+    }
+    std::string commands = Format("[CreateGroup(%s)]", kGroupName) +
+                           Format("[AddItem(%s,%s,%s)]", field.c_str(), kItemName, field.c_str());
+    DdeExecute(commands.c_str());
+}
+
+void InstallLayout::DdeExecute(const char* commands) {
+    size_t length = std::strlen(commands);
+    HGLOBAL block = GlobalAlloc(GMEM_DDESHARE | GMEM_MOVEABLE, length + 1);
+    if (block == nullptr) {
+        MessageBox(HWindow, "Not enough memory", kDdeCaption, MB_OK);
+        DdeTerminate();
+        return;
+    }
+    if (Partner == 0) {
+        GlobalFree(block);
+        MessageBox(HWindow, "No server initiated", kDdeCaption, MB_OK);
+        return;
+    }
+    std::memcpy(GlobalLock(block), commands, length + 1);
+    GlobalUnlock(block);
+    if (!::PostMessage(HandleFromValue(static_cast<uintptr_t>(Partner)), WM_DDE_EXECUTE,
+                       reinterpret_cast<WPARAM>(HWindow), MAKELPARAM(0, GlobalHandleWord(block)))) {
+        GlobalFree(block);
+        DdeTerminate();
+        return;
+    }
+    PendingCommand = block;
+}
+
+void InstallLayout::DdeTerminate() {
+    HWND partner = HandleFromValue(static_cast<uintptr_t>(static_cast<uint16_t>(Partner)));
+    Partner = 0;
+    if (partner != nullptr && IsWindow(partner))
+        ::PostMessage(partner, WM_DDE_TERMINATE, reinterpret_cast<WPARAM>(HWindow), 0);
+}
