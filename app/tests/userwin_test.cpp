@@ -269,7 +269,7 @@ TEST_F(UserWindowTest, NieuwThenBewarenStoresTheCardAndShowsIt) {
     TypeValue(2, "house");
     Press(IDC_CARDSAVE);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(Walk(*CurrentUserDict), std::vector<std::string>{"huis |  | house |  |  |  | "});
+    EXPECT_EQ(Walk(*CurrentUserDict), std::vector<std::string>{"huis | - | house | - | - | - | -"});
     EXPECT_EQ(Key(), "huis");
     EXPECT_EQ(CurrentCard->Field(2), std::string("house"));
     EXPECT_GE(CurrentCard->RecNo(), 0);
@@ -373,6 +373,638 @@ TEST_F(UserWindowTest, VerwijderenShowsTheNextOrPreviousCardOrAnEmptyOne) {
     EXPECT_TRUE(Walk(*CurrentUserDict).empty());
     EXPECT_EQ(CurrentUserDict->Count(), 1);
     EXPECT_EQ(EnabledButtons(), Ids{IDC_CARDNEW});
+}
+
+// The look-up dialog -------------------------------------------------------------------------------------
+
+// The entries of a combo box.
+std::vector<std::string> Entries(TComboBox* combo) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < combo->GetCount(); ++i) {
+        char text[128];
+        combo->GetString(text, sizeof text, i);
+        entries.push_back(text);
+    }
+    return entries;
+}
+
+UsrLkupDlg* DialogOf(const qvtest::ModalRequest& r) {
+    return dynamic_cast<UsrLkupDlg*>(GetWindowPtr(r.window));
+}
+
+TEST_F(UserWindowTest, TheLookUpDialogListsTheNeighboursOfTheTypedTextAndBeepsWhenNoneBeginsWithIt) {
+    struct Case {
+        const char* typed;
+        std::vector<std::string> entries;
+        int selected;
+        bool beep;
+    };
+    const Case cases[] = {
+        {"app", {"appel", "boom"}, 0, false},
+        {"ax", {"appel", "boom"}, 1, true},  // the nearest word, boom, does not begin with it
+        {"zz", {"appel", "boom"}, 1, false}, // boom sorts before zz
+        {"bo", {"appel", "boom"}, 1, false},
+    };
+    Start();
+    OpenDict("mijn", {"appel|apple", "boom|tree"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::vector<std::string> entries;
+        int selected = -2;
+        dialogAction = [&](qvtest::ModalRequest& r) {
+            UsrLkupDlg* dlg = DialogOf(r);
+            EXPECT_NE(dlg, nullptr);
+            if (dlg == nullptr) return IDCANCEL;
+            EXPECT_EQ(r.resourceId, IDD_USERLOOKUP);
+            EXPECT_EQ(OpenUserFrame->IsLookUpDialogOpen(), 1);
+            const size_t beeps = qvtest::Recorded().beeps.size();
+            qvtest::TypeText(*dlg->GetEdit(), c.typed);
+            entries = Entries(dlg->GetCombo());
+            selected = dlg->GetCombo()->GetSelIndex();
+            // The beep of the last keystroke: the nearest word after the whole text is typed.
+            const std::vector<UINT>& all = qvtest::Recorded().beeps;
+            EXPECT_EQ(all.size() > beeps && all.back() == 0xFFFFFFFF, c.beep);
+            return IDOK;
+        };
+        Press(IDC_CARDLOOKUP);
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(selected, c.selected);
+        // OK looks up the word the list shows.
+        EXPECT_EQ(Key(), c.entries[static_cast<size_t>(c.selected)]);
+        EXPECT_EQ(OpenUserFrame->IsLookUpDialogOpen(), 0);
+    }
+}
+
+TEST_F(UserWindowTest, TheLookUpDialogTakesAChosenWordKeepsTheLastOneWhenEmptiedAndChangesNothingOnCancel) {
+    Start();
+    OpenDict("mijn", {"appel|apple", "boom|tree", "peer|pear"});
+    Press(IDC_CARDFIRST);
+
+    // Choosing from the list puts the word into the edit, and OK looks it up.
+    dialogAction = [](qvtest::ModalRequest& r) {
+        UsrLkupDlg* dlg = DialogOf(r);
+        qvtest::TypeText(*dlg->GetEdit(), "a");
+        qvtest::ChooseComboEntry(*dlg->GetCombo(), 2);
+        EXPECT_EQ(EditText(dlg->GetEdit()), "peer");
+        return IDOK;
+    };
+    Press(IDC_CARDLOOKUP);
+    EXPECT_EQ(Key(), "peer");
+
+    // Emptying the edit empties the list; OK then looks up the word selected before.
+    dialogAction = [](qvtest::ModalRequest& r) {
+        UsrLkupDlg* dlg = DialogOf(r);
+        qvtest::TypeText(*dlg->GetEdit(), "bo");
+        dlg->GetEdit()->Clear();
+        EXPECT_EQ(dlg->GetCombo()->GetCount(), 0);
+        return IDOK;
+    };
+    Press(IDC_CARDLOOKUP);
+    EXPECT_EQ(Key(), "boom");
+
+    // Cancel leaves the card as it was.
+    dialogAction = [](qvtest::ModalRequest& r) {
+        qvtest::TypeText(*DialogOf(r)->GetEdit(), "appel");
+        return IDCANCEL;
+    };
+    Press(IDC_CARDLOOKUP);
+    EXPECT_EQ(Key(), "boom");
+}
+
+TEST_F(UserWindowTest, AMainLookUpWhileTheLookUpDialogIsOpenShowsItsMessageAndKeepsTheCard) {
+    Start();
+    OpenDict("mijn", {"appel|apple", "boom|tree"});
+    Press(IDC_CARDFIRST);
+    dialogAction = [](qvtest::ModalRequest&) {
+        QvGlobals.ButtonWindow->LookUpWord("boom");
+        EXPECT_EQ(Key(), "appel");
+        return IDCANCEL;
+    };
+    qvtest::ClearRecord();
+    Press(IDC_CARDLOOKUP);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"U heeft nog een opzoek-dialoog open. Selecteer priv\xE9-"
+                                                   "woordenboek en sluit dialoog af. / Quilvera melding"});
+    EXPECT_EQ(Key(), "appel");
+}
+
+// The hand-over from the main look-up ---------------------------------------------------------------------
+
+TEST_F(UserWindowTest, AMainLookUpShowsTheFoundCard) {
+    Start();
+    OpenDict("mijn", {"appel|apple", "huis|house"});
+    Press(IDC_CARDFIRST);
+    QvGlobals.ButtonWindow->LookUpWord("huis");
+    qvtest::PumpMessages();
+    EXPECT_EQ(Key(), "huis");
+    EXPECT_TRUE(Enabled(IDC_CARDCHANGE));
+    EXPECT_TRUE(Enabled(IDC_CARDPREVIOUS));
+    EXPECT_FALSE(Enabled(IDC_CARDNEXT));
+}
+
+TEST_F(UserWindowTest, AMainLookUpThatFindsACardLeavesACardBeingTypedOrChangedAsItIs) {
+    Start();
+    OpenDict("mijn", {"appel|apple", "boom|tree"});
+    auto other = OtherCopyOn("boom");
+
+    // "Nieuw": the typed text stays in its edit and is stored by "Bewaren".
+    Press(IDC_CARDFIRST);
+    Press(IDC_CARDNEW);
+    TypeValue(0, "kat");
+    QvGlobals.ButtonWindow->LookUpWord("appel");
+    qvtest::PumpMessages();
+    EXPECT_EQ(Cards()->GetEditMode(), 1);
+    EXPECT_EQ(EditText(Cards()->GetValueEdit(0)), "kat");
+    EXPECT_EQ(EnabledButtons(), (Ids{IDC_CARDSAVE, IDC_CARDCANCEL}));
+    Press(IDC_CARDSAVE);
+    EXPECT_EQ(Key(), "kat");
+
+    // "Wijzigen": the card stays locked and being changed; "Bewaren" writes the change.
+    Press(IDC_CARDFIRST);
+    Press(IDC_CARDNEXT); // boom
+    Press(IDC_CARDCHANGE);
+    ASSERT_EQ(Cards()->GetEditMode(), 1);
+    TypeValue(1, "s");
+    QvGlobals.ButtonWindow->LookUpWord("appel");
+    qvtest::PumpMessages();
+    EXPECT_EQ(Key(), "boom");
+    EXPECT_EQ(Cards()->GetEditMode(), 1);
+    EXPECT_EQ(Ask(*other, 't'), '-'); // still locked here
+    Press(IDC_CARDSAVE);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Ask(*other, 't'), '+');
+    EXPECT_EQ(Walk(*CurrentUserDict),
+              (std::vector<std::string>{"appel | apple", "boom | trees", "kat | - | - | - | - | - | -"}));
+}
+
+// The record lock -----------------------------------------------------------------------------------------
+
+TEST_F(UserWindowTest, ACardThatAnotherCopyHoldsCanBeNeitherChangedNorDeleted) {
+    Start();
+    OpenDict("mijn", {"huis|house"});
+    Press(IDC_CARDFIRST);
+    auto other = OtherCopyOn("huis");
+    ASSERT_EQ(Ask(*other, 'l'), '+');
+
+    Press(IDC_CARDCHANGE);
+    Press(IDC_CARDDELETE);
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Geen permissie tot wijzigen / Quilvera melding",
+                                        "Geen permissie de woordkaart te verwijderen / Quilvera melding"}));
+    EXPECT_EQ(Cards()->GetEditMode(), 0);
+    EXPECT_EQ(Key(), "huis");
+    EXPECT_EQ(Walk(*CurrentUserDict), std::vector<std::string>{"huis | house"});
+
+    // Released there: "Wijzigen" takes the lock here, and the other copy is refused in turn.
+    ASSERT_EQ(Ask(*other, 'r'), '+');
+    qvtest::ClearRecord();
+    Press(IDC_CARDCHANGE);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Cards()->GetEditMode(), 1);
+    EXPECT_EQ(EditText(Cards()->GetValueEdit(1)), "house");
+    EXPECT_EQ(Ask(*other, 't'), '-');
+    EXPECT_EQ(Ask(*other, 'd'), '-');
+    Press(IDC_CARDCANCEL);
+    EXPECT_EQ(Ask(*other, 't'), '+');
+}
+
+TEST_F(UserWindowTest, ChangingStartsFromTheRecordAsStoredAndEndsUnlocked) {
+    Start();
+    OpenDict("mijn", {"huis|house", "boom|tree"});
+    Press(IDC_CARDFIRST); // boom
+    auto other = OtherCopyOn("boom");
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        std::vector<std::string> messages;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"every value emptied",
+         [] {
+             for (int row = 0; row < 7; ++row) Cards()->GetValueEdit(row)->Clear();
+         },
+         {"Een lege woordkaart wordt niet bewaard! / Quilvera melding"},
+         {"boom | tree", "huis | house"}},
+        {"a field changed", [] { TypeValue(2, "hout"); }, {}, {"boom | tree | hout", "huis | house"}},
+        {"cancelled", [] { TypeValue(0, "x"); }, {}, {"boom | tree | hout", "huis | house"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qvtest::ClearRecord();
+        Press(IDC_CARDCHANGE);
+        ASSERT_EQ(Cards()->GetEditMode(), 1);
+        c.edit();
+        Press(std::strcmp(c.what, "cancelled") == 0 ? IDC_CARDCANCEL : IDC_CARDSAVE);
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(Walk(*CurrentUserDict), c.stored);
+        EXPECT_EQ(Ask(*other, 't'), '+');
+        EXPECT_EQ(Cards()->GetSelectedRow(), 0);
+    }
+}
+
+TEST_F(UserWindowTest, WijzigenThenBewarenKeepsEveryFieldTheUserDidNotTouchWhole) {
+    Start();
+    OpenDict();
+    // A key longer than the 49 characters typed keys keep, a field longer than an edit holds, a field
+    // with a character the Windows character set lacks (0xC4, a box-drawing line), and a field beyond
+    // the seven rows.
+    const std::string key(60, 'k');
+    const std::string longField(120, 'l');
+    const std::string drawn = "a\xC4z";
+    UserCard card;
+    for (auto [i, text] :
+         std::vector<std::pair<int, std::string>>{{0, key}, {1, longField}, {2, drawn}, {8, "extra"}})
+        card.SetField(i, text.c_str());
+    ASSERT_EQ(CurrentUserDict->Insert(card), 0);
+    Buttons()->UpdateButtons();
+    Press(IDC_CARDFIRST);
+    ASSERT_EQ(Key(), key);
+
+    Press(IDC_CARDCHANGE);
+    TypeValue(3, "nieuw");
+    Press(IDC_CARDSAVE);
+    EXPECT_TRUE(Messages().empty());
+    std::unique_ptr<UserCard> stored(CurrentUserDict->First());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->Field(0), key);
+    EXPECT_EQ(stored->Field(1), longField);
+    EXPECT_EQ(stored->Field(2), drawn);
+    EXPECT_EQ(stored->Field(3), std::string("nieuw"));
+    EXPECT_EQ(stored->Field(8), std::string("extra"));
+
+    // A field the user types is cut to what the card keeps: 49 characters of a key.
+    Press(IDC_CARDNEW);
+    TypeValue(0, std::string(60, 'n').c_str());
+    Press(IDC_CARDSAVE);
+    EXPECT_EQ(Key(), std::string(49, 'n'));
+}
+
+TEST_F(UserWindowTest, AFailedRewriteIsReportedAndLeavesTheRecordUnlocked) {
+    Start();
+    OpenDict();
+    // A card just below the 800 bytes a record holds.
+    UserCard card;
+    card.SetField(0, "vol");
+    for (int i = 7; i < 15; ++i) card.SetField(i, std::string(90, static_cast<char>('a' + i)).c_str());
+    ASSERT_TRUE(card.Fits());
+    ASSERT_EQ(CurrentUserDict->Insert(card), 0);
+    Buttons()->UpdateButtons();
+    Press(IDC_CARDFIRST);
+    auto other = OtherCopyOn("vol");
+
+    Press(IDC_CARDCHANGE);
+    TypeValue(1, std::string(70, 'x').c_str()); // now too long to be written
+    Press(IDC_CARDSAVE);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Wijzigingen zijn niet bewaard! / Quilvera foutmelding"});
+    std::unique_ptr<UserCard> stored(CurrentUserDict->First());
+    EXPECT_EQ(stored->Field(1), std::string());
+    EXPECT_EQ(Ask(*other, 't'), '+');
+    EXPECT_EQ(Cards()->GetEditMode(), 0);
+    EXPECT_TRUE(Enabled(IDC_CARDCHANGE));
+}
+
+// Import and export ---------------------------------------------------------------------------------------
+
+TEST_F(UserWindowTest, ExportWritesTheCardsInKeyOrderAndImportAddsThemBack) {
+    Start();
+    OpenDict("mijn", {"huis|  |house", "boom"});
+    chosenFile = (dir / "lijst.txt").string();
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_EXPORT));
+    qvtest::PumpMessages();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(FileText(dir / "lijst.txt"), "\"boom\"\r\n\"huis\",\"\",\"house\"\r\n");
+
+    // Into a new dictionary: the same cards, and the buttons follow at once.
+    OpenDict("tweede");
+    EXPECT_FALSE(Enabled(IDC_CARDFIRST));
+    qvtest::ClearRecord();
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_IMPORT));
+    qvtest::PumpMessages();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Walk(*CurrentUserDict), (std::vector<std::string>{"boom", "huis | - | house"}));
+    EXPECT_TRUE(Enabled(IDC_CARDFIRST));
+    EXPECT_EQ(qvtest::Recorded().cursors, (std::vector<int>{IDC_WAIT, IDC_ARROW}));
+}
+
+TEST_F(UserWindowTest, ImportAndExportFailuresAreReported) {
+    Start();
+    OpenDict("mijn", {"appel"});
+    {
+        std::ofstream list(dir / "te-lang.txt", std::ios::binary);
+        list << "\"peer\"\r\n\"" << std::string(900, 'x') << "\"\r\n\"zee\"\r\n";
+    }
+    struct Case {
+        int command;
+        std::string file; // "" cancels the file dialog
+        std::vector<std::string> messages;
+        std::vector<std::string> cards;
+    };
+    const Case cases[] = {
+        {CM_IMPORT, "", {}, {"appel"}},
+        {CM_IMPORT,
+         (dir / "ontbreekt.txt").string(),
+         {"Kan bestand niet openen. / Quilvera foutmelding"},
+         {"appel"}},
+        {CM_EXPORT,
+         (dir / "geen-map" / "lijst.txt").string(),
+         {"Kan bestand niet openen. / Quilvera foutmelding"},
+         {"appel"}},
+        // A card too long for a record ends the import; the card before it stays.
+        {CM_IMPORT,
+         (dir / "te-lang.txt").string(),
+         {"Importeren afgebroken... / Quilvera foutmelding"},
+         {"appel", "peer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        qvtest::ClearRecord();
+        chosenFile = c.file;
+        ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, c.command));
+        qvtest::PumpMessages();
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(Walk(*CurrentUserDict), c.cards);
+    }
+}
+
+TEST_F(UserWindowTest, ImportAndExportLeaveACardBeingTypedOrChangedAsItIs) {
+    Start();
+    OpenDict("mijn", {"appel", "boom"});
+    {
+        std::ofstream list(dir / "erbij.txt", std::ios::binary);
+        list << "\"kat\"\r\n\"zee\"\r\n";
+    }
+    auto other = OtherCopyOn("boom");
+    Press(IDC_CARDLAST);
+    Press(IDC_CARDCHANGE);
+    TypeValue(1, "tree");
+    chosenFile = (dir / "erbij.txt").string();
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_IMPORT));
+    qvtest::PumpMessages();
+    EXPECT_EQ(Cards()->GetEditMode(), 1);
+    EXPECT_EQ(EnabledButtons(), (Ids{IDC_CARDSAVE, IDC_CARDCANCEL}));
+    EXPECT_EQ(Ask(*other, 't'), '-');
+    Press(IDC_CARDSAVE);
+    EXPECT_EQ(Ask(*other, 't'), '+');
+
+    Press(IDC_CARDNEW);
+    TypeValue(0, "vis");
+    chosenFile = (dir / "uit.txt").string();
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_EXPORT));
+    qvtest::PumpMessages();
+    EXPECT_EQ(Cards()->GetEditMode(), 1);
+    EXPECT_EQ(EditText(Cards()->GetValueEdit(0)), "vis");
+    EXPECT_EQ(EnabledButtons(), (Ids{IDC_CARDSAVE, IDC_CARDCANCEL}));
+    Press(IDC_CARDSAVE);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(FileText(dir / "uit.txt"), "\"appel\"\r\n\"boom\",\"tree\"\r\n\"kat\"\r\n\"zee\"\r\n");
+    EXPECT_EQ(Walk(*CurrentUserDict).size(), 5u);
+    EXPECT_EQ(Key(), "vis");
+}
+
+// Placement -------------------------------------------------------------------------------------------------
+
+struct Placement {
+    int x, y, w, h;
+    bool operator==(const Placement& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+};
+
+Placement PlacementOf(const TWindow& w) {
+    return {w.Attr.X, w.Attr.Y, w.Attr.W, w.Attr.H};
+}
+
+TEST_F(UserWindowTest, PlacementTakesEachKeyOnItsOwnAndIsRestoredAfterClosing) {
+    // Desktop 800 x 600; the main window at (10, 20).
+    Start({"QvX = 10", "QvY = 20", "UsrX = -5", "UsrY = 77"});
+    OpenDict();
+    EXPECT_EQ(PlacementOf(*OpenUserFrame), (Placement{50, 77, 720, 484}));
+
+    OpenUserFrame->MoveWindow(60, 70, 500, 350);
+    qvtest::PumpMessages();
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_USERCLOSE));
+    qvtest::PumpMessages();
+    // Closing the window closes the dictionary.
+    EXPECT_EQ(OpenUserFrame, nullptr);
+    EXPECT_EQ(CurrentUserDict, nullptr);
+    EXPECT_EQ(CurrentCard, nullptr);
+    CfgMan stored;
+    stored.Read((dir / "quilvera.ini").c_str());
+    EXPECT_EQ((Placement{stored.GetInt("UsrX"), stored.GetInt("UsrY"), stored.GetInt("UsrW"),
+                         stored.GetInt("UsrH")}),
+              (Placement{60, 70, 500, 350}));
+
+    OpenDict();
+    EXPECT_EQ(PlacementOf(*OpenUserFrame), (Placement{60, 70, 500, 350}));
+}
+
+TEST_F(UserWindowTest, WithoutPlacementKeysTheWindowOpensBesideTheMainWindow) {
+    Start();
+    OpenDict();
+    const Placement main = PlacementOf(*QvGlobals.MainFrame);
+    EXPECT_EQ(PlacementOf(*OpenUserFrame), (Placement{main.x + 40, main.y + 40, 720, 484}));
+}
+
+TEST_F(UserWindowTest, ClosingTheMainWindowWithBothWindowsOpenStoresEveryKey) {
+    Start();
+    OpenDict("mijn", {"huis|house"});
+    QvGlobals.ButtonWindow->LookUpWord("huis");
+    QvGlobals.TransWindow->GetLeft()->ActivateCurrentCell();
+    QvGlobals.MainFrame->OpenMorphologyWindow();
+    qvtest::PumpMessages();
+    ASSERT_NE(OpenMorphFrame, nullptr);
+    // A card being changed when the program ends: closing releases its lock.
+    Press(IDC_CARDFIRST);
+    Press(IDC_CARDCHANGE);
+    ASSERT_EQ(Cards()->GetEditMode(), 1);
+
+    qvtest::CloseBox(*QvGlobals.MainFrame); // Alt+F4
+    qvtest::PumpMessages();
+    app.reset();
+    EXPECT_EQ(OpenUserFrame, nullptr);
+    EXPECT_EQ(OpenMorphFrame, nullptr);
+    CfgMan stored;
+    stored.Read((dir / "quilvera.ini").c_str());
+    for (const char* key :
+         {"UsrX", "UsrY", "UsrW", "UsrH", "MrfX", "MrfY", "MrfW", "MrfH", "QvX", "QvY", "QvW", "QvH"})
+        EXPECT_GE(stored.GetInt(key), 0) << key;
+    ASSERT_NE(stored.GetString("User"), nullptr);
+    EXPECT_EQ(std::string(stored.GetString("User")), DictName());
+    UserDict reopened(DictName().c_str());
+    std::unique_ptr<UserCard> huis(reopened.Find("huis", true));
+    ASSERT_NE(huis, nullptr);
+    EXPECT_EQ(reopened.Lock(huis.get()), 0);
+    reopened.Release(huis.get());
+}
+
+// The card window -------------------------------------------------------------------------------------------
+
+// Whether the text of a value cell, drawn at (4, 2), stands on pure blue somewhere.
+bool DrawnOnBlue(TWindow& cell) {
+    for (int y = 2; y < 12; ++y)
+        for (int x = 4; x < 30; ++x)
+            if (qvtest::PixelAt(cell, TPoint(x, y)) == TColor(0, 0, 255)) return true;
+    return false;
+}
+
+// The middle of a cell.
+TPoint Middle(TWindow& w) {
+    TRect r = w.GetClientRect();
+    return TPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+TEST_F(UserWindowTest, TheSelectedRowFollowsClicksOnFilledValuesAndTabsOutsideEditMode) {
+    Start();
+    OpenDict("mijn", {"huis||house"});
+    Press(IDC_CARDFIRST);
+    UserCardWindow* card = Cards();
+    EXPECT_EQ(card->GetSelectedRow(), 0);
+
+    // An empty value and a name change nothing; a filled value is selected, white on blue.
+    qvtest::Click(*card->GetValueCell(1), Middle(*card->GetValueCell(1)));
+    qvtest::Click(*card->GetNameCell(2), Middle(*card->GetNameCell(2)));
+    EXPECT_EQ(card->GetSelectedRow(), 0);
+    qvtest::Click(*card->GetValueCell(2), Middle(*card->GetValueCell(2)));
+    qvtest::PumpMessages();
+    EXPECT_EQ(card->GetSelectedRow(), 2);
+    EXPECT_TRUE(DrawnOnBlue(*card->GetValueCell(2)));
+    EXPECT_FALSE(DrawnOnBlue(*card->GetValueCell(0)));
+
+    // Tab and Shift+Tab step row by row, also onto an empty field, and stop at the ends.
+    qvtest::PressKey(VK_TAB, false, true);
+    EXPECT_EQ(card->GetSelectedRow(), 1);
+    qvtest::PressKey(VK_TAB, false, true);
+    qvtest::PressKey(VK_TAB, false, true);
+    EXPECT_EQ(card->GetSelectedRow(), 0);
+    for (int i = 0; i < 8; ++i) qvtest::PressKey(VK_TAB);
+    EXPECT_EQ(card->GetSelectedRow(), 6);
+    EXPECT_EQ(qvtest::FocusWindow(), card->GetValueCell(6));
+}
+
+TEST_F(UserWindowTest, InEditModeTabsMoveBetweenTheEditsAndOnlyNameEditsMarkTheNamesChanged) {
+    Start();
+    OpenDict("mijn", {"huis|house"});
+    Press(IDC_CARDFIRST);
+    Press(IDC_CARDCHANGE);
+    UserCardWindow* card = Cards();
+    EXPECT_EQ(qvtest::FocusWindow(), card->GetValueEdit(0));
+    for (int i = 0; i < 3; ++i) qvtest::PressKey(VK_TAB);
+    EXPECT_EQ(qvtest::FocusWindow(), card->GetValueEdit(3));
+    qvtest::PressKey(VK_TAB, true); // Ctrl+Tab: the name edit of the row
+    EXPECT_EQ(qvtest::FocusWindow(), card->GetNameEdit(3));
+    EXPECT_EQ(card->GetCaretRow(), 3);
+    EXPECT_EQ(card->GetCaretColumn(), 0);
+    qvtest::PressKey(VK_TAB, false, true); // Shift+Tab in the names column
+    EXPECT_EQ(qvtest::FocusWindow(), card->GetNameEdit(2));
+    qvtest::PressKey(VK_TAB, true);
+    EXPECT_EQ(qvtest::FocusWindow(), card->GetValueEdit(2));
+    EXPECT_EQ(card->GetCaretColumn(), 1);
+
+    EXPECT_EQ(Buttons()->GetNamesChanged(), 0);
+    TypeValue(2, "woning");
+    EXPECT_EQ(Buttons()->GetNamesChanged(), 0);
+    EXPECT_FALSE(card->CardFieldsEmpty());
+    qvtest::TypeText(*card->GetNameEdit(2), "s");
+    EXPECT_EQ(Buttons()->GetNamesChanged(), 1);
+    for (int row = 0; row < 7; ++row) card->GetValueEdit(row)->Clear();
+    EXPECT_TRUE(card->CardFieldsEmpty());
+    Press(IDC_CARDCANCEL);
+}
+
+TEST_F(UserWindowTest, FieldNamesChangedInWijzigenAreStoredByBewarenAndRestoredByAnnuleren) {
+    Start();
+    OpenDict("mijn", {"huis|house"});
+    auto nameOf = [](int i) {
+        char name[40] = "?";
+        CurrentUserDict->GetFieldName(i, name, sizeof name);
+        return std::string(name);
+    };
+    Press(IDC_CARDFIRST);
+    Press(IDC_CARDCHANGE);
+    Cards()->GetNameEdit(1)->Clear();
+    qvtest::TypeText(*Cards()->GetNameEdit(1), "Engels");
+    Press(IDC_CARDCANCEL);
+    EXPECT_EQ(nameOf(1), "....");
+    EXPECT_EQ(EditText(Cards()->GetNameEdit(1)), "....");
+
+    Press(IDC_CARDCHANGE);
+    Cards()->GetNameEdit(1)->Clear();
+    qvtest::TypeText(*Cards()->GetNameEdit(1), "Engels");
+    Press(IDC_CARDSAVE);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(nameOf(1), "Engels");
+    EXPECT_EQ(Walk(*CurrentUserDict), std::vector<std::string>{"huis | house"});
+}
+
+// Copy and paste ------------------------------------------------------------------------------------------
+
+TEST_F(UserWindowTest, CopyTakesTheSelectedFieldAndPasteFillsTheEditAtTheCaret) {
+    Start();
+    OpenDict();
+    TQvUserFrameWindow* frame = OpenUserFrame;
+    auto enabled = [frame](int id) {
+        qvtest::RunIdle();
+        EXPECT_TRUE(qvtest::OpenMenuPopup(*frame, 1));
+        bool menu = frame->IsMenuItemEnabled(id);
+        qvtest::CloseMenu(*frame);
+        TButtonGadget* gadget = id == CM_COPY ? frame->GetCopyGadget() : frame->GetPasteGadget();
+        EXPECT_EQ(gadget->GetEnabled(), menu) << id;
+        return menu;
+    };
+    // Only the field-names card: nothing to copy.
+    SetClipboardText("klembord");
+    EXPECT_FALSE(enabled(CM_COPY));
+    EXPECT_FALSE(enabled(CM_PASTECARD));
+
+    UserCard c;
+    c.Parse("ma\x8Ason|house"); // code page 437: maison with an e grave
+    ASSERT_EQ(CurrentUserDict->Insert(c), 0);
+    Buttons()->UpdateButtons();
+    Press(IDC_CARDFIRST);
+    EXPECT_TRUE(enabled(CM_COPY));
+    qvtest::PressKey('C', true);
+    EXPECT_EQ(GetClipboardText(), "ma\xE8son");
+    // A right click on a filled value selects it and copies it.
+    qvtest::Click(*Cards()->GetValueCell(1), Middle(*Cards()->GetValueCell(1)), true);
+    qvtest::PumpMessages();
+    EXPECT_EQ(Cards()->GetSelectedRow(), 1);
+    EXPECT_EQ(GetClipboardText(), "house");
+
+    // Paste: only in edit mode, into the edit at the caret.
+    SetClipboardText("woning");
+    qvtest::PressKey('V', true);
+    EXPECT_EQ(Key(), "ma\x8Ason");
+    Press(IDC_CARDCHANGE);
+    EXPECT_FALSE(enabled(CM_COPY));
+    EXPECT_TRUE(enabled(CM_PASTECARD));
+    qvtest::Click(*Cards()->GetValueEdit(3), TPoint(2, 2));
+    EXPECT_EQ(Cards()->GetCaretRow(), 3);
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*frame, CM_PASTECARD));
+    qvtest::PumpMessages();
+    EXPECT_EQ(EditText(Cards()->GetValueEdit(3)), "woning");
+    SetClipboardText("");
+    EmptyClipboard();
+    EXPECT_FALSE(enabled(CM_PASTECARD));
+    Press(IDC_CARDSAVE);
+    EXPECT_EQ(Walk(*CurrentUserDict), std::vector<std::string>{"ma\x8Ason | house | - | woning"});
+}
+
+TEST_F(UserWindowTest, PictureOfACardWithItsFieldNames) {
+    Start();
+    OpenDict("mijn", {"huis|house|maison|Haus|casa|casa", "boom|tree"});
+    CurrentUserDict->SetFieldName(1, "Engels:");
+    CurrentUserDict->SetFieldName(2, "Frans:");
+    CurrentUserDict->SetFieldName(3, "Duits:");
+    CurrentUserDict->SetFieldName(4, "Spaans:");
+    CurrentUserDict->SetFieldName(5, "Italiaans:");
+    Cards()->LoadNames();
+    Press(IDC_CARDLAST);
+    OpenUserFrame->MoveWindow(40, 40, 560, 380);
+    qvtest::Click(*Cards()->GetValueCell(1), Middle(*Cards()->GetValueCell(1)));
+    qvtest::RunIdle();
+    qvtest::PumpMessages();
+    const fs::path png = fs::current_path() / "private_dictionary_window.png";
+    fs::remove(png);
+    ASSERT_TRUE(qvtest::WriteWindowPng(*OpenUserFrame, png.c_str()));
+    EXPECT_GT(fs::file_size(png), 2000u);
 }
 
 } // namespace
