@@ -133,6 +133,13 @@ bool header_sound(const FlenDesc* main, const uint8_t* image) {
         if (slots != 1 || db_get32(image + flenslot::kHeaderSize) != kFlenSlotBytes) return false;
         if (db_get32(image + flenslot::kMemberCount) != 1) return false;
         if (block < kFlenMinBlock || end < kFlenSlotBytes + user) return false;
+        // Every block appended is in use or on the chain; a new record's number comes from the live count.
+        int32_t live = db_get32(image + flenslot::kLiveCount);
+        int32_t freed = db_get32(image + flenslot::kFreedCount);
+        int64_t appended = static_cast<int64_t>(end) - kFlenSlotBytes - user;
+        if (live < 0 || freed < 0 || appended % block != 0 || appended / block != int64_t{live} + freed)
+            return false;
+        if ((db_get32(image + flenslot::kFreedHead) == 0) != (freed == 0)) return false;
         int lock_count = db_get16(image + flenslot::kLockCount);
         if (lock_count < 0 || lock_count > kMuTableEntries) return false;
         if (main->initialized && (user != main->shape_user || block != main->shape_block)) return false;

@@ -39,9 +39,10 @@
 // Freed block: bytes 0..4 "\033del\033", bytes 5..8 the previous chain head (int32), the rest zero.
 //
 // Every header read from a file is checked before use (slot count 1..10 and equal to the one the file
-// was opened with, header size, member count, end offset, lock counts 0..30, block sizes, and each
-// tree's key length 1..100, order 1..12, node size, direction, duplicates flag and key type, unchanged
-// since the open); a damaged header is refused with code 144 and the header image stays as it was.
+// was opened with, header size, member count, end offset, lock counts 0..30, block sizes, a data file's
+// live and freed counts against its end offset and its freed-chain head, and each tree's key length
+// 1..100, order 1..12, node size, direction, duplicates flag and key type, unchanged since the open); a
+// damaged header is refused with code 144 and the header image stays as it was.
 // Node offsets are checked against the header and the end offset, record numbers against 1.
 #pragma once
 

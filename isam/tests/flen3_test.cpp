@@ -231,7 +231,8 @@ TEST_F(FlenFile, AChainHeadThatIsNoFreedBlockIsRefused) {
     }
     for (int32_t head : {2, 9, -4}) {
         dbtest::patch32(path, flenslot::kFreedHead, head);
-        dbtest::patch32(path, flenslot::kFreedCount, 1);
+        dbtest::patch32(path, flenslot::kFreedCount, 1); // the counts as if record 2 had been freed
+        dbtest::patch32(path, flenslot::kLiveCount, 1);
         auto before = read_file(path);
         clear_error();
         EXPECT_EQ(flen_alloc_slot(d), -1) << head;
@@ -325,6 +326,10 @@ TEST_F(FlenFile, DamagedHeadersAreRefused) {
         {"data member count 2", false, 8, 4, 2},
         {"data end before the user area", false, 12, 4, 10},
         {"data lock count 31", false, 68, 2, 31},
+        {"data live count without a block", false, 24, 4, 1}, // the next record would overwrite one
+        {"data live count -1", false, 24, 4, -1},
+        {"data freed count without a block", false, 28, 4, 1},
+        {"data freed head without a freed count", false, 32, 4, 1},
     };
     for (const Patch& p : patches) {
         const std::string& path = p.on_index ? index : data;
