@@ -308,6 +308,9 @@ TEST_F(MorphWindowTest, CopyIsEnabledWhileTheFormsPaneIsActive) {
         EXPECT_EQ(menu, frame->GetCopyGadget()->GetEnabled());
         return menu;
     };
+    ASSERT_TRUE(qvtest::HighlightMenuItem(*frame, CM_MORPHCLOSE));
+    EXPECT_STREQ(frame->GetStatusBar()->GetHintText(), "Sluit morfologie af en keer terug naar hoofdvenster");
+    qvtest::CloseMenu(*frame);
     // Opening activates the label pane.
     EXPECT_TRUE(m->GetLabelPane()->IsActive());
     EXPECT_FALSE(copyState());

@@ -243,6 +243,10 @@ TEST_F(UserWindowTest, ANewDictionaryGetsItsFieldNamesAndOffersOnlyNieuw) {
     OpenDict();
     EXPECT_TRUE(UserDict::Exists(DictName().c_str()));
     EXPECT_EQ(std::string(OpenUserFrame->GetCaption()), DictName());
+    // The menu's hints in the status bar.
+    ASSERT_TRUE(qvtest::HighlightMenuItem(*OpenUserFrame, CM_IMPORT));
+    EXPECT_STREQ(OpenUserFrame->GetStatusBar()->GetHintText(), "Importeert woordenlijst");
+    qvtest::CloseMenu(*OpenUserFrame);
     EXPECT_EQ(CurrentUserDict->Count(), 1); // the field-names card
     EXPECT_EQ(EditText(Cards()->GetNameEdit(0)), "Zoekwoord:");
     for (int row = 1; row < 7; ++row) EXPECT_EQ(EditText(Cards()->GetNameEdit(row)), "....");
@@ -417,6 +421,11 @@ TEST_F(UserWindowTest, TheLookUpDialogListsTheNeighboursOfTheTypedTextAndBeepsWh
             if (dlg == nullptr) return IDCANCEL;
             EXPECT_EQ(r.resourceId, IDD_USERLOOKUP);
             EXPECT_EQ(OpenUserFrame->IsLookUpDialogOpen(), 1);
+            // Centred on the frame.
+            const TRect own = dlg->GetWindowRect();
+            const TRect frame = OpenUserFrame->GetWindowRect();
+            EXPECT_NEAR(own.left + own.Width() / 2, frame.left + frame.Width() / 2, 1);
+            EXPECT_NEAR(own.top + own.Height() / 2, frame.top + frame.Height() / 2, 1);
             const size_t beeps = qvtest::Recorded().beeps.size();
             qvtest::TypeText(*dlg->GetEdit(), c.typed);
             entries = Entries(dlg->GetCombo());
