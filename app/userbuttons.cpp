@@ -112,8 +112,7 @@ bool UsrButtonWindow::IsEditing() const {
 }
 
 void UsrButtonWindow::EnableFrameButtons(bool copy, bool paste) {
-    if (auto* frame =
-            dynamic_cast<TQvUserFrameWindow*>(const_cast<UsrButtonWindow*>(this)->GetTopLevelWindow())) {
+    if (auto* frame = dynamic_cast<TQvUserFrameWindow*>(GetTopLevelWindow())) {
         frame->EnableCopyButton(copy);
         frame->EnablePasteButton(paste);
     }
