@@ -137,6 +137,7 @@ int H_UnCompress::ReadHeader() {
     bitPos_ = 0;
     dataEnd_ = dataLength_;
     endOfData_ = false;
+    refillBytes_ = kFirstRefillBytes;
     DropCache();
     FillCache();
     return kOk;
@@ -221,6 +222,7 @@ void H_UnCompress::Seek(uint32_t position) {
     if (!in_) return;
     endOfData_ = false;
     bitPos_ = mode_ == kLineMode ? uint64_t(position) * 8 : position;
+    refillBytes_ = kFirstRefillBytes;
 }
 
 int32_t H_UnCompress::Tell() const {
@@ -228,16 +230,19 @@ int32_t H_UnCompress::Tell() const {
     return static_cast<int32_t>(std::min<uint64_t>((bitPos_ + 7) / 8, std::numeric_limits<int32_t>::max()));
 }
 
-// Reads the window of coded bytes that begins at byte; false when the stream has nothing there.
+// Reads the window of coded bytes that begins at byte (refillBytes_ of them, then twice as many for the
+// next read); false when the stream has nothing there.
 bool H_UnCompress::Refill(uint64_t byte) {
     if (window_.size() != kWindowBytes + kPadding) window_.assign(kWindowBytes + kPadding, 0);
-    const uint64_t want = std::min<uint64_t>(kWindowBytes, dataEnd_ - byte);
+    const uint64_t want = std::min<uint64_t>(refillBytes_, dataEnd_ - byte);
+    refillBytes_ = std::min(2 * refillBytes_, kWindowBytes);
     in_->clear();
     in_->seekg(static_cast<std::streamoff>(dataStart_ + byte));
     in_->read(reinterpret_cast<char*>(window_.data()), static_cast<std::streamsize>(want));
     const uint64_t got = static_cast<uint64_t>(std::max<std::streamsize>(in_->gcount(), 0));
     in_->clear();
-    std::fill(window_.begin() + static_cast<std::ptrdiff_t>(got), window_.end(), 0);
+    // Whole-word loads read at most kPadding bytes past the last byte read.
+    std::fill_n(window_.begin() + static_cast<std::ptrdiff_t>(got), kPadding, 0);
     bytes_ = window_.data();
     winStart_ = byte;
     winLen_ = got;

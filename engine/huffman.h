@@ -108,7 +108,11 @@ private:
     RunEnd Run(Sink& sink);
 
     static constexpr int kRootBits = 11;
+    // Without a cache the coded bytes come through a window read from the stream. The first read after
+    // a seek takes about one line, and each further read of the same run twice as much up to the whole
+    // window, so that a seek for one line copies only what that line needs.
     static constexpr uint32_t kWindowBytes = 4096;
+    static constexpr uint32_t kFirstRefillBytes = 64;
     static constexpr std::size_t kPadding = 8; // zero bytes after the data, for whole-word loads
 
     std::istream* in_ = nullptr;
@@ -134,6 +138,7 @@ private:
     const uint8_t* bytes_ = nullptr;
     uint64_t winStart_ = 0;
     uint64_t winLen_ = 0;
+    uint32_t refillBytes_ = kFirstRefillBytes; // how much the next window read takes
 
     // For each pattern of the next kRootBits bits, what decoding from the root gives: the first child
     // reached (a byte or the end code, or the inner node reached after all kRootBits bits) and its bits,
