@@ -92,6 +92,12 @@ public:
     bool Ran = false;
 };
 
+// The directory of the built demo data: QV_PROGRAM_DIR, else the build's program directory.
+const char* DemoDataDir() {
+    const char* dir = std::getenv("QV_PROGRAM_DIR");
+    return dir != nullptr && dir[0] != '\0' ? dir : QV_BUILT_PROGRAM_DIR;
+}
+
 void ResetProgramState() {
     QvGlobals = TQvGlobals();
     OpenUserFrame = nullptr;
@@ -170,21 +176,18 @@ void QuilveraTest::WriteDatabases(const char* lexicon, const std::vector<int>& l
 }
 
 bool QuilveraTest::HaveDemoData() const {
-    const char* dir = std::getenv("QV_PROGRAM_DIR");
-    return dir != nullptr && fs::exists(fs::path(dir) / "dutch.wdb") &&
-           fs::exists(fs::path(dir) / "quilvera.rsc");
+    const char* dir = DemoDataDir();
+    return fs::exists(fs::path(dir) / "dutch.wdb") && fs::exists(fs::path(dir) / "quilvera.rsc");
 }
 
 void QuilveraTest::CopyDemoResources() {
-    const char* dir = std::getenv("QV_PROGRAM_DIR");
-    ASSERT_NE(dir, nullptr);
+    const char* dir = DemoDataDir();
     fs::copy_file(fs::path(dir) / "quilvera.rsc", fs::path(dir_) / "quilvera.rsc",
                   fs::copy_options::overwrite_existing);
 }
 
 void QuilveraTest::UseDemoData() {
-    const char* dir = std::getenv("QV_PROGRAM_DIR");
-    ASSERT_NE(dir, nullptr);
+    const char* dir = DemoDataDir();
     std::string d = std::string(dir) + "/";
     ASSERT_LT(d.size(), kProgramDirSize);
     std::strcpy(ProgramDir, d.c_str());

@@ -1,0 +1,156 @@
+// The main frame's own parts: the tool bar and its enablers, command hints, help, the About and
+// product-information dialogs, the splash window, and cell texts longer than the buffers they pass.
+#include "app/tests/support/fixture.h"
+
+#include "app/about.h"
+#include "app/logo.h"
+#include "app/resources.h"
+#include "platform/owl/gadgets.h"
+#include "platform/win/clipboard.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class FrameTest : public QuilveraTest {
+protected:
+    void SetUp() override {
+        QuilveraTest::SetUp();
+        WriteTestDatabases();
+        Start();
+    }
+    bool ButtonEnabled(int id) {
+        TGadget* g = Frame()->GetToolBar()->GadgetWithId(id);
+        return g != nullptr && g->GetEnabled();
+    }
+};
+
+TEST_F(FrameTest, ToolBarButtonsFollowTheirCommandsAtIdle) {
+    const TGadgetWindow& bar = *Frame()->GetToolBar();
+    ASSERT_EQ(bar.GetGadgets().size(), 7u); // four buttons with a separator between any two
+    EXPECT_EQ(bar.GetGadgets()[0]->GetId(), CM_OPENUSERDICT);
+    EXPECT_EQ(bar.GetGadgets()[6]->GetId(), CM_COPY);
+
+    TypeWord("huis");
+    Edit()->SetSelection(0, 2);
+    EmptyClipboard();
+    qvtest::RunIdle();
+    EXPECT_TRUE(ButtonEnabled(CM_OPENUSERDICT));
+    EXPECT_TRUE(ButtonEnabled(CM_CUT));    // the edit's selection
+    EXPECT_FALSE(ButtonEnabled(CM_PASTE)); // nothing on the clipboard
+    EXPECT_TRUE(ButtonEnabled(CM_COPY));
+    SetClipboardText("boom");
+    Edit()->SetSelection(0, 0);
+    qvtest::RunIdle();
+    EXPECT_FALSE(ButtonEnabled(CM_CUT));
+    EXPECT_TRUE(ButtonEnabled(CM_PASTE));
+    EXPECT_FALSE(ButtonEnabled(CM_COPY));
+
+    // The tool bar's cut and paste reach the input line's edit.
+    Edit()->SetSelection(0, 4);
+    qvtest::ClickGadget(*Frame()->GetToolBar(), *Frame()->GetToolBar()->GadgetWithId(CM_PASTE));
+    qvtest::PumpMessages();
+    EXPECT_EQ(Edit()->GetWindowTextString(), "boom");
+}
+
+TEST_F(FrameTest, MenuItemsAndButtonsShowTheirHints) {
+    TMessageBar* bar = Frame()->GetMessageBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(qvtest::HighlightMenuItem(*Frame(), CM_CLEARALL));
+    EXPECT_STREQ(bar->GetHintText(), "Wist alle vensters en velden");
+    qvtest::CloseMenu(*Frame());
+    qvtest::HoverGadget(*Frame()->GetToolBar(), *Frame()->GetToolBar()->GadgetWithId(CM_OPENUSERDICT));
+    EXPECT_STREQ(bar->GetHintText(), "Opent of maakt een priv\xE9-woordenboek");
+}
+
+TEST_F(FrameTest, HelpIndexAsksTheHelpViewerForTheProgramsHelpFile) {
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*Frame(), CM_HELPINDEX));
+    qvtest::PumpMessages();
+    ASSERT_EQ(qvtest::Recorded().help.size(), 1u);
+    EXPECT_EQ(qvtest::Recorded().help[0].file, "QUILVERA.HLP");
+    EXPECT_EQ(qvtest::Recorded().help[0].command, HELP_INDEX);
+    EXPECT_EQ(qvtest::Recorded().help[0].data, 0u);
+    EXPECT_EQ(qvtest::Recorded().help[0].owner, Frame()->HWindow);
+}
+
+TEST_F(FrameTest, AboutAndProductDialogsShowTheLogoAndTheCredits) {
+    Texts program, database;
+    int pictureWidth = 0, pictureHeight = 0, resource = 0;
+    respond = [&](qvtest::ModalRequest& r) {
+        resource = r.resourceId;
+        TWindow* dialog = GetWindowPtr(r.window);
+        if (auto* about = dynamic_cast<AboutDlg*>(dialog)) {
+            char line[80];
+            for (int i = 0; i < about->GetProgramCredits()->GetCount(); ++i) {
+                about->GetProgramCredits()->GetString(line, sizeof line, i);
+                program.emplace_back(line);
+            }
+            for (int i = 0; i < about->GetDatabaseCredits()->GetCount(); ++i) {
+                about->GetDatabaseCredits()->GetString(line, sizeof line, i);
+                database.emplace_back(line);
+            }
+            pictureWidth = about->GetPicture()->GetPictureWidth();
+            pictureHeight = about->GetPicture()->GetPictureHeight();
+        } else if (auto* product = dynamic_cast<productDlg*>(dialog)) {
+            pictureWidth = product->GetPicture()->GetPictureWidth();
+            pictureHeight = product->GetPicture()->GetPictureHeight();
+        }
+        return IDOK;
+    };
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*Frame(), CM_ABOUT));
+    qvtest::PumpMessages();
+    EXPECT_EQ(resource, IDD_ABOUT);
+    EXPECT_EQ(program, CreditsBuffer.ProgramCredits.Strings);
+    EXPECT_EQ(database, CreditsBuffer.DatabaseCredits.Strings);
+    EXPECT_FALSE(program.empty());
+    EXPECT_EQ(pictureWidth, 200);
+    EXPECT_EQ(pictureHeight, 211);
+
+    // The credits are filled once: a second opening shows the same lines.
+    program.clear();
+    database.clear();
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*Frame(), CM_ABOUT));
+    qvtest::PumpMessages();
+    EXPECT_EQ(program, CreditsBuffer.ProgramCredits.Strings);
+
+    pictureWidth = pictureHeight = 0;
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*Frame(), CM_PRODUCTINFO));
+    qvtest::PumpMessages();
+    EXPECT_EQ(resource, IDD_PRODUCTINFO);
+    EXPECT_EQ(pictureWidth, 200);
+    EXPECT_EQ(pictureHeight, 211);
+}
+
+TEST_F(FrameTest, SplashWindowIsCentredWithAOnePixelBorder) {
+    qvtest::SetDesktopSize(640, 480);
+    TQvLogoWindow logo(nullptr);
+    EXPECT_EQ(logo.GetShownWidth(), 200);
+    EXPECT_EQ(logo.GetShownHeight(), 211);
+    EXPECT_EQ(logo.Attr.X, 220);
+    EXPECT_EQ(logo.Attr.Y, 134);
+    EXPECT_EQ(logo.Attr.W, 202);
+    EXPECT_EQ(logo.Attr.H, 214);
+}
+
+class LongWordTest : public QuilveraTest {};
+
+TEST_F(LongWordTest, CellTextsLongerThanTheirBuffersAreCutNotOverrun) {
+    const std::string longWord(300, 'w');
+    std::string lexicon =
+        "version 1 0 1\nconcept long.n 7\nnl lang : 1\nnl " + longWord + " : 1\nen " + longWord + " : 1\n";
+    WriteDatabases(lexicon.c_str(), {0, 1});
+    Start();
+    LookUp("lang");
+    ASSERT_EQ(RowTexts(*Left(), 0), (Texts{"lang", " (", longWord, ")"}));
+    qvtest::PumpMessages(); // painted through the 256-byte conversion buffers
+    qvtest::Click(*Right(), CellCentre(*Right(), 0, 0));
+    qvtest::PumpMessages();
+    // The input line takes what its limit allows.
+    EXPECT_EQ(Edit()->GetWindowTextString(), longWord.substr(0, 77));
+    EXPECT_LE(Right()->GetRow(0)->GetRect(0).Width(), Right()->MeasureCell(0, 0).cx);
+}
+
+} // namespace
