@@ -19,8 +19,11 @@ bool HasModalResponder() {
 
 int AskModalResponder(ModalRequest& request) {
     Recorded().modals.push_back(request);
-    int result = Responder() ? Responder()(request) : 0;
-    Recorded().modals.back().fileName = request.fileName;
+    const std::size_t slot = Recorded().modals.size() - 1;
+    // A copy, so that a responder may set another responder or clear the record while it runs.
+    ModalResponder responder = Responder();
+    int result = responder ? responder(request) : 0;
+    if (slot < Recorded().modals.size()) Recorded().modals[slot].fileName = request.fileName;
     return result;
 }
 

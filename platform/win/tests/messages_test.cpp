@@ -200,6 +200,21 @@ TEST_F(WinLayer, MessageBoxResultsByButtons) {
     }
 }
 
+TEST_F(WinLayer, ResponderMayClearTheRecordAndReplaceItself) {
+    int calls = 0;
+    qvtest::SetModalResponder([&](qvtest::ModalRequest&) {
+        ++calls;
+        qvtest::ClearRecord();
+        qvtest::SetModalResponder([&](qvtest::ModalRequest&) { return IDNO; });
+        return IDYES;
+    });
+    EXPECT_EQ(MessageBox(nullptr, "t", "c", MB_YESNO), IDYES);
+    EXPECT_TRUE(qvtest::Recorded().modals.empty());
+    EXPECT_EQ(MessageBox(nullptr, "t", "c", MB_YESNO), IDNO);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(qvtest::Recorded().modals.size(), 1u);
+}
+
 TEST_F(WinLayer, QuitEndsAShownMessageBox) {
     RecordingWindow owner;
     PostQuitMessage(3);
