@@ -19,7 +19,7 @@ constexpr const char* kItemName = "Quilvera\nDEMO V2.0";
 constexpr const char* kDdeCaption = "Message dispatched";
 constexpr const char* kQuoteRefusal = "Het doelpad mag geen aanhalingsteken (\") bevatten.";
 
-// printf-style formatting of the command pieces into a string of the length they need.
+// printf-style formatting of the two commands into a string of the length they need.
 template <typename... Args>
 std::string Format(const char* format, Args... args) {
     int n = std::snprintf(nullptr, 0, format, args...);

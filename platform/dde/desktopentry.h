@@ -1,4 +1,4 @@
-// Desktop menu entries of this system: freedesktop.org desktop entry files (Desktop Entry Specification
+// Desktop menu entries of this system: freedesktop.org desktop entry files (format version
 // 1.5), as the Program Manager service writes them for its items.
 //
 // A file looks like this (values escaped as below):
