@@ -59,6 +59,26 @@ TEST_F(LanguagesTest, ANewSourceLanguageRepeatsTheLookUpOnlyWhenResultsAreShown)
     EXPECT_EQ(CounterText(), "1/1");
 }
 
+TEST_F(LanguagesTest, ResultsDroppedWithoutARefillLeaveBothListsEmpty) {
+    WriteTestDatabases();
+    Start();
+    for (bool swap : {false, true}) {
+        LookUp("bank");
+        ASSERT_GT(QvGlobals.HitCount, 0);
+        Edit()->Clear(); // nothing left to look up again
+        if (swap)
+            Lans()->CmSwap();
+        else
+            Choose(*Lans()->GetSourceList(), Lans()->GetSourcePosition() == 0 ? 2 : 0);
+        qvtest::PumpMessages(); // painting now must find nothing of the dropped results
+        EXPECT_EQ(QvGlobals.HitCount, 0) << swap;
+        EXPECT_FALSE(Left()->HasRows()) << swap;
+        EXPECT_FALSE(Right()->HasRows()) << swap;
+        EXPECT_EQ(CounterText(), "") << swap;
+        EXPECT_EQ(TheConceptLib.GetRefCount(), 0) << swap;
+    }
+}
+
 TEST_F(LanguagesTest, SwapLooksTheSelectedWordUpOnceInTheNewSourceLanguage) {
     WriteTestDatabases();
     Start();

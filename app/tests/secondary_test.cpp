@@ -24,9 +24,12 @@ TEST(CutExtension, CutsAtTheLastDotOfTheFileName) {
         const char* path;
         const char* base;
     } cases[] = {
-        {"/work/mijn.st", "/work/mijn"},      {"/data.old/mijn.st", "/data.old/mijn"}, // a dot in a directory
-                                                                                       // name stays
-        {"/data.old/mijn", "/data.old/mijn"}, {"mijn.woorden.st", "mijn.woorden"},     {"mijn", "mijn"},
+        {"/work/mijn.st", "/work/mijn"},
+        {"/data.old/mijn.st", "/data.old/mijn"}, // a dot in a directory
+                                                 // name stays
+        {"/data.old/mijn", "/data.old/mijn"},
+        {"mijn.woorden.st", "mijn.woorden"},
+        {"mijn", "mijn"},
     };
     for (const Case& c : cases) {
         char buf[64];
