@@ -81,7 +81,13 @@ TEST_F(LookUpTest, TypingFillsTheNeighbourListAroundTheNearestWordAndBeepsWhenNo
 }
 
 TEST_F(LookUpTest, EnterLooksUpTheNearestWordAndFillsTheOverview) {
+    qvtest::ClearRecord();
     LookUp("ban");
+    // The lists are filled under the hourglass.
+    const std::vector<int>& cursors = qvtest::Recorded().cursors;
+    ASSERT_FALSE(cursors.empty());
+    EXPECT_EQ(cursors.front(), IDC_WAIT);
+    EXPECT_EQ(cursors.back(), IDC_ARROW);
     EXPECT_EQ(InputText(), "bank");
     ASSERT_EQ(QvGlobals.HitCount, 3);
     EXPECT_EQ(QvGlobals.CurrentHit, 0);
