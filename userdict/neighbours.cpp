@@ -26,6 +26,12 @@ int FilledSlots(const Slot* slots, int size) {
     return filled;
 }
 
+// Whether v's key word, as cut into a slot, is taken after the word last taken: a word of its own (a card
+// without key word is none, and an empty slot would end the list), not a repeat, not a meta card.
+bool TakesWord(const UserCard& v, const char* cut, const char* last) {
+    return cut[0] != '\0' && std::strcmp(cut, last) != 0 && !UserDict::IsMetaCard(&v);
+}
+
 } // namespace
 
 int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], int16_t n, const char* lower,
@@ -33,7 +39,9 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
     if (n < 0) n = 0;
     UserCard* centre = Find(word, false);
     if (centre == nullptr) return -1;
-    const bool centreEmpty = upper != nullptr && centre->CompareWord(upper) >= 0;
+    // A centre without key word gives its slot to the first word after it.
+    const bool keyless = centre->Field(0)[0] == '\0';
+    const bool centreEmpty = keyless || (upper != nullptr && centre->CompareWord(upper) >= 0);
     CopyWord(slots[n], centreEmpty ? "" : centre->Field(0));
     const int32_t centreNo = centre->RecNo();
     delete centre;
@@ -51,7 +59,7 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
             break;
         }
         CopyWord(word_cut, v->Field(0));
-        if (std::strcmp(word_cut, last) != 0 && !IsMetaCard(v)) {
+        if (TakesWord(*v, word_cut, last)) {
             char* slot = slots[n - 1 - before];
             std::strcpy(slot, word_cut);
             last = slot;
@@ -61,11 +69,12 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
         delete v;
     }
 
-    int after = 0;
-    if (!centreEmpty) {
+    // Slots from n on: the centre when it has a word, then the words after it.
+    int fromCentre = centreEmpty ? 0 : 1;
+    if (!centreEmpty || keyless) {
         last = slots[n];
         r = centreNo;
-        while (after < n) {
+        while (fromCentre <= n) {
             UserCard* v = Next(r);
             if (v == nullptr) break;
             if (upper != nullptr && v->CompareWord(upper) >= 0) {
@@ -73,18 +82,18 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
                 break;
             }
             CopyWord(word_cut, v->Field(0));
-            if (std::strcmp(word_cut, last) != 0 && !IsMetaCard(v)) {
-                char* slot = slots[n + 1 + after];
+            if (TakesWord(*v, word_cut, last)) {
+                char* slot = slots[n + fromCentre];
                 std::strcpy(slot, word_cut);
                 last = slot;
-                ++after;
+                ++fromCentre;
             }
             r = v->RecNo();
             delete v;
         }
     }
 
-    const int total = before + after + (centreEmpty ? 0 : 1);
+    const int total = before + fromCentre;
     const int shift = n - before;
     if (shift > 0)
         for (int s = 0; s < total; ++s) std::strcpy(slots[s], slots[s + shift]);

@@ -100,6 +100,35 @@ TEST(UserDictNeighbours, WithoutOrdinaryCardsTheSlotsStayAndLongWordsAreCut) {
     EXPECT_EQ(three.Words(), (std::vector<std::string>{"p", longKey.substr(0, 79), "r"}));
 }
 
+// A card whose key word is empty (saved with only its other fields filled) is no word: it never stands
+// in a slot, where it would end the list for its callers.
+TEST(UserDictNeighbours, ACardWithoutKeyWordIsPassedOver) {
+    TestDict dict({"|no key", "a", "b", "|no key either", "c"});
+    struct Case {
+        const char* word;
+        int16_t n;
+        std::vector<std::string> words;
+        int16_t result;
+    };
+    const std::vector<Case> cases = {
+        {"b", 2, {"a", "b", "c"}, 1},
+        {"a", 2, {"a", "b", "c"}, 0},
+        {"zz", 1, {"b", "c"}, 1},
+        {"~", 2, {"a", "b", "c"}, 0}, // folds to the empty text: the nearest card has no key word
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.word << " n " << c.n);
+        Slots slots(c.n);
+        EXPECT_EQ(dict->NeighbourList(c.word, slots.get(), c.n, nullptr, nullptr), c.result);
+        EXPECT_EQ(slots.Words(), c.words);
+        EXPECT_TRUE(slots.AllEmptyFrom(c.words.size()));
+    }
+    TestDict keyless({"|no key", kNames});
+    Slots slots(2);
+    EXPECT_EQ(keyless->NeighbourList("a", slots.get(), 2, nullptr, nullptr), 0);
+    EXPECT_TRUE(slots.AllEmptyFrom(0));
+}
+
 // Word databases (Dutch and English alike) from a list of head words, one concept each.
 void WriteWordDatabases(const wdbtest::ScratchDir& dir, const std::vector<std::string>& words) {
     wdbtest::LexiconBuilder b;
@@ -177,7 +206,7 @@ TEST(MergedWordList, IsTheWindowOfTheUnionOfBothLists) {
         SCOPED_TRACE(testing::Message() << "trial " << trial);
         std::set<std::string, decltype(below)> mainWords(below);
         for (int k = 1 + static_cast<int>(rng() % 25); k > 0; --k) mainWords.insert(randomWord());
-        std::vector<std::string> cards = {kNames, "~@~" + randomWord()};
+        std::vector<std::string> cards = {kNames, "~@~" + randomWord(), "|no key word"};
         for (int k = static_cast<int>(rng() % 25); k > 0; --k)
             cards.push_back(randomWord() + "|" + std::to_string(k));
 
@@ -189,7 +218,7 @@ TEST(MergedWordList, IsTheWindowOfTheUnionOfBothLists) {
         TestDict dict(cards);
 
         std::set<std::string, decltype(below)> all(mainWords);
-        for (std::size_t i = 2; i < cards.size(); ++i) all.insert(cards[i].substr(0, cards[i].find('|')));
+        for (std::size_t i = 3; i < cards.size(); ++i) all.insert(cards[i].substr(0, cards[i].find('|')));
         const std::vector<std::string> merged(all.begin(), all.end());
 
         std::vector<std::string> probes(merged);
