@@ -39,9 +39,11 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
     if (n < 0) n = 0;
     UserCard* centre = Find(word, false);
     if (centre == nullptr) return -1;
+    // The bounds come from a list in key order, so they are compared in key order too: a key word that
+    // folds equal to a bound but sorts after the lower (before the upper) one lies within the bounds.
     // A centre without key word gives its slot to the first word after it.
     const bool keyless = centre->Field(0)[0] == '\0';
-    const bool centreEmpty = keyless || (upper != nullptr && centre->CompareWord(upper) >= 0);
+    const bool centreEmpty = keyless || (upper != nullptr && FoldCompareExact(centre->Field(0), upper) >= 0);
     CopyWord(slots[n], centreEmpty ? "" : centre->Field(0));
     const int32_t centreNo = centre->RecNo();
     delete centre;
@@ -54,7 +56,7 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
     while (before < n) {
         UserCard* v = Prev(r);
         if (v == nullptr) break;
-        if (lower != nullptr && v->CompareWord(lower) <= 0) {
+        if (lower != nullptr && FoldCompareExact(v->Field(0), lower) <= 0) {
             delete v;
             break;
         }
@@ -77,7 +79,7 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
         while (fromCentre <= n) {
             UserCard* v = Next(r);
             if (v == nullptr) break;
-            if (upper != nullptr && v->CompareWord(upper) >= 0) {
+            if (upper != nullptr && FoldCompareExact(v->Field(0), upper) >= 0) {
                 delete v;
                 break;
             }
@@ -120,12 +122,13 @@ int16_t MergedWordList(ConceptLib& library, UserDict& dictionary, const char* wo
     const int16_t j = library.NeighbourList(word, main.get(), n);
     const int mainCount = FilledSlots(main.get(), size);
     // Private words beyond the word database's full window cannot enter the result. The window is full
-    // after its nearest word only when that word is not below the typed one: past the end of the word
-    // list the nearest is the last word, and with n = 0 it would otherwise bound the list at itself.
+    // after its nearest word only when that word is not below the typed one (past the end of the word
+    // list the nearest is the last word, and with n = 0 it would otherwise bound the list at itself) and
+    // n words stand before it: with fewer, the result reaches up to 2n words past its nearest word, beyond
+    // the last word of a word list shorter than the window.
     const char* lower = j == n ? main[0] : nullptr;
-    const char* upper = mainCount > 0 && mainCount - 1 - j == n && FoldCompare(main[j], word) >= 0
-                            ? main[mainCount - 1]
-                            : nullptr;
+    const char* upper =
+        j == n && mainCount - 1 - j == n && FoldCompare(main[j], word) >= 0 ? main[mainCount - 1] : nullptr;
     if (dictionary.NeighbourList(word, own.get(), ownN, lower, upper) < 0) {
         for (int s = 0; s < size; ++s) std::strcpy(slots[s], main[s]);
         return j;

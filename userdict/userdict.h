@@ -127,11 +127,12 @@ public:
 
     // Fills slots (2n + 1 buffers of kNeighbourSize bytes) with the distinct key words around word: at most
     // n before the centre (Find not exact), the centre, at most n after it, each cut to 79 bytes, then
-    // empty slots. Words folded-at-or-below lower and not folded-below upper are left out (null: no bound);
-    // a centre not folded-below upper leaves the centre empty and takes no word after it. A word equal byte
-    // for byte to the word taken just before it is taken once; meta cards and cards without key word never
-    // (a centre without key word leaves its slot to the first word after it). Returns the number of words
-    // before the centre (the centre's index); -1 with the slots untouched when there is no ordinary card.
+    // empty slots. Words at or below lower and not below upper in key order (FoldCompareExact) are left out
+    // (null: no bound); a centre not below upper leaves the centre empty and takes no word after it. A word
+    // equal byte for byte to the word taken just before it is taken once; meta cards and cards without key
+    // word never (a centre without key word leaves its slot to the first word after it). Returns the number
+    // of words before the centre (the centre's index); -1 with the slots untouched when there is no ordinary
+    // card.
     int16_t NeighbourList(const char* word, char slots[][kNeighbourSize], int16_t n, const char* lower,
                           const char* upper);
 

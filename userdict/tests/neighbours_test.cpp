@@ -70,6 +70,7 @@ TEST(UserDictNeighbours, ExampleDictionaryWithBounds) {
         {"q", 2, nullptr, nullptr, {"boom", "peer", "zee"}, 2}, // the field-names card is passed over
         {"zz", 2, nullptr, nullptr, {"boom", "peer", "zee"}, 2},
         {"appel", 2, nullptr, "apen", {"aap"}, 1}, // the centre is beyond the upper bound: left empty
+        {"appel", 2, nullptr, "appel", {"aap", "Appel"}, 1}, // bounds compare in key order: 'Appel' is below
         {"", 2, nullptr, nullptr, {"aap", "Appel", "appel"}, 0},
         {"boom", 0, nullptr, nullptr, {"boom"}, 0},
         {"boom", 15, nullptr, nullptr, {"aap", "Appel", "appel", "boom", "peer", "zee"}, 3},
@@ -169,6 +170,45 @@ TEST(MergedWordList, ExampleDictionaryAmongTheWordDatabaseWords) {
         SCOPED_TRACE(c.word);
         Slots slots(2);
         EXPECT_EQ(MergedWordList(library, **c.dict, c.word, slots.get(), 2), c.result);
+        EXPECT_EQ(slots.Words(), c.words);
+        EXPECT_TRUE(slots.AllEmptyFrom(c.words.size()));
+    }
+}
+
+// Windows at the edges of the word database's list: private words that fold equal to its first or last
+// word but sort after or before it, and a word database shorter than the window.
+TEST(MergedWordList, WordsAtTheEdgesOfTheWordDatabasesWindow) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> mainWords;
+        std::vector<std::string> cards;
+        const char* word;
+        int16_t n;
+        std::vector<std::string> words;
+        int16_t result;
+    };
+    const std::vector<Case> cases = {
+        {"folded equal to the first and the last word",
+         {"cafe", "dak", "ei", "fiets", "gras", "huis"},
+         {"caf\x82", "Gras"},
+         "ei",
+         2,
+         {"caf\x82", "dak", "ei", "fiets", "Gras"},
+         2},
+        {"a word database shorter than the window", {"b", "c", "d"}, {"e"}, "a", 2, {"b", "c", "d", "e"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wdbtest::ScratchDir dir;
+        WriteWordDatabases(dir, c.mainWords);
+        ConceptLib library;
+        library.SetDirectory(dir.Path().c_str());
+        ASSERT_EQ(library.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+        std::vector<std::string> cards = c.cards;
+        cards.push_back(kNames);
+        TestDict dict(cards);
+        Slots slots(c.n);
+        EXPECT_EQ(MergedWordList(library, *dict, c.word, slots.get(), c.n), c.result);
         EXPECT_EQ(slots.Words(), c.words);
         EXPECT_TRUE(slots.AllEmptyFrom(c.words.size()));
     }
