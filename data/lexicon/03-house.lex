@@ -798,7 +798,7 @@ es suéter : 1 g1 k6 m N2
 it maglione : 1 g1 m N3
 
 concept jacket.n 7 4 S*
-nl jack : 1 g4 m N6
+nl jack : 1 g3 m N6
 nl jasje : 1b g3 m N6
 en jacket : 1 m N1
 fr veste : 1 g2 m N1

@@ -538,7 +538,7 @@ it gioco : 1 g1 m N5
 
 concept match.n.sport 7 15 S*
 nl wedstrijd : 1 g4 m N1
-nl match : 1 g4 m N6
+nl match : 1 g4 m N11
 en match : 1 m N2
 en game : 1b m N1
 fr match : 1 g1 m N1

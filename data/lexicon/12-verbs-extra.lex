@@ -92,7 +92,7 @@ it infornare : 1b m V1
 
 concept fry.v 4 3 S*
 nl bakken : 1 m V125
-nl braden : 1b m V1
+nl braden : 1b m V22
 en fry : 1 m V1
 fr faire frire : 1 m V1x103
 de braten : 1 m V19

@@ -728,7 +728,7 @@ es izquierdo : 1 m A1-1
 it sinistro : 1 m A1-1
 
 concept true.a 9 S*
-nl waar : 1 m A3-1
+nl waar : 1 m A3-2
 nl echt : 1b m A1-1
 en true : 1 m A1
 fr vrai : 1 m A1-1

@@ -171,6 +171,7 @@ para("nl", "V", 19, "strong a - oe - a", "dragen, varen, graven", r"a[^aeiou]+en
 para("nl", "V", 20, "strong - ie - (participle vowel of the infinitive)", "vallen, houden, lopen, slapen",
      r"en$")
 para("nl", "V", 21, "strong a - i - a", "hangen, vangen", r"angen$")
+para("nl", "V", 22, "weak past, participle ge + infinitive", "braden, malen, zouten", r"en$")
 for n, w in [(100, "zijn"), (101, "hebben"), (102, "gaan"), (103, "staan"), (104, "slaan"), (105, "doen"),
              (106, "zien"), (107, "komen"), (108, "kunnen"), (109, "mogen"), (110, "moeten"), (111, "willen"),
              (113, "weten"), (114, "zeggen"), (115, "vragen"), (116, "kopen"),

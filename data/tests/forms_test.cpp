@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +15,7 @@ namespace {
 
 enum Language { nl, en, fr, de, es, it };
 
-struct Form {
-    const char* group; // variant name
-    int index;         // form within the group
-    const char* text;  // without its label
-};
+using Form = ExpectedForm;
 
 struct Case {
     Language language;
@@ -30,13 +25,6 @@ struct Case {
     std::vector<Form> forms;
     int alternative = 0;
 };
-
-// The text of a form without a leading "[label] ".
-std::string WithoutLabel(const std::string& form) {
-    if (form.empty() || form[0] != '[') return form;
-    const std::size_t close = form.find("] ");
-    return close == std::string::npos ? form : form.substr(close + 2);
-}
 
 class Forms : public ::testing::Test {
 protected:
@@ -54,15 +42,8 @@ protected:
         return morpher_.Generate(c.alternative);
     }
 
-    // The form (label included) of a group and index, or "<none>".
     std::string FormText(const MEnviron& env, const char* group, int index) {
-        for (int i = 0; i < morpher_.VariantCount(); ++i) {
-            if (std::strcmp(morpher_.VariantName(i), group) != 0) continue;
-            if (index >= morpher_.FormCount(i)) return "<none>";
-            const char* text = env.GetForm(morpher_.FormSlot(i, index));
-            return text ? Utf8(text) : "<none>";
-        }
-        return "<no group " + std::string(group) + ">";
+        return ::FormText(morpher_, env, group, index);
     }
 
     void Check(const std::vector<Case>& cases) {
@@ -132,6 +113,33 @@ TEST_F(Forms, Dutch) {
         {nl, 'V', "V19", "graven", {{"vt", 0, "groef"}, {"vd", 0, "gegraven"}}},
         {nl, 'V', "V20", "houden", {{"vt", 0, "hield"}, {"vt", 3, "hielden"}, {"vd", 0, "gehouden"}}},
         {nl, 'V', "V21", "vangen", {{"vt", 0, "ving"}, {"vd", 0, "gevangen"}}},
+        // A long e behind a vowel: the trema stays after e (cre-ëer), not after i (discussi-eer).
+        {nl,
+         'V',
+         "V1",
+         "creëren",
+         {{"tt", 0, "creëer"},
+          {"tt", 2, "creëert"},
+          {"vt", 0, "creëerde"},
+          {"vd", 0, "gecreëerd"},
+          {"td", 0, "creërend"},
+          {"gw", 0, "creëer"}}},
+        {nl,
+         'V',
+         "V1",
+         "discussiëren",
+         {{"tt", 0, "discussieer"}, {"vt", 3, "discussieerden"}, {"vd", 0, "gediscussieerd"}}},
+        {nl, 'V', "V1", "variëren", {{"tt", 2, "varieert"}, {"vd", 0, "gevarieerd"}}},
+        // A weak past with a strong participle.
+        {nl,
+         'V',
+         "V22",
+         "braden",
+         {{"tt", 0, "braad"},
+          {"tt", 2, "braadt"},
+          {"vt", 0, "braadde"},
+          {"vt", 3, "braadden"},
+          {"vd", 0, "gebraden"}}},
         {nl,
          'V',
          "V100",
@@ -150,6 +158,9 @@ TEST_F(Forms, Dutch) {
         {nl, 'A', "A5-3", "boos", {{"verb", 1, "boze"}, {"vergr", 0, "bozer"}, {"overtr", 0, "boost"}}},
         {nl, 'A', "A3-2", "duur", {{"verb", 1, "dure"}, {"vergr", 0, "duurder"}, {"overtr", 0, "duurst"}}},
         {nl, 'A', "A1-10", "goed", {{"verb", 1, "goede"}, {"vergr", 0, "beter"}, {"overtr", 0, "best"}}},
+        // An e behind a vowel is no schwa: the comparative takes -ër.
+        {nl, 'A', "A6-1", "moe", {{"vergr", 0, "moeër"}, {"vergr", 1, "moeëre"}, {"overtr", 0, "moest"}}},
+        {nl, 'A', "A1-1", "oranje", {{"vergr", 0, "oranjer"}}},
     });
 }
 

@@ -1,0 +1,116 @@
+// The morphology codes and genders that the word databases give their words: a table of words whose
+// forms are known, each looked up in the built database of its language, picked out by a translation
+// (its English word, or its Dutch word for English), and generated with the code the database holds.
+// A word that carries the wrong paradigm (persoon with the plural -en of boek) shows here, whatever the
+// paradigm itself does.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/tests/demo_data.h"
+#include "engine/attributes.h"
+#include "engine/concept.h"
+#include "engine/conceptlib.h"
+#include "morph/morpher.h"
+
+namespace {
+
+enum Language { nl, en, fr, de, es, it };
+
+struct Entry {
+    Language language;
+    const char* word;
+    const char* gloss; // a word of the same concept in English (in Dutch for an English word)
+    std::vector<ExpectedForm> forms;
+    int gender = -1; // the g item the word must carry; -1 leaves it unchecked
+    int alternative = 0;
+};
+
+// A member of a looked-up concept: the database's word with its code, gender and part of speech.
+struct Found {
+    std::string code;
+    int gender;
+    int16_t partOfSpeech;
+};
+
+bool PartHas(const ConceptPart* part, const std::string& word) {
+    for (ConceptMember* m = part ? part->GetFirst() : nullptr; m != nullptr; m = m->GetNext())
+        if (Utf8(m->GetWord()) == word) return true;
+    return false;
+}
+
+class Codes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(ProgramDir().empty()) << "QV_PROGRAM_DIR is not set";
+        lib_.SetDirectory(ProgramDir().c_str());
+        lib_.SetExact(1);
+        morpher_.SetDirectory(ProgramDir().c_str());
+    }
+
+    // The members that spell the entry's word in the concepts that hold its gloss.
+    std::vector<Found> Find(const Entry& e) {
+        std::vector<Found> found;
+        const int16_t target = e.language == en ? nl : en;
+        if (lib_.SelectLanguages(e.language, target) != ConceptLib::kSelected) return found;
+        const int16_t count = lib_.LookUp(Cp437(e.word).c_str());
+        for (int i = 0; i < count; ++i) {
+            if (!PartHas(lib_.GetTargetPart(i), e.gloss)) continue;
+            const Attributes* header = lib_.GetRef(i) ? lib_.GetRef(i)->GetAttributes() : nullptr;
+            for (ConceptMember* m = lib_.GetSourcePart(i)->GetFirst(); m != nullptr; m = m->GetNext()) {
+                if (Utf8(m->GetWord()) != e.word || m->GetMorphology() == nullptr) continue;
+                found.push_back({m->GetMorphology(), m->GetAttributes().NumberOf('g'),
+                                 header ? header->NumberOf('h') : int16_t(0)});
+            }
+        }
+        return found;
+    }
+
+    void Check(const std::vector<Entry>& entries) {
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(std::string(e.word) + " (" + e.gloss + ")");
+            const std::vector<Found> found = Find(e);
+            ASSERT_FALSE(found.empty()) << "no member of that spelling with a morphology code";
+            for (const Found& f : found) {
+                SCOPED_TRACE(f.code);
+                if (e.gender >= 0) {
+                    EXPECT_EQ(f.gender, e.gender);
+                }
+                morpher_.SetLanguage(e.language);
+                morpher_.SetWordClass(f.partOfSpeech);
+                morpher_.SetMorphCode(f.code.c_str());
+                morpher_.SetWord(Cp437(e.word).c_str());
+                std::unique_ptr<MEnviron> env = morpher_.Generate(e.alternative);
+                ASSERT_NE(env, nullptr);
+                for (const ExpectedForm& x : e.forms)
+                    EXPECT_EQ(WithoutLabel(FormText(morpher_, *env, x.group, x.index)), x.text)
+                        << x.group << " " << x.index;
+            }
+        }
+    }
+
+    ConceptLib lib_;
+    Morpher morpher_;
+};
+
+TEST_F(Codes, Dutch) {
+    Check({
+        {nl, "persoon", "person", {{"mv", 0, "personen"}}, 4},
+        {nl, "match", "match", {{"mv", 0, "matches"}}, 4},
+        {nl, "jack", "jacket", {{"mv", 0, "jacks"}}, 3},
+        {nl, "been", "leg", {{"mv", 0, "benen"}}, 3},
+        {nl, "been", "bone", {{"mv", 0, "beenderen"}}, 3},
+        {nl, "stad", "town", {{"mv", 0, "steden"}}, 4},
+        {nl, "kind", "child", {{"mv", 0, "kinderen"}}, 3},
+        {nl, "waar", "true", {{"verb", 1, "ware"}, {"vergr", 0, "waarder"}, {"overtr", 0, "waarst"}}},
+        {nl, "moe", "tired", {{"vergr", 0, "moeër"}}},
+        {nl, "braden", "fry", {{"vt", 0, "braadde"}, {"vd", 0, "gebraden"}}},
+        {nl, "creëren", "create", {{"tt", 0, "creëer"}, {"vd", 0, "gecreëerd"}}},
+        {nl, "lopen", "walk", {{"vt", 0, "liep"}, {"vd", 0, "gelopen"}}},
+    });
+}
+
+} // namespace
