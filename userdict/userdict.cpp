@@ -173,12 +173,23 @@ int UserDict::Update(UserCard* card) {
     if (status != 0) {
         // A failed reread, a card too long to write or a failed unlock would leave the lock held.
         if (db_.IsLocked()) db_.Release();
-        // Status 2: the record was written and only the unlock failed; a second try may have ended it.
-        if (status != 2 || db_.IsLocked()) return 1;
+        // Status 2: the unlock failed, after a write that may have failed too (both wait for the header
+        // lock that another copy can hold). When a second try ended the lock, the change is done only if
+        // the record now reads as card.
+        if (status != 2 || db_.IsLocked() || !StoredAs(*card)) return 1;
     }
     UserCard* listed = CardListCardOf(card->RecNo());
     if (listed != nullptr) *listed = *card;
     return 0;
+}
+
+bool UserDict::StoredAs(const UserCard& card) {
+    UserCard stored;
+    if (db_.GoTo(card.RecNo()) != 0 || Get(stored) != 0) return false;
+    const int slots = stored.FieldCount() > card.FieldCount() ? stored.FieldCount() : card.FieldCount();
+    for (int i = 0; i < slots; ++i)
+        if (std::strcmp(stored.Field(i), card.Field(i)) != 0) return false;
+    return true;
 }
 
 int UserDict::Release(UserCard*) {

@@ -91,7 +91,8 @@ public:
     // Rewrites the locked record from card and releases the lock; on success the card list's card of the
     // same record takes card's texts. 0, or 1 on any failure (card's record is not the locked one, the
     // record cannot be reread or written, card is too long, not open); after a failure this dictionary
-    // holds no lock. A write whose unlock failed counts as done when a second release ends the lock.
+    // holds no lock. A write whose unlock failed counts as done when a second release ends the lock and
+    // the record reads back as card.
     int Update(UserCard* card);
     // Gives up the record lock without writing: 0, or 9 when not open.
     int Release(UserCard* card);
@@ -160,6 +161,8 @@ private:
     // unchanged) when that does not succeed.
     bool StepInto(UserCard& card, int direction);
     UserCard* CardListCardOf(int32_t recno) const;
+    // Whether card's record reads back with card's texts (an absent field and an empty one alike).
+    bool StoredAs(const UserCard& card);
 
     DBFile db_;
     PList<UserCard> cards_;

@@ -303,6 +303,35 @@ TEST(UserDictChanges, AFailedRereadReleasesTheLock) {
     EXPECT_EQ(dict->Release(a.get()), 0);
 }
 
+// A write that fails at any point of an update: the update reports success exactly when the change was
+// stored, holds no lock afterwards either way, and the card list follows only a stored change.
+TEST(UserDictChanges, AnUpdateReportsSuccessOnlyForAStoredChange) {
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message() << "write " << n << " fails");
+        TestDict dict({"a|old", "b|other"});
+        ASSERT_EQ(dict->FillCardList("a"), 1);
+        std::unique_ptr<UserCard> a(dict->Find("a", true)), b(dict->Find("b", true));
+        ASSERT_EQ(dict->Lock(a.get()), 0);
+        a->SetField(1, "new");
+        dos::fail_write_at(n);
+        const int result = dict->Update(a.get());
+        const bool injected = dos::write_count() >= n;
+        dos::fail_write_at(0);
+
+        const std::unique_ptr<UserCard> stored = dict.Read("a|old");
+        ASSERT_NE(stored, nullptr);
+        const bool changed = std::strcmp(stored->Field(1), "new") == 0;
+        EXPECT_EQ(result == 0, changed) << result;
+        EXPECT_STREQ(dict->CardListItem(0)->Field(1), result == 0 ? "new" : "old");
+        EXPECT_EQ(dict->Lock(b.get()), 0); // no lock is left held
+        dict->Release(b.get());
+        if (!injected) {
+            EXPECT_EQ(result, 0);
+            break;
+        }
+    }
+}
+
 TEST(UserDictChanges, InsertResults) {
     TestDict dict;
     UserCard card;
