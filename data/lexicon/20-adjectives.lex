@@ -455,7 +455,7 @@ it semplice : 1 m A2-1
 concept cheap.a 9 11 S*
 nl goedkoop : 1 m A3-1
 en cheap : 1 m A1
-fr bon marché : 1 m A10-1
+fr bon marché : 1 m A10-12
 de billig : 1 m A1-1
 de preiswert : 1 m A1-2
 es barato : 1 m A1-1

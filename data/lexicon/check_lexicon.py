@@ -300,6 +300,7 @@ for n, w in [(50, "vieux"), (51, "fou"), (52, "long"), (53, "doux"), (54, "faux"
 para("fr", "C", 1, "comparison with plus, le plus", "grand, joli, facile")
 word_para("fr", "C", 10, "bon", "meilleur, le meilleur")
 word_para("fr", "C", 11, "mauvais", "pire / plus mauvais")
+word_para("fr", "C", 12, "bon marché", "meilleur marché, le meilleur marché")
 
 # German -----------------------------------------------------------------------------------------
 para("de", "N", 0, "no plural in use (mass nouns, plural-only nouns)", "Milch, Eltern")

@@ -113,4 +113,17 @@ TEST_F(Codes, Dutch) {
     });
 }
 
+TEST_F(Codes, French) {
+    Check({
+        {fr, "bon marché", "cheap", {{"mv", 1, "bon marché"}, {"vergr", 0, "meilleur marché"}}},
+        {fr, "oeil", "eye", {{"mv", 0, "yeux"}}, 1},
+        {fr, "travail", "work", {{"mv", 0, "travaux"}}, 1},
+        {fr, "eau", "water", {{"mv", 0, "eaux"}}, 2},
+        {fr, "feu rouge", "traffic light", {{"mv", 0, "feux rouges"}}, 1},
+        {fr, "nouveau", "new", {{"ev", 0, "nouveau, nouvel"}, {"ev", 1, "nouvelle"}}},
+        {fr, "acheter", "buy", {{"tt", 0, "achète"}, {"tt", 3, "achetons"}}},
+        {fr, "appeler", "call", {{"tt", 0, "appelle"}, {"tk", 0, "appellerai"}}},
+    });
+}
+
 } // namespace

@@ -299,6 +299,14 @@ TEST_F(Forms, French) {
         {fr, 'A', "A8-1", "normal", {{"ev", 1, "normale"}, {"mv", 0, "normaux"}}},
         {fr, 'A', "A13-1", "nouveau", {{"ev", 1, "nouvelle"}, {"mv", 0, "nouveaux"}}},
         {fr, 'A', "A6-10", "bon", {{"ev", 1, "bonne"}, {"vergr", 0, "meilleur"}}},
+        {fr,
+         'A',
+         "A10-12",
+         "bon marché",
+         {{"ev", 1, "bon marché"},
+          {"mv", 0, "bon marché"},
+          {"vergr", 0, "meilleur marché"},
+          {"overtr", 0, "le meilleur marché"}}},
     });
 }
 
