@@ -113,6 +113,21 @@ TEST_F(Codes, Dutch) {
     });
 }
 
+TEST_F(Codes, English) {
+    Check({
+        {en, "person", "persoon", {{"mv", 0, "people"}}},
+        {en, "child", "kind", {{"mv", 0, "children"}}},
+        {en, "knife", "mes", {{"mv", 0, "knives"}}},
+        {en, "mouse", "muis", {{"mv", 0, "mice"}}},
+        {en, "city", "stad", {{"mv", 0, "cities"}}},
+        {en, "lie", "liggen", {{"vt", 0, "lay"}, {"vd", 0, "lain"}, {"td", 0, "lying"}}},
+        {en, "lie", "liegen", {{"vt", 0, "lied"}, {"vd", 0, "lied"}, {"td", 0, "lying"}}},
+        {en, "stop", "stoppen", {{"vt", 0, "stopped"}, {"td", 0, "stopping"}}},
+        {en, "big", "groot", {{"vergr", 0, "bigger"}, {"overtr", 0, "biggest"}}},
+        {en, "beautiful", "mooi", {{"vergr", 0, "more beautiful"}}},
+    });
+}
+
 TEST_F(Codes, French) {
     Check({
         {fr, "bon marché", "cheap", {{"mv", 1, "bon marché"}, {"vergr", 0, "meilleur marché"}}},
