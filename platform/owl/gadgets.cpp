@@ -154,7 +154,11 @@ void TTextGadget::SetText(const char* text) {
 TSize TTextGadget::GetDesiredSize(TDC& dc) {
     TEXTMETRIC tm;
     dc.GetTextMetrics(tm);
-    return {static_cast<int>(NumChars) * tm.tmAveCharWidth + 2 * kBorder + 4, tm.tmHeight + 2 * kBorder};
+    // At least numChars average characters; wider when the text needs it, so a text of wide letters
+    // is not cut at its end.
+    const int width = std::max(static_cast<int>(NumChars) * tm.tmAveCharWidth,
+                               static_cast<int>(dc.GetTextExtent(Text.c_str()).cx));
+    return {width + 2 * kBorder + 4, tm.tmHeight + 2 * kBorder};
 }
 
 void TTextGadget::Paint(TDC& dc) {

@@ -136,6 +136,16 @@ TEST_F(GadgetsTest, StatusBarTextGadgetsGoLeftOfTheMessageAreaInOrder) {
     dc.GetTextMetrics(tm);
     EXPECT_GE(noun->GetBounds().Width(), 9 * tm.tmAveCharWidth);
     EXPECT_LT(noun->GetBounds().Width(), 9 * tm.tmAveCharWidth + 16);
+    // A text of wide letters widens its gadget so that none of it is cut.
+    const char* wide = "WWWWMMMM";
+    auto* wideGadget = new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, 8, wide);
+    frame.statusBar->Insert(*wideGadget);
+    frame.statusBar->LayoutSession();
+    ASSERT_GT(dc.GetTextExtent(wide).cx, 8 * tm.tmAveCharWidth);
+    EXPECT_GE(wideGadget->GetBounds().Width(), dc.GetTextExtent(wide).cx);
+    EXPECT_EQ(frame.statusBar->Remove(*wideGadget), wideGadget);
+    delete wideGadget;
+    frame.statusBar->LayoutSession();
     // The message area takes the rest.
     EXPECT_EQ(gadgets[2]->GetBounds().left, plural->GetBounds().right);
     EXPECT_GT(gadgets[2]->GetBounds().Width(), 100);
