@@ -7,8 +7,13 @@ function(qv_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   # The environment goes through a runner: a list given to gtest_discover_tests as ENVIRONMENT reaches
   # the tests cut to its first entry. The runner serves the discovery run as well.
-  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;QV_PROGRAM_DIR=${QV_PROGRAM_DIR};QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(env QT_QPA_PLATFORM=offscreen QV_PROGRAM_DIR=${QV_PROGRAM_DIR} QV_SOURCE_DIR=${PROJECT_SOURCE_DIR})
+  if(QV_SANITIZE)
+    # Leaks inside the system's font libraries are not the program's; see cmake/lsan.supp.
+    list(APPEND env LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp
+                    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+  endif()
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
