@@ -82,7 +82,8 @@ int32_t UserDict::Import(std::istream& in) {
 int32_t UserDict::CopyCardsFrom(UserDict& other) {
     if (&other == this) return -999;
     UserCard* card = other.First();
-    if (card != nullptr && card->FieldCount() == 0) { // the empty record of a database without any
+    // The empty record of a database without any has no record number; a stored card without fields has.
+    if (card != nullptr && card->FieldCount() == 0 && card->RecNo() < 1) {
         delete card;
         card = nullptr;
     }

@@ -247,6 +247,15 @@ TEST(WordListCopy, CopyCardsFrom) {
     EXPECT_EQ(Walk(*target), (std::vector<std::string>{"a | 1", "b | 2"}));
     EXPECT_EQ(target->Count(), 3);
 
+    // A card without any field is a card too, also when it comes first.
+    TestDict blank;
+    UserCard none;
+    ASSERT_EQ(blank->Insert(none), 0);
+    blank.Add("c|3");
+    EXPECT_EQ(target->CopyCardsFrom(*blank), 2);
+    EXPECT_EQ(target->Count(), 5);
+    EXPECT_NE(std::unique_ptr<UserCard>(target->Find("c", true)), nullptr);
+
     TestDict names({kNames});
     EXPECT_EQ(target->CopyCardsFrom(*names), -2);
     TestDict nothing;
