@@ -1,5 +1,7 @@
 #include "app/resources.h"
 
+#include "app/logopicture.h"
+
 #include "platform/owl/gdi.h"
 #include "platform/owl/module.h"
 #include "platform/win/messages.h"
@@ -102,62 +104,6 @@ TBitmapData ProgramIcon() {
                      "....#wwwwwwwwwwwwwwwwwwwwwwww#..", "....##########################..",
                      "................................", "................................"},
                     kGlyphPalette, 0x00000000);
-}
-
-// 920: the logo picture, 350 x 211. Its left 200 columns (what the logo window and the dialogs show)
-// hold an open book under the program's name; the rest holds the six languages.
-TBitmapData LogoPicture() {
-    constexpr int kW = 350, kH = 211;
-    TBitmap picture(kW, kH);
-    {
-        TMemoryDC dc;
-        dc.SelectObject(picture);
-        for (int y = 0; y < kH; ++y) {
-            int t = y * 255 / (kH - 1);
-            dc.FillRect(TRect(0, y, kW, y + 1),
-                        TBrush(TColor(20 + t * 30 / 255, 40 + t * 60 / 255, 110 + t * 70 / 255)));
-        }
-        dc.SetBkMode(TRANSPARENT);
-        dc.SetTextColor(TColor::White);
-        TFont title("Times Roman", 44, 0, 0, 0, 700);
-        dc.SelectObject(title);
-        TSize ext = dc.GetTextExtent("Quilvera");
-        dc.TextOut((200 - ext.cx) / 2, 10, "Quilvera");
-        // The open book: two pages with lines of text and a red spine.
-        TRect left(28, 84, 98, 172), right(102, 84, 172, 172);
-        dc.FillRect(left.InflatedBy(2, 2), TBrush(TColor(90, 60, 30)));
-        dc.FillRect(right.InflatedBy(2, 2), TBrush(TColor(90, 60, 30)));
-        dc.FillRect(left, TBrush(TColor(250, 246, 232)));
-        dc.FillRect(right, TBrush(TColor(250, 246, 232)));
-        dc.FillRect(TRect(98, 80, 102, 176), TBrush(TColor(180, 30, 30)));
-        for (int y = 94; y < 166; y += 9) {
-            dc.FillRect(TRect(left.left + 8, y, left.right - 8 - (y % 3) * 6, y + 2), TBrush(TColor::Gray));
-            dc.FillRect(TRect(right.left + 8, y, right.right - 8 - (y % 4) * 5, y + 2), TBrush(TColor::Gray));
-        }
-        TFont small("Times Roman", 14, 0, 0, 0, 400, 0, 1);
-        dc.SelectObject(small);
-        const char* motto = "woordenboek - thesaurus - morfologie";
-        ext = dc.GetTextExtent(motto);
-        dc.TextOut(std::max(2, (200 - ext.cx) / 2), 184, motto);
-        TFont names("system", 16, 0, 0, 0, 700);
-        dc.SelectObject(names);
-        const char* languages[] = {"Nederlands", "Engels", "Frans", "Duits", "Spaans", "Italiaans"};
-        for (int i = 0; i < 6; ++i) dc.TextOut(222, 24 + i * 28, languages[i]);
-        dc.RestoreFont();
-        dc.RestoreBitmap();
-    }
-    TBitmapData b;
-    b.Width = kW;
-    b.Height = kH;
-    b.Pixels.resize(static_cast<size_t>(kW) * kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            TColor c = picture.GetPixel(x, y);
-            b.Pixels[static_cast<size_t>(y) * kW + x] = 0xFF000000u | (static_cast<uint32_t>(c.Red()) << 16) |
-                                                        (static_cast<uint32_t>(c.Green()) << 8) |
-                                                        static_cast<uint32_t>(c.Blue());
-        }
-    return b;
 }
 
 TMenuItemTemplate Item(const char* text, int id, UINT flags = 0) {

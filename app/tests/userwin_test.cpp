@@ -32,10 +32,6 @@
 #include <string>
 #include <vector>
 
-// The app's tests are not linked with the platform's test-support library; its second running copy is
-// compiled in here.
-#include "platform/dos/tests/support/child.cpp"
-
 namespace {
 
 namespace fs = std::filesystem;
