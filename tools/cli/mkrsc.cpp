@@ -1,5 +1,6 @@
 // mkrsc: builds the resource file "quilvera.rsc" from readable sources (format in tools/rscsource.h).
 
+#include "tools/fileio.h"
 #include "tools/rscsource.h"
 #include "tools/rscwriter.h"
 
@@ -17,20 +18,6 @@ const char kUsage[] = "usage: mkrsc [-o OUT] [--lines-per-block N] [--letter-tab
                       "  texts of [part0] .. [part5] sections; the texts are stored in code page 437.\n";
 
 const char kPreamble[] = "Quilvera resource texts\r\n";
-
-bool ReadAll(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-bool WriteAll(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/fileio.h"
 #include "tools/mrfasm.h"
 
 namespace {
@@ -18,20 +19,6 @@ const char kUsage[] =
     "  Assembles the books of the SOURCE files into the morphology file OUT (default: the first\n"
     "  SOURCE with the extension .mrf), or with --image the one book into a bare book image.\n"
     "  --disasm prints a morphology file or book image in the source notation.\n";
-
-bool ReadAll(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-bool WriteAll(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
-}
 
 std::string DefaultOutput(const std::string& source) {
     const std::size_t slash = source.find_last_of('/');
