@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -208,6 +209,34 @@ TEST(UserDictFieldNames, ALockedNamesCardIsNotChanged) {
     EXPECT_EQ(dict->SetFieldName(0, "Key:"), 0);
     dict->GetFieldName(0, name, 40);
     EXPECT_STREQ(name, "Key:");
+}
+
+// A write that fails at any point of a change of the field-names card: the name is changed exactly when
+// the result is 0, a refused lock gives 1 and a failed rewrite 3, and no lock is left held.
+TEST(UserDictFieldNames, AFailedRewriteIsReported) {
+    std::vector<int> results;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message() << "write " << n << " fails");
+        TestDict dict({kNames, "huis|house"});
+        dos::fail_write_at(n);
+        const int result = dict->SetFieldName(0, "Key:");
+        const bool injected = dos::write_count() >= n;
+        dos::fail_write_at(0);
+        results.push_back(result);
+
+        char name[40];
+        ASSERT_EQ(dict->GetFieldName(0, name, 40), 0);
+        EXPECT_STREQ(name, result == 0 ? "Key:" : "Zoekwoord:") << result;
+        EXPECT_TRUE(result == 0 || result == 1 || result == 3) << result;
+        std::unique_ptr<UserCard> huis(dict->Find("huis", true));
+        EXPECT_EQ(dict->Lock(huis.get()), 0); // no lock is left held
+        dict->Release(huis.get());
+        if (!injected) {
+            EXPECT_EQ(result, 0);
+            break;
+        }
+    }
+    EXPECT_NE(std::find(results.begin(), results.end(), 3), results.end());
 }
 
 TEST(UserDictChanges, OneLockAtATimeAndUpdateReleasesIt) {
