@@ -130,7 +130,7 @@ nl ouder : 1 g4 m N6
 en parent : 1 m N1
 fr parent : 1 g1 m N1
 de Elternteil : 1 g3 m N1
-de Eltern : 1 n1 m N0
+de Eltern : 1 n1 m N19
 es padres : 1 g1 n1 m N0
 it genitore : 1 g1 m N3
 
@@ -469,7 +469,7 @@ nl mensen : 1 n1 m N0
 nl lui : 1 n1 l1 m N0
 en people : 1 n1 m N0
 fr gens : 1 g1 n1 m N0
-de Leute : 1 n1 m N0
+de Leute : 1 n1 m N19
 es gente : 1 g2 m N0
 it gente : 1 g2 m N0
 

@@ -424,7 +424,7 @@ concept headache.n 7 2 S*
 nl hoofdpijn : 1 g4 m N0
 en headache : 1 m N1
 fr mal de tête : 1 g1 m N1x3
-de Kopfschmerzen : 1 n1 m N0
+de Kopfschmerzen : 1 n1 m N19
 de Kopfweh : 1 g3 l1 m N0
 es dolor de cabeza : 1 g1 m N1x2
 it mal di testa : 1 g1 m N0

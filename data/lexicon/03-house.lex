@@ -735,7 +735,7 @@ en clothes : 1 n1 m N0
 en clothing : 1 m N0
 fr vêtements : 1 g1 n1 m N0
 de Kleidung : 1 g2 m N0
-de Kleider : 1 n1 m N0
+de Kleider : 1 n1 m N19
 es ropa : 1 g2 m N0
 it vestiti : 1 g1 n1 m N0
 it abbigliamento : 1 g1 m N0

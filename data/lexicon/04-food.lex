@@ -309,7 +309,7 @@ concept pasta.n 7 3 S*
 nl pasta : 1 g4 m N7
 en pasta : 1 m N0
 fr pâtes : 1 g2 n1 m N0
-de Nudeln : 1 n1 m N0
+de Nudeln : 1 n1 m N19
 de Pasta : 1 g2 m N0
 es pasta : 1 g2 m N1
 it pasta : 1 g2 m N2
@@ -331,8 +331,8 @@ en chips : 1 k2 n1 m N0
 en French fries : 1 k3 n1 m N0
 en fries : 1 k3 n1 m N0
 fr frites : 1 g2 n1 m N0
-de Pommes frites : 1 n1 m N0
-de Pommes : 1 n1 l1 m N0
+de Pommes frites : 1 n1 m N19
+de Pommes : 1 n1 l1 m N19
 es patatas fritas : 1 g2 n1 k7 m N0
 es papas fritas : 1 g2 n1 k6 m N0
 it patatine fritte : 1 g2 n1 m N0
@@ -579,7 +579,7 @@ en sweets : 1 k2 n1 m N0
 en candy : 1 k3 m N0
 fr bonbon : 1 g1 m N1
 fr friandise : 1b g2 m N1
-de Süßigkeiten : 1 n1 m N0
+de Süßigkeiten : 1 n1 m N19
 de Bonbon : 1 g1 m N7
 es caramelo : 1 g1 m N1
 es golosina : 1 g2 m N1

@@ -596,7 +596,7 @@ concept lake.n 7 9
 nl meer : 1 g3 m N3
 en lake : 1 m N1
 fr lac : 1 g1 m N1
-de See : 1 g1 m N5
+de See : 1 g1 m N205
 es lago : 1 g1 m N1
 it lago : 1 g1 m N5
 

@@ -491,7 +491,7 @@ en holidays : 1 k2 n1 m N0
 en vacation : 1 k3 m N1
 fr vacances : 1 g2 n1 m N0
 de Urlaub : 1 g1 m N1
-de Ferien : 1b n1 m N0
+de Ferien : 1b n1 m N19
 es vacaciones : 1 g2 n1 m N0
 it vacanza : 1 g2 m N2
 it ferie : 1b g2 n1 m N0

@@ -424,7 +424,7 @@ nl Kerstmis : 1 g4 m N0
 nl kerst : 1 g4 m N0
 en Christmas : 1 m N2
 fr Noël : 1 g1 m N1
-de Weihnachten : 1 g3 m N0
+de Weihnachten : 1 n1 m N19
 es Navidad : 1 g2 m N2
 it Natale : 1 g1 m N3
 
@@ -432,6 +432,6 @@ concept easter.n 7 20
 nl Pasen : 1 g3 m N0
 en Easter : 1 m N1
 fr Pâques : 1 g2 n1 m N0
-de Ostern : 1 n1 m N0
+de Ostern : 1 n1 m N19
 es Pascua : 1 g2 m N1
 it Pasqua : 1 g2 m N2

@@ -425,7 +425,7 @@ nl bericht : 1b g3 m N1
 en news : 1 n2 m N0
 fr nouvelles : 1 g2 n1 m N0
 fr informations : 1 g2 n1 m N0
-de Nachrichten : 1 n1 m N0
+de Nachrichten : 1 n1 m N19
 de Neuigkeit : 1b g2 m N5
 es noticias : 1 g2 n1 m N0
 it notizie : 1 g2 n1 m N0

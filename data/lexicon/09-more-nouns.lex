@@ -57,7 +57,7 @@ en Netherlands : 1 n1 m N0
 en Holland : 1b m N0
 fr Pays-Bas : 1 g1 n1 m N0
 fr Hollande : 1b g2 m N0
-de Niederlande : 1 n1 m N0
+de Niederlande : 1 n1 m N19
 de Holland : 1b g3 m N0
 es Países Bajos : 1 g1 n1 m N0
 es Holanda : 1b g2 m N0

@@ -290,7 +290,7 @@ en break : 1 m V139
 fr casser : 1 m V1
 fr briser : 1 l2 m V1
 de brechen : 1 p3 m V16
-de kaputtmachen : 1 l1 m V7!1
+de kaputtmachen : 1 l1 m V6!1
 es romper : 1 m V135
 it rompere : 1 m V151
 
@@ -871,7 +871,7 @@ nl aanraken : 1 m V3!1
 en touch : 1 m V1
 fr toucher : 1 m V1
 de berühren : 1 m V501
-de anfassen : 1 m V3!1
+de anfassen : 1 m V2!1
 es tocar : 1 m V13
 it toccare : 1 m V2
 

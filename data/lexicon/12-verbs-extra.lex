@@ -24,7 +24,7 @@ nl voortzetten : 1 m V5!1
 en continue : 1 m V1
 en go on : 1 m V1x103
 fr continuer : 1 m V1
-de weitermachen : 1 m V5!1
+de weitermachen : 1 m V6!1
 de fortsetzen : 1 m V4!1
 es continuar : 1 m V21
 es seguir : 1 m V127
@@ -134,7 +134,7 @@ fr geler : 1 m V4
 fr congeler : 1b m V4
 de frieren : 1 m V13
 de gefrieren : 1 m V513
-de einfrieren : 1b m V4!13
+de einfrieren : 1b m V3!13
 es helar : 1 m V4
 es congelar : 1 m V1
 it gelare : 1 p3 m V1
@@ -333,7 +333,7 @@ concept light.v.fire 4
 nl aansteken : 1 m V3!17
 en light : 1 m V170
 fr allumer : 1 m V1
-de anzünden : 1 m V3!1
+de anzünden : 1 m V2!1
 es encender : 1 m V5
 it accendere : 1 m V139
 

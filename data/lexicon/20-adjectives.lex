@@ -293,7 +293,7 @@ nl kwaad : 1 m A3-1
 en angry : 1 m A1
 fr fâché : 1 m A1-1
 de böse : 1 m A1-2
-de wütend : 1 m A1-2
+de wütend : 1 m A1-1
 de sauer : 1 l1 m A2-6
 es enfadado : 1 k7 m A1-1
 es enojado : 1 k6 m A1-1

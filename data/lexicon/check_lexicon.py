@@ -303,7 +303,7 @@ word_para("fr", "C", 11, "mauvais", "pire / plus mauvais")
 word_para("fr", "C", 12, "bon marché", "meilleur marché, le meilleur marché")
 
 # German -----------------------------------------------------------------------------------------
-para("de", "N", 0, "no plural in use (mass nouns, plural-only nouns)", "Milch, Eltern")
+para("de", "N", 0, "no plural in use (mass nouns)", "Milch, Geld, Obst")
 para("de", "N", 1, "plural -e", "Tag, Hund, Tisch, Jahr")
 para("de", "N", 2, "plural umlaut + -e", "Hand, Baum, Stuhl, Zug", r"[AOUaou][^äöü]*$")
 para("de", "N", 3, "plural -er, umlaut where possible", "Haus, Buch, Mann, Kind")
@@ -322,6 +322,7 @@ para("de", "N", 15, "-a, -um, -us become -en", "Museum, Thema, Firma, Datum", r"
 para("de", "N", 16, "declined like an adjective", "Erwachsene, Deutsche, Bekannte", r"e$")
 word_para("de", "N", 17, "Herz", "Herzens, Herzen")
 para("de", "N", 18, "-mann, plural -leute", "Kaufmann, Fachmann", r"mann$")
+para("de", "N", 19, "plural only: the plural declined, no singular", "Eltern, Leute, Ferien")
 
 para("de", "V", 1, "weak (-te, ge-...-t)", "machen, spielen, arbeiten, wandern", r"n$")
 para("de", "V", 11, "strong ei - ie - ie", "bleiben, schreiben, steigen", r"ei[^aeiou]*en$")
@@ -492,6 +493,7 @@ word_para("it", "C", 12, "grande", "maggiore, massimo")
 word_para("it", "C", 13, "piccolo", "minore, minimo")
 
 NO_GE = {"nl", "de"}  # languages with the V500 + n variants
+GENDER_GIVEN = {"de"}  # languages with the N100 + n and N200 + n variants
 
 # ---------------------------------------------------------------------------------------------
 
@@ -774,6 +776,9 @@ class Checker:
         if num not in table and lang in NO_GE and cls == "V" and num - 500 in table:
             num -= 500
             no_ge = True
+        if num not in table and lang in GENDER_GIVEN and cls == "N" and 100 <= num < 300 \
+                and num % 100 in table:
+            num %= 100  # paradigm n with the gender given: 100 + n feminine, 200 + n masculine or neuter
         if num not in table:
             self.error(where, f"'{field}': no {lang} paradigm {cls}{num} for '{word}'")
             return
@@ -877,7 +882,8 @@ def is_compound(lang, cls, num):
     entry = P[lang][cls].get(num)
     if entry is None:
         return False
-    if any(k in entry[0] for k in ("not inflected", "not declined", "no plural", "plural unchanged")):
+    if any(k in entry[0] for k in ("not inflected", "not declined", "no plural", "plural unchanged",
+                                   "plural only")):
         return True
     return entry[2] is not None and " " in entry[2]
 
@@ -947,6 +953,11 @@ def print_tables():
                         continue
                     desc = "irregular" if desc == "word-specific" else "irregular: " + desc
                 print(f"| {letter}{num} | {desc} | {ex} |")
+            if cls == "N" and lang in GENDER_GIVEN:
+                print()
+                print("N100 + n: paradigm n for a feminine noun, N200 + n for a masculine or neuter one, "
+                      "whatever the word looks like (the genitive singular follows the gender), "
+                      "e.g. N205 der See (lake), N105 die See (sea).")
             if irregular_verbs:
                 print(f"| V{irregular_verbs[0].split()[0][1:]}.. | irregular verbs, one paradigm each | see below |")
                 print()

@@ -141,4 +141,25 @@ TEST_F(Codes, French) {
     });
 }
 
+TEST_F(Codes, German) {
+    Check({
+        {de, "Chef", "boss", {{"ev", 1, "Chefs"}, {"mv", 0, "Chefs"}}, 1},
+        {de, "See", "lake", {{"ev", 1, "Sees"}, {"mv", 0, "Seen"}}, 1},
+        {de, "See", "sea", {{"ev", 1, "See"}, {"mv", 0, "Seen"}}, 2},
+        {de, "Bank", "bench", {{"ev", 1, "Bank"}, {"mv", 0, "Bänke"}}, 2},
+        {de, "Bank", "bank", {{"mv", 0, "Banken"}}, 2},
+        {de, "Eltern", "parent", {{"ev", 0, "-"}, {"mv", 0, "Eltern"}}},
+        {de, "Leute", "people", {{"mv", 2, "Leuten"}}},
+        {de, "Weihnachten", "Christmas", {{"ev", 0, "-"}, {"mv", 1, "Weihnachten"}}},
+        {de, "anfassen", "touch", {{"tt", 0, "fasse an"}, {"vd", 0, "angefasst"}}},
+        {de, "anzünden", "light", {{"tt", 2, "zündet an"}, {"vd", 0, "angezündet"}}},
+        {de, "einfrieren", "freeze", {{"vt", 0, "fror ein"}, {"vd", 0, "eingefroren"}}},
+        {de, "kaputtmachen", "break", {{"tt", 0, "mache kaputt"}, {"vd", 0, "kaputtgemacht"}}},
+        {de, "weitermachen", "continue", {{"tt", 0, "mache weiter"}, {"vd", 0, "weitergemacht"}}},
+        {de, "aufstehen", "get up", {{"tt", 0, "stehe auf"}, {"vd", 0, "aufgestanden"}}},
+        {de, "wütend", "angry", {{"vergr", 0, "wütender"}, {"overtr", 0, "am wütendsten"}}},
+        {de, "schwören", "swear", {{"vt", 0, "schwor"}, {"vd", 0, "geschworen"}}},
+    });
+}
+
 } // namespace
