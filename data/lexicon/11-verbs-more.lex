@@ -630,7 +630,7 @@ en forbid : 1 m V187
 fr interdire : 1 m V137
 fr défendre : 1b m V20
 de verbieten : 1 m V513
-es prohibir : 1 m V3
+es prohibir : 1 m V24
 it proibire : 1 m V21
 it vietare : 1 m V1
 

@@ -76,7 +76,7 @@ fr battre : 1 m V26
 fr vaincre : 1 m V128
 de schlagen : 1 m V18
 de besiegen : 1 m V501
-es vencer : 1 m V2
+es vencer : 1 m V23
 es derrotar : 1 m V1
 it battere : 1 m V10
 it vincere : 1b m V149

@@ -384,7 +384,8 @@ para("es", "V", 8, "-er, o becomes ue", "mover, llover, doler", r"o[^aeiou]+er$"
 para("es", "V", 9, "-ir, o becomes ue / u", "dormir", r"o[^aeiou]+ir$")
 para("es", "V", 10, "-ir, e becomes i", "pedir, servir, repetir, vestir", r"e[^aeiou]+ir$")
 para("es", "V", 11, "-cer, -cir: -zco in the first person", "conocer, parecer, ofrecer", r"[aeiou]c(er|ir)$")
-para("es", "V", 12, "-uir: y inserted", "construir, destruir, incluir", r"uir$")
+para("es", "V", 12, "-uir: y inserted (no written accent on the monosyllables hui, huis)",
+     "construir, incluir, huir", r"uir$")
 para("es", "V", 13, "-car: c becomes qu before e", "buscar, tocar, explicar", r"car$")
 para("es", "V", 14, "-gar: g becomes gu before e", "llegar, pagar, jugar", r"gar$")
 para("es", "V", 15, "-zar: z becomes c before e", "cruzar, organizar", r"zar$")
@@ -392,9 +393,13 @@ para("es", "V", 16, "-ger, -gir: g becomes j before a, o", "coger, escoger, diri
 para("es", "V", 17, "-ar, e becomes ie, z becomes c before e", "empezar, comenzar", r"e[^aeiou]*zar$")
 para("es", "V", 18, "-ar, o becomes ue, z becomes c before e", "almorzar", r"orzar$")
 para("es", "V", 19, "-ar, o becomes ue, g becomes gu before e", "colgar, rogar", r"o[^aeiou]*gar$")
-para("es", "V", 20, "-iar with stressed í", "enviar, esquiar, confiar", r"iar$")
+para("es", "V", 20, "-iar with stressed í (no written accent on the monosyllables guie, guio)",
+     "enviar, esquiar, guiar", r"iar$")
 para("es", "V", 21, "-uar with stressed ú", "continuar, actuar", r"uar$")
 para("es", "V", 22, "-eer: y in the third persons of the past", "leer, creer, poseer", r"eer$")
+para("es", "V", 23, "-cer, -cir after a consonant: c becomes z before o", "vencer, convencer, esparcir",
+     r"[^aeiou]c(er|ir)$")
+para("es", "V", 24, "-ir with a stressed í or ú in the stem", "prohibir, reunir", r"[iu][^aeiou]*ir$")
 for n, w in [(100, "ser"), (101, "estar"), (102, "haber"), (103, "tener"), (104, "ir"), (105, "hacer"),
              (106, "decir"), (107, "poder"), (108, "poner"), (109, "querer"), (110, "saber"), (111, "venir"),
              (112, "dar"), (113, "ver"), (114, "salir"), (115, "traer"), (116, "caer"), (117, "oír"),

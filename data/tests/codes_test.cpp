@@ -162,4 +162,20 @@ TEST_F(Codes, German) {
     });
 }
 
+TEST_F(Codes, Spanish) {
+    Check({
+        {es, "vencer", "defeat", {{"tt", 0, "venzo"}, {"indef", 0, "vencí"}}},
+        {es, "prohibir", "forbid", {{"tt", 0, "prohíbo"}, {"tt", 3, "prohibimos"}}},
+        {es, "prever", "expect", {{"tt", 2, "prevé"}, {"vd", 0, "previsto"}}},
+        {es, "guiar", "guide", {{"tt", 0, "guío"}, {"indef", 2, "guio"}}},
+        {es, "huir", "flee", {{"indef", 2, "huyó"}, {"ger", 0, "huyendo"}}},
+        {es, "pensar", "think", {{"tt", 0, "pienso"}, {"tt", 3, "pensamos"}}},
+        {es, "jugar", "play", {{"tt", 0, "juego"}, {"indef", 0, "jugué"}}},
+        {es, "ciudad", "town", {{"mv", 0, "ciudades"}}, 2},
+        {es, "lápiz", "pencil", {{"mv", 0, "lápices"}}, 1},
+        {es, "canción", "song", {{"mv", 0, "canciones"}}, 2},
+        {es, "joven", "young", {{"mv", 0, "jóvenes"}}},
+    });
+}
+
 } // namespace
