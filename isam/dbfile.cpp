@@ -372,7 +372,9 @@ int DBFile::Update(DBRecord* record) {
     int length = record->PackedSize();
     status_ = isam_update_var(handle_, buffer_, length) == length ? 0 : 1;
     int kept = status_;
-    if (UnlockRecord() != 0) kept = 2;
+    // 2 says the record was written and only its release failed; a failed write stays 1 whatever
+    // the release does, so that no caller takes a lost change for a stored one.
+    if (UnlockRecord() != 0 && kept == 0) kept = 2;
     status_ = static_cast<int16_t>(kept);
     if (flush_after_change_) Flush();
     return status_;

@@ -317,6 +317,32 @@ TEST_F(DBFileTest, LockUpdateReleaseStatuses) {
     EXPECT_EQ(db->Update(nullptr), 0); // the status is returned unchanged
 }
 
+TEST_F(DBFileTest, AnUpdateReportsAWriteOnlyForAStoredChange) {
+    // From the n-th write of an update on, every write fails: the record's write, and with it the
+    // release's write of the lock table. Status 0 or 2 (written, only the release failed) must mean
+    // that the change is stored.
+    for (int n = 1; n <= 12; ++n) {
+        SCOPED_TRACE(testing::Message() << "writes fail from the " << n << "th on");
+        auto copy = open_db(dir.file("update" + std::to_string(n)), 0x002);
+        ASSERT_TRUE(copy->IsOpen());
+        Card a{"a", "old a"};
+        ASSERT_EQ(copy->Insert(a), 0);
+        ASSERT_EQ(copy->Lock(&a), 0);
+        a.fields[1] = "new a";
+        dos::fail_writes_from(n);
+        int status = copy->Update(&a);
+        dos::fail_write_at(0);
+        copy->Release();
+        copy.reset();
+        auto again = open_db(dir.file("update" + std::to_string(n)), 0x002);
+        Card back;
+        Card key{"a"};
+        ASSERT_EQ(again->Find(key, back, 1), 0);
+        const bool stored = back.second() == "new a";
+        EXPECT_EQ(stored, status == 0 || status == 2) << "status " << status;
+    }
+}
+
 TEST_F(DBFileTest, DeleteStatuses) {
     Card a = add("a", "1");
     Card b = add("b", "2");

@@ -28,15 +28,19 @@ int set_byte0_lock(int handle, short type) {
     return 0;
 }
 
-// Test seam: the write that fail_write_at names fails.
+// Test seam: the write that fail_write_at names fails (and, after fail_writes_from, every later one).
 int g_fail_write = 0;
 int g_write_count = 0;
+bool g_fail_later_writes = false;
 
 bool injected_write_failure() {
     ++g_write_count;
-    if (g_fail_write == 0 || g_write_count != g_fail_write) return false;
-    g_fail_write = 0;
-    return true;
+    if (g_fail_write == 0 || g_write_count < g_fail_write) return false;
+    if (g_write_count == g_fail_write || g_fail_later_writes) {
+        if (!g_fail_later_writes) g_fail_write = 0;
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -212,7 +216,13 @@ int set_env(const char* name, const char* value) {
 
 void fail_write_at(int n) {
     g_fail_write = n > 0 ? n : 0;
+    g_fail_later_writes = false;
     g_write_count = 0;
+}
+
+void fail_writes_from(int n) {
+    fail_write_at(n);
+    g_fail_later_writes = g_fail_write != 0;
 }
 
 int write_count() {

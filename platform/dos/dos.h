@@ -131,6 +131,10 @@ std::string owner_registry_dir();
 // anything: it returns -1. Later writes work again. 0 turns the seam off.
 void fail_write_at(int n);
 
+// Makes the n-th write from now and every write after it fail, until fail_write_at turns the seam
+// off or moves it.
+void fail_writes_from(int n);
+
 // Writes since the last fail_write_at call (the failed one included).
 int write_count();
 
