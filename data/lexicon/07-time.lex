@@ -233,7 +233,7 @@ en weekend : 1 m N1
 fr week-end : 1 g1 m N1
 de Wochenende : 1 g3 m N4
 es fin de semana : 1 g1 m N1x2
-it fine settimana : 1 g1 m N0
+it fine settimana : 1 g1 m N4
 it weekend : 1 g1 m N4
 
 concept month.n 7 14

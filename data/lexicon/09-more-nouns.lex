@@ -136,7 +136,7 @@ de Mitglied : 1 g3 m N3
 es miembro : 1 g1 m N1
 es socio : 1b g1 m N1
 it membro : 1 g1 m N1
-it socio : 1b g1 m N1
+it socio : 1b g1 m N10
 
 concept lid.n 7 5 S*
 nl deksel : 1 g5 m N6

@@ -762,7 +762,7 @@ en fill : 1 m V1
 fr remplir : 1 m V10
 de füllen : 1 m V1
 es llenar : 1 m V1
-it riempire : 1 m V20
+it riempire : 1 m V173
 
 concept hide.v 4 S*
 nl verstoppen : 1 m V501

@@ -459,7 +459,7 @@ para("it", "V", 3, "-ciare, -giare: i dropped before e, i", "cominciare, mangiar
 para("it", "V", 4, "-iare, unstressed i", "studiare, cambiare, sbagliare", r"iare$")
 para("it", "V", 5, "-iare, stressed i", "inviare, sciare", r"iare$")
 para("it", "V", 10, "-ere", "credere, vendere, ricevere", r"ere$")
-para("it", "V", 20, "-ire", "dormire, partire, sentire", r"ire$")
+para("it", "V", 20, "-ire (c kept soft before o: cucio)", "dormire, partire, sentire, cucire", r"ire$")
 para("it", "V", 21, "-ire with -isc-", "finire, capire, preferire", r"ire$")
 para("it", "V", 22, "-durre", "tradurre, produrre, condurre", r"durre$")
 para("it", "V", 23, "-frire", "offrire, soffrire", r"frire$")
@@ -478,7 +478,7 @@ for n, w in [(100, "essere"), (101, "avere"), (102, "andare"), (103, "fare"), (1
              (155, "tacere"), (156, "valere"), (157, "parere"), (158, "togliere"), (159, "cogliere"),
              (160, "dipingere"), (161, "spingere"), (164, "scendere"),
              (165, "mordere"), (166, "ardere"), (167, "fingere"), (168, "giungere"), (169, "piovere"),
-             (170, "risolvere"), (171, "sciogliere"), (172, "friggere")]:
+             (170, "risolvere"), (171, "sciogliere"), (172, "friggere"), (173, "riempire")]:
     word_para("it", "V", n, w)
 
 para("it", "A", 1, "-o, -a, -i, -e", "alto, rosso, piccolo", r"o$")

@@ -178,4 +178,21 @@ TEST_F(Codes, Spanish) {
     });
 }
 
+TEST_F(Codes, Italian) {
+    Check({
+        {it, "socio", "member", {{"mv", 0, "soci"}}, 1},
+        {it, "fine settimana", "weekend", {{"mv", 0, "fine settimana"}}, 1},
+        {it, "ufficio postale", "post office", {{"mv", 0, "uffici postali"}}, 1},
+        {it, "riempire", "fill", {{"tt", 0, "riempio"}, {"ger", 0, "riempiendo"}}},
+        {it, "cucire", "sew", {{"tt", 0, "cucio"}}},
+        {it, "far vedere", "show", {{"tt", 2, "fa"}}},
+        {it, "uomo", "man", {{"mv", 0, "uomini"}}, 1},
+        {it, "braccio", "arm", {{"mv", 0, "braccia"}}, 1},
+        {it, "amico", "friend", {{"mv", 0, "amici"}}, 1},
+        {it, "lago", "lake", {{"mv", 0, "laghi"}}, 1},
+        {it, "mangiare", "eat", {{"tt", 1, "mangi"}, {"tk", 0, "mangerò"}}},
+        {it, "pagare", "pay", {{"tt", 1, "paghi"}}},
+    });
+}
+
 } // namespace
