@@ -131,7 +131,7 @@ en parent : 1 m N1
 fr parent : 1 g1 m N1
 de Elternteil : 1 g3 m N1
 de Eltern : 1 n1 m N19
-es padres : 1 g1 n1 m N0
+es padres : 1 g1 n1 m N8
 it genitore : 1 g1 m N3
 
 concept father.n 7 25 S*
@@ -442,11 +442,11 @@ nl bruiloft : 1 g4 m N1
 nl huwelijk : 1b g3 m N1
 en wedding : 1 m N1
 fr mariage : 1 g1 m N1
-fr noces : 1 g2 n1 m N0
+fr noces : 1 g2 n1 m N6
 de Hochzeit : 1 g2 m N5
 es boda : 1 g2 m N1
 it matrimonio : 1 g1 m N10
-it nozze : 1 g2 n1 m N0
+it nozze : 1 g2 n1 m N16
 
 concept marriage.n 7 19
 nl huwelijk : 1 g3 m N1
@@ -465,10 +465,10 @@ es amor : 1 g1 m N2
 it amore : 1 g1 m N3
 
 concept people.n 7 S*
-nl mensen : 1 n1 m N0
-nl lui : 1 n1 l1 m N0
-en people : 1 n1 m N0
-fr gens : 1 g1 n1 m N0
+nl mensen : 1 n1 m N12
+nl lui : 1 n1 l1 m N12
+en people : 1 n1 m N6
+fr gens : 1 g1 n1 m N6
 de Leute : 1 n1 m N19
 es gente : 1 g2 m N0
 it gente : 1 g2 m N0

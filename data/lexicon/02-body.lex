@@ -295,7 +295,7 @@ es piel : 1 g2 m N2
 it pelle : 1 g2 m N3
 
 concept brain.n 7 1 S*
-nl hersenen : 1 n1 m N0
+nl hersenen : 1 n1 m N12
 nl brein : 1 g3 m N1
 en brain : 1 m N1
 fr cerveau : 1 g1 m N4

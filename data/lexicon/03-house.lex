@@ -89,7 +89,7 @@ nl toilet : 1 g3 m N2
 nl wc : 1 g4 m N7
 en toilet : 1 m N1
 en loo : 1 k2 l1 m N1
-fr toilettes : 1 g2 n1 m N0
+fr toilettes : 1 g2 n1 m N6
 de Toilette : 1 g2 m N4
 de Klo : 1 g3 l1 m N7
 es servicio : 1 g1 m N1
@@ -195,7 +195,7 @@ it tetto : 1 g1 m N1
 
 concept stairs.n 7 5 S*
 nl trap : 1 g4 m N2
-en stairs : 1 n1 m N0
+en stairs : 1 n1 m N6
 en staircase : 1 m N1
 fr escalier : 1 g1 m N1
 de Treppe : 1 g2 m N4
@@ -718,26 +718,26 @@ en rubbish : 1 k2 m N0
 en garbage : 1 k3 m N0
 en trash : 1 k3 m N0
 en waste : 1 m N0
-fr ordures : 1 g2 n1 m N0
-fr déchets : 1 g1 n1 m N0
+fr ordures : 1 g2 n1 m N6
+fr déchets : 1 g1 n1 m N6
 de Müll : 1 g1 m N0
 de Abfall : 1 g1 m N0
 es basura : 1 g2 m N0
 it spazzatura : 1 g2 m N0
-it rifiuti : 1 g1 n1 m N0
+it rifiuti : 1 g1 n1 m N16
 
 # Clothing.
 
 concept clothes.n 7 4 S*
 nl kleding : 1 g4 m N0
-nl kleren : 1 n1 m N0
-en clothes : 1 n1 m N0
+nl kleren : 1 n1 m N12
+en clothes : 1 n1 m N6
 en clothing : 1 m N0
-fr vêtements : 1 g1 n1 m N0
+fr vêtements : 1 g1 n1 m N6
 de Kleidung : 1 g2 m N0
 de Kleider : 1 n1 m N19
 es ropa : 1 g2 m N0
-it vestiti : 1 g1 n1 m N0
+it vestiti : 1 g1 n1 m N16
 it abbigliamento : 1 g1 m N0
 
 concept dress.n 7 4 S*
@@ -759,13 +759,13 @@ it gonna : 1 g2 m N2
 
 concept trousers.n 7 4 S*
 nl broek : 1 g4 m N1
-en trousers : 1 k2 n1 m N0
-en pants : 1 k3 n1 m N0
+en trousers : 1 k2 n1 m N6
+en pants : 1 k3 n1 m N6
 fr pantalon : 1 g1 m N1
 de Hose : 1 g2 m N4
 es pantalón : 1 g1 m N4
-es pantalones : 1 g1 n1 m N0
-it pantaloni : 1 g1 n1 m N0
+es pantalones : 1 g1 n1 m N8
+it pantaloni : 1 g1 n1 m N16
 
 concept shirt.n 7 4 S*
 nl overhemd : 1 g3 m N1
@@ -829,8 +829,8 @@ it completo : 1 g1 m N1
 
 concept pyjamas.n 7 4 S*
 nl pyjama : 1 g4 m N7
-en pyjamas : 1 k2 n1 m N0
-en pajamas : 1 k3 n1 m N0
+en pyjamas : 1 k2 n1 m N6
+en pajamas : 1 k3 n1 m N6
 fr pyjama : 1 g1 m N1
 de Schlafanzug : 1 g1 m N2
 de Pyjama : 1 g1 m N7
@@ -934,14 +934,14 @@ it ombrello : 1 g1 m N1
 
 concept glasses.n 7 4 S*
 nl bril : 1 g4 m N2
-en glasses : 1 n1 m N0
-en spectacles : 1 n1 l2 m N0
-fr lunettes : 1 g2 n1 m N0
+en glasses : 1 n1 m N6
+en spectacles : 1 n1 l2 m N6
+fr lunettes : 1 g2 n1 m N6
 de Brille : 1 g2 m N4
-es gafas : 1 g2 n1 k7 m N0
-es lentes : 1 g1 n1 k6 m N0
-es anteojos : 1 g1 n1 k6 m N0
-it occhiali : 1 g1 n1 m N0
+es gafas : 1 g2 n1 k7 m N8
+es lentes : 1 g1 n1 k6 m N8
+es anteojos : 1 g1 n1 k6 m N8
+it occhiali : 1 g1 n1 m N16
 
 concept ring.n.jewel 7 4 S*
 nl ring : 1 g4 m N1
@@ -988,11 +988,11 @@ it chiodo : 1 g1 m N1
 
 concept scissors.n 7 27
 nl schaar : 1 g4 m N3
-en scissors : 1 n1 m N0
-fr ciseaux : 1 g1 n1 m N0
+en scissors : 1 n1 m N6
+fr ciseaux : 1 g1 n1 m N6
 de Schere : 1 g2 m N4
-es tijeras : 1 g2 n1 m N0
-it forbici : 1 g2 n1 m N0
+es tijeras : 1 g2 n1 m N8
+it forbici : 1 g2 n1 m N16
 
 concept needle.n 7 27
 nl naald : 1 g4 m N1

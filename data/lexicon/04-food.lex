@@ -308,7 +308,7 @@ it riso : 1 g1 m N0
 concept pasta.n 7 3 S*
 nl pasta : 1 g4 m N7
 en pasta : 1 m N0
-fr pâtes : 1 g2 n1 m N0
+fr pâtes : 1 g2 n1 m N6
 de Nudeln : 1 n1 m N19
 de Pasta : 1 g2 m N0
 es pasta : 1 g2 m N1
@@ -327,16 +327,16 @@ it patata : 1 g2 m N2
 concept chips.n.fries 7 3 S*
 nl friet : 1 g4 m N1
 nl patat : 1 g4 m N0
-en chips : 1 k2 n1 m N0
-en French fries : 1 k3 n1 m N0
-en fries : 1 k3 n1 m N0
-fr frites : 1 g2 n1 m N0
+en chips : 1 k2 n1 m N6
+en French fries : 1 k3 n1 m N6
+en fries : 1 k3 n1 m N6
+fr frites : 1 g2 n1 m N6
 de Pommes frites : 1 n1 m N19
 de Pommes : 1 n1 l1 m N19
-es patatas fritas : 1 g2 n1 k7 m N0
-es papas fritas : 1 g2 n1 k6 m N0
-it patatine fritte : 1 g2 n1 m N0
-it patate fritte : 1 g2 n1 m N0
+es patatas fritas : 1 g2 n1 k7 m N8
+es papas fritas : 1 g2 n1 k6 m N8
+it patatine fritte : 1 g2 n1 m N16
+it patate fritte : 1 g2 n1 m N16
 
 concept vegetable.n 7 3 S*
 nl groente : 1 g4 m N1,N6
@@ -575,7 +575,7 @@ it marmellata : 1 g2 m N2
 concept sweets.n 7 3 S*
 nl snoep : 1 g5 m N0
 nl snoepje : 1 g3 m N6
-en sweets : 1 k2 n1 m N0
+en sweets : 1 k2 n1 m N6
 en candy : 1 k3 m N0
 fr bonbon : 1 g1 m N1
 fr friandise : 1b g2 m N1
@@ -585,7 +585,7 @@ es caramelo : 1 g1 m N1
 es golosina : 1 g2 m N1
 es dulce : 1 g1 k6 m N1
 it caramella : 1 g2 m N2
-it dolciumi : 1 g1 n1 m N0
+it dolciumi : 1 g1 n1 m N16
 
 concept sauce.n 7 3 S*
 nl saus : 1 g4 m N5

@@ -195,7 +195,7 @@ fr poste : 1 g2 m N1
 fr bureau de poste : 1 g1 m N1x4
 de Post : 1 g2 m N0
 de Postamt : 1 g3 m N3
-es correos : 1 g1 n1 m N0
+es correos : 1 g1 n1 m N8
 es oficina de correos : 1 g2 m N1x1
 it ufficio postale : 1 g1 m N15
 it posta : 1 g2 m N2
@@ -313,7 +313,7 @@ it scrivania : 1 g2 m N2
 
 concept police.n 7 19
 nl politie : 1 g4 m N0
-en police : 1 n1 m N0
+en police : 1 n1 m N6
 fr police : 1 g2 m N1
 de Polizei : 1 g2 m N0
 es policía : 1 g2 m N0
@@ -487,14 +487,14 @@ it viaggio : 1 g1 m N10
 concept holiday.n.vacation 7 10 S*
 nl vakantie : 1 g4 m N6
 en holiday : 1 k2 m N1
-en holidays : 1 k2 n1 m N0
+en holidays : 1 k2 n1 m N6
 en vacation : 1 k3 m N1
-fr vacances : 1 g2 n1 m N0
+fr vacances : 1 g2 n1 m N6
 de Urlaub : 1 g1 m N1
 de Ferien : 1b n1 m N19
-es vacaciones : 1 g2 n1 m N0
+es vacaciones : 1 g2 n1 m N8
 it vacanza : 1 g2 m N2
-it ferie : 1b g2 n1 m N0
+it ferie : 1b g2 n1 m N16
 
 concept holiday.n.public 7 14 S*
 nl feestdag : 1 g4 m N1
@@ -520,7 +520,7 @@ concept luggage.n 7 10 S*
 nl bagage : 1 g4 m N0
 en luggage : 1 n2 m N0
 en baggage : 1 n2 m N0
-fr bagages : 1 g1 n1 m N0
+fr bagages : 1 g1 n1 m N6
 de Gepäck : 1 g3 m N0
 es equipaje : 1 g1 m N0
 it bagaglio : 1 g1 m N10
@@ -576,7 +576,7 @@ concept traffic_light.n 7 10 S*
 nl verkeerslicht : 1 g3 m N1
 nl stoplicht : 1 g3 l1 m N1
 en traffic light : 1 m N2x1
-en traffic lights : 1 n1 m N0
+en traffic lights : 1 n1 m N6
 fr feu rouge : 1 g1 m N53
 fr feu : 1b g1 m N4
 de Ampel : 1 g2 m N4

@@ -431,7 +431,7 @@ it Natale : 1 g1 m N3
 concept easter.n 7 20
 nl Pasen : 1 g3 m N0
 en Easter : 1 m N1
-fr Pâques : 1 g2 n1 m N0
+fr Pâques : 1 g2 n1 m N6
 de Ostern : 1 n1 m N19
 es Pascua : 1 g2 m N1
 it Pasqua : 1 g2 m N2

@@ -87,11 +87,11 @@ concept money.n 7 11 S*
 nl geld : 1 g3 m N0
 en money : 1 n2 m N0
 fr argent : 1 g1 m N0
-fr sous : 1 g1 n1 l1 m N0
+fr sous : 1 g1 n1 l1 m N6
 de Geld : 1 g3 m N0
 es dinero : 1 g1 m N0
 es plata : 1 g2 k6 l1 m N0
-it soldi : 1 g1 n1 m N0
+it soldi : 1 g1 n1 m N16
 it denaro : 1 g1 m N0
 
 concept price.n 7 11
@@ -423,12 +423,12 @@ concept news.n 7 17 S*
 nl nieuws : 1 g3 m N0
 nl bericht : 1b g3 m N1
 en news : 1 n2 m N0
-fr nouvelles : 1 g2 n1 m N0
-fr informations : 1 g2 n1 m N0
+fr nouvelles : 1 g2 n1 m N6
+fr informations : 1 g2 n1 m N6
 de Nachrichten : 1 n1 m N19
 de Neuigkeit : 1b g2 m N5
-es noticias : 1 g2 n1 m N0
-it notizie : 1 g2 n1 m N0
+es noticias : 1 g2 n1 m N8
+it notizie : 1 g2 n1 m N16
 
 concept message.n 7 17 S*
 nl bericht : 1 g3 m N1

@@ -53,15 +53,15 @@ it italiano : 1 g1 m N0
 concept netherlands.n 7 9 S*
 nl Nederland : 1 g3 m N0
 nl Holland : 1b g3 m N0
-en Netherlands : 1 n1 m N0
+en Netherlands : 1 n1 m N6
 en Holland : 1b m N0
-fr Pays-Bas : 1 g1 n1 m N0
+fr Pays-Bas : 1 g1 n1 m N6
 fr Hollande : 1b g2 m N0
 de Niederlande : 1 n1 m N19
 de Holland : 1b g3 m N0
-es Países Bajos : 1 g1 n1 m N0
+es Países Bajos : 1 g1 n1 m N8
 es Holanda : 1b g2 m N0
-it Paesi Bassi : 1 g1 n1 m N0
+it Paesi Bassi : 1 g1 n1 m N16
 it Olanda : 1b g2 m N0
 
 concept belgium.n 7 9

@@ -128,7 +128,7 @@ def word_para(lang, cls, num, word, desc=""):
 
 
 # Dutch ------------------------------------------------------------------------------------------
-para("nl", "N", 0, "no plural in use (mass nouns, plural-only nouns)", "melk, geld, hersenen")
+para("nl", "N", 0, "no plural in use (mass nouns)", "melk, geld, vlees")
 para("nl", "N", 1, "plural -en (after -e only -n)", "boek, hand, dag, ziekte")
 para("nl", "N", 2, "plural -en, final consonant doubled", "bus, kop, bed, man", r"[^aeiouy]$")
 para("nl", "N", 3, "plural -en, double vowel written single", "boom, jaar, uur, straat",
@@ -142,6 +142,7 @@ para("nl", "N", 8, "plural -eren", "kind, ei, lied, blad")
 para("nl", "N", 9, "plural -ën", "knie, zee, idee", r"(ie|ee)$")
 para("nl", "N", 10, "-heid, plural -heden", "waarheid, gelegenheid", r"heid$")
 para("nl", "N", 11, "plural -es", "sandwich", r"(ch|sh)$")
+para("nl", "N", 12, "plural only: no singular", "hersenen, kleren, mensen")
 word_para("nl", "N", 50, "stad", "plural steden")
 word_para("nl", "N", 51, "schip", "plural schepen")
 word_para("nl", "N", 52, "lid", "plural leden")
@@ -195,12 +196,13 @@ para("nl", "C", 4, "not compared", "dood, houten, zwanger")
 word_para("nl", "C", 10, "goed", "beter, best")
 
 # English ----------------------------------------------------------------------------------------
-para("en", "N", 0, "no plural in use (mass nouns, plural-only nouns)", "milk, information, scissors")
+para("en", "N", 0, "no plural in use (mass nouns)", "milk, information, advice")
 para("en", "N", 1, "plural -s", "book, house, day")
 para("en", "N", 2, "plural -es", "box, church, bus, potato", r"(s|x|z|ch|sh|o)$")
 para("en", "N", 3, "plural -ies (consonant + y)", "city, baby, family", r"[^aeiou]y$")
 para("en", "N", 4, "plural -ves (f, fe)", "knife, leaf, wife, half", r"(f|fe)$")
 para("en", "N", 5, "plural unchanged", "sheep, fish, deer")
+para("en", "N", 6, "plural only: no singular", "scissors, clothes, people")
 para("en", "N", 50, "-man, plural -men", "man, woman, policeman", r"man$")
 word_para("en", "N", 51, "child", "plural children")
 para("en", "N", 52, "oo becomes ee in the plural", "foot, tooth, goose", r"oo[^aeiou]+$")
@@ -241,12 +243,13 @@ word_para("en", "A", 11, "bad", "worse, worst")
 word_para("en", "A", 12, "far", "farther/further, farthest/furthest")
 
 # French -----------------------------------------------------------------------------------------
-para("fr", "N", 0, "no plural in use (mass nouns, plural-only nouns)", "lait, lunettes")
+para("fr", "N", 0, "no plural in use (mass nouns)", "lait, sang, santé")
 para("fr", "N", 1, "plural -s", "livre, maison, table")
 para("fr", "N", 2, "plural unchanged", "bras, prix, nez, après-midi")
 para("fr", "N", 3, "-al becomes -aux", "cheval, journal, animal", r"al$")
 para("fr", "N", 4, "plural -x", "bateau, jeu, cheveu, genou", r"(au|eu|ou)$")
 para("fr", "N", 5, "-ail becomes -aux", "travail", r"ail$")
+para("fr", "N", 6, "plural only: no singular", "lunettes, vacances, gens")
 word_para("fr", "N", 50, "oeil", "plural yeux")
 word_para("fr", "N", 51, "monsieur", "plural messieurs")
 word_para("fr", "N", 52, "madame", "plural mesdames")
@@ -322,7 +325,7 @@ para("de", "N", 15, "-a, -um, -us become -en", "Museum, Thema, Firma, Datum", r"
 para("de", "N", 16, "declined like an adjective", "Erwachsene, Deutsche, Bekannte", r"e$")
 word_para("de", "N", 17, "Herz", "Herzens, Herzen")
 para("de", "N", 18, "-mann, plural -leute", "Kaufmann, Fachmann", r"mann$")
-para("de", "N", 19, "plural only: the plural declined, no singular", "Eltern, Leute, Ferien")
+para("de", "N", 19, "plural only: no singular, the plural declined", "Eltern, Leute, Ferien")
 
 para("de", "V", 1, "weak (-te, ge-...-t)", "machen, spielen, arbeiten, wandern", r"n$")
 para("de", "V", 11, "strong ei - ie - ie", "bleiben, schreiben, steigen", r"ei[^aeiou]*en$")
@@ -361,7 +364,7 @@ word_para("de", "C", 12, "hoch", "höher, höchst")
 word_para("de", "C", 13, "nah", "näher, nächst")
 
 # Spanish ----------------------------------------------------------------------------------------
-para("es", "N", 0, "no plural in use (mass nouns, plural-only nouns)", "leche, gafas")
+para("es", "N", 0, "no plural in use (mass nouns)", "leche, salud, sed")
 para("es", "N", 1, "plural -s", "casa, libro, café, menú", r"[aeiouáéíóú]$")
 para("es", "N", 2, "plural -es", "papel, ciudad, flor, rey", r"[^aeiouáéíóúz]$")
 para("es", "N", 3, "-z becomes -ces", "lápiz, vez, luz, voz", r"z$")
@@ -370,6 +373,7 @@ para("es", "N", 4, "plural -es, written accent dropped", "canción, avión, ingl
 para("es", "N", 5, "plural -es, written accent added", "joven, examen, imagen", r"en$")
 para("es", "N", 6, "plural unchanged", "lunes, crisis, paraguas", r"s$")
 para("es", "N", 7, "every word of the compound inflected", "ser humano, día festivo", r" ")
+para("es", "N", 8, "plural only: no singular", "gafas, tijeras, vacaciones")
 word_para("es", "N", 50, "carácter", "plural caracteres")
 word_para("es", "N", 51, "jersey", "plural jerséis")
 
@@ -431,7 +435,7 @@ word_para("es", "C", 12, "grande", "mayor / más grande")
 word_para("es", "C", 13, "pequeño", "menor / más pequeño")
 
 # Italian ----------------------------------------------------------------------------------------
-para("it", "N", 0, "no plural in use (mass nouns, plural-only nouns)", "latte, occhiali")
+para("it", "N", 0, "no plural in use (mass nouns)", "latte, sangue, fame")
 para("it", "N", 1, "-o becomes -i", "libro, ragazzo, mano", r"o$")
 para("it", "N", 2, "-a becomes -e", "casa, ragazza, farmacia", r"a$")
 para("it", "N", 3, "-e becomes -i", "cane, padre, chiave", r"e$")
@@ -452,6 +456,7 @@ word_para("it", "N", 52, "moglie", "plural mogli")
 para("it", "N", 53, "feminine -a becomes -i", "ala, arma", r"a$")
 word_para("it", "N", 54, "bue", "plural buoi")
 para("it", "N", 15, "every word of the compound inflected", "essere umano", r" ")
+para("it", "N", 16, "plural only: no singular", "occhiali, forbici, pantaloni")
 
 para("it", "V", 1, "-are", "parlare, lavorare, guardare", r"are$")
 para("it", "V", 2, "-care, -gare: h before e, i", "cercare, pagare, giocare", r"(c|g)are$")

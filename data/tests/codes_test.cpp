@@ -105,6 +105,7 @@ TEST_F(Codes, Dutch) {
         {nl, "been", "bone", {{"mv", 0, "beenderen"}}, 3},
         {nl, "stad", "town", {{"mv", 0, "steden"}}, 4},
         {nl, "kind", "child", {{"mv", 0, "kinderen"}}, 3},
+        {nl, "kleren", "clothes", {{"ev", 0, "-"}, {"mv", 0, "kleren"}}},
         {nl, "waar", "true", {{"verb", 1, "ware"}, {"vergr", 0, "waarder"}, {"overtr", 0, "waarst"}}},
         {nl, "moe", "tired", {{"vergr", 0, "moeër"}}},
         {nl, "braden", "fry", {{"vt", 0, "braadde"}, {"vd", 0, "gebraden"}}},
@@ -120,6 +121,8 @@ TEST_F(Codes, English) {
         {en, "knife", "mes", {{"mv", 0, "knives"}}},
         {en, "mouse", "muis", {{"mv", 0, "mice"}}},
         {en, "city", "stad", {{"mv", 0, "cities"}}},
+        {en, "glasses", "bril", {{"ev", 0, "-"}, {"mv", 0, "glasses"}}},
+        {en, "police", "politie", {{"ev", 0, "-"}, {"mv", 0, "police"}}},
         {en, "lie", "liggen", {{"vt", 0, "lay"}, {"vd", 0, "lain"}, {"td", 0, "lying"}}},
         {en, "lie", "liegen", {{"vt", 0, "lied"}, {"vd", 0, "lied"}, {"td", 0, "lying"}}},
         {en, "stop", "stoppen", {{"vt", 0, "stopped"}, {"td", 0, "stopping"}}},
@@ -134,6 +137,7 @@ TEST_F(Codes, French) {
         {fr, "oeil", "eye", {{"mv", 0, "yeux"}}, 1},
         {fr, "travail", "work", {{"mv", 0, "travaux"}}, 1},
         {fr, "eau", "water", {{"mv", 0, "eaux"}}, 2},
+        {fr, "vacances", "holiday", {{"ev", 0, "-"}, {"mv", 0, "vacances"}}, 2},
         {fr, "feu rouge", "traffic light", {{"mv", 0, "feux rouges"}}, 1},
         {fr, "nouveau", "new", {{"ev", 0, "nouveau, nouvel"}, {"ev", 1, "nouvelle"}}},
         {fr, "acheter", "buy", {{"tt", 0, "achète"}, {"tt", 3, "achetons"}}},
@@ -175,6 +179,7 @@ TEST_F(Codes, Spanish) {
         {es, "lápiz", "pencil", {{"mv", 0, "lápices"}}, 1},
         {es, "canción", "song", {{"mv", 0, "canciones"}}, 2},
         {es, "joven", "young", {{"mv", 0, "jóvenes"}}},
+        {es, "tijeras", "scissors", {{"ev", 0, "-"}, {"mv", 0, "tijeras"}}, 2},
     });
 }
 
@@ -187,6 +192,7 @@ TEST_F(Codes, Italian) {
         {it, "cucire", "sew", {{"tt", 0, "cucio"}}},
         {it, "far vedere", "show", {{"tt", 2, "fa"}}},
         {it, "uomo", "man", {{"mv", 0, "uomini"}}, 1},
+        {it, "pantaloni", "trousers", {{"ev", 0, "-"}, {"mv", 0, "pantaloni"}}, 1},
         {it, "braccio", "arm", {{"mv", 0, "braccia"}}, 1},
         {it, "amico", "friend", {{"mv", 0, "amici"}}, 1},
         {it, "lago", "lake", {{"mv", 0, "laghi"}}, 1},
