@@ -495,6 +495,7 @@ fr pendre : 1 m V20
 fr accrocher : 1b m V1
 de hängen : 1 m V20
 es colgar : 1 m V19
+it appendere : 1 m V26
 it pendere : 1 m V10
 
 concept burn.v 4 S*

@@ -470,6 +470,7 @@ para("it", "V", 22, "-durre", "tradurre, produrre, condurre", r"durre$")
 para("it", "V", 23, "-frire", "offrire, soffrire", r"frire$")
 para("it", "V", 24, "-cidere", "decidere, uccidere", r"cidere$")
 para("it", "V", 25, "-sistere (participle -ito)", "esistere, insistere, resistere", r"sistere$")
+para("it", "V", 26, "-endere: -esi, -eso", "appendere, difendere, offendere", r"endere$")
 for n, w in [(100, "essere"), (101, "avere"), (102, "andare"), (103, "fare"), (104, "dare"), (105, "stare"),
              (106, "dire"), (107, "venire"), (108, "uscire"), (109, "potere"), (110, "volere"),
              (111, "dovere"), (112, "sapere"), (113, "bere"), (114, "tenere"), (115, "rimanere"),

@@ -190,6 +190,7 @@ TEST_F(Codes, Italian) {
         {it, "ufficio postale", "post office", {{"mv", 0, "uffici postali"}}, 1},
         {it, "riempire", "fill", {{"tt", 0, "riempio"}, {"ger", 0, "riempiendo"}}},
         {it, "cucire", "sew", {{"tt", 0, "cucio"}}},
+        {it, "appendere", "hang", {{"remoto", 0, "appesi"}, {"vd", 0, "appeso"}}},
         {it, "far vedere", "show", {{"tt", 2, "fa"}}},
         {it, "uomo", "man", {{"mv", 0, "uomini"}}, 1},
         {it, "pantaloni", "trousers", {{"ev", 0, "-"}, {"mv", 0, "pantaloni"}}, 1},
