@@ -504,6 +504,16 @@ word_para("it", "C", 12, "grande", "maggiore, massimo")
 word_para("it", "C", 13, "piccolo", "minore, minimo")
 
 NO_GE = {"nl", "de"}  # languages with the V500 + n variants
+# The pieces that a split ("n!") may take off a Dutch or German verb: separable particles and the words
+# that stand in for them (kapotmaken, kennenlernen). A split of the wrong length takes off something else.
+PARTICLES = {
+    "nl": {"aan", "achter", "af", "bij", "binnen", "dicht", "dood", "door", "eruit", "hard", "in", "kapot",
+           "klaar", "les", "lief", "los", "mee", "na", "neer", "om", "omhoog", "omlaag", "onder", "op", "open",
+           "over", "schoon", "tegen", "terug", "toe", "uit", "vast", "voor", "voort", "weg"},
+    "de": {"ab", "an", "auf", "aus", "bei", "dar", "ein", "fest", "fort", "her", "herein", "heraus", "hin",
+           "hinauf", "hinaus", "hinein", "hinunter", "kaputt", "kennen", "los", "mit", "nach", "um", "unter",
+           "vor", "vorbei", "vorher", "weg", "weh", "weiter", "wieder", "zu", "zurück", "zusammen"},
+}
 GENDER_GIVEN = {"de"}  # languages with the N100 + n and N200 + n variants
 
 # ---------------------------------------------------------------------------------------------
@@ -780,6 +790,9 @@ class Checker:
             if not 1 <= split < len(target):
                 self.error(where, f"'{field}': split {split} does not fit '{target}'")
                 return
+            piece = target[:split].lower()
+            if cls == "V" and lang in PARTICLES and piece not in PARTICLES[lang]:
+                self.error(where, f"'{field}': split {split} takes '{piece}' off '{target}', no separable particle")
             target = target[split:]
         target = reflexive_base(lang, target)
         table = P[lang][cls]
