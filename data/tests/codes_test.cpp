@@ -14,6 +14,7 @@
 #include "engine/attributes.h"
 #include "engine/concept.h"
 #include "engine/conceptlib.h"
+#include "engine/reader.h"
 #include "morph/morpher.h"
 
 namespace {
@@ -164,6 +165,44 @@ TEST_F(Codes, German) {
         {de, "wütend", "angry", {{"vergr", 0, "wütender"}, {"overtr", 0, "am wütendsten"}}},
         {de, "schwören", "swear", {{"vt", 0, "schwor"}, {"vd", 0, "geschworen"}}},
     });
+}
+
+// The genitive singular follows the gender the German database gives a noun: a feminine noun keeps the
+// word (der Hand), a masculine or neuter one does not (des Tages, des Jungen); so a paradigm code or a
+// gender heuristic that treats a word as the other gender shows. Mass nouns (N0, des Englisch) and
+// nouns declined like adjectives (N16, der Erwachsenen) are left out.
+TEST(GermanNouns, GenitiveSingularFollowsTheGender) {
+    ASSERT_FALSE(ProgramDir().empty()) << "QV_PROGRAM_DIR is not set";
+    Reader reader(DataFile("german.wdb").c_str());
+    ASSERT_NE(reader.GetStream(), nullptr);
+    Morpher morpher;
+    morpher.SetDirectory(ProgramDir().c_str());
+    int checked = 0;
+    for (int16_t number = 1; number < 32767 && reader.ReadConceptRecord(number) != nullptr; ++number) {
+        std::unique_ptr<ConceptPart> part(reader.BuildConceptPart(number));
+        for (ConceptMember* m = part ? part->GetFirst() : nullptr; m != nullptr; m = m->GetNext()) {
+            const char* code = m->GetMorphology();
+            const int16_t gender = m->GetAttributes().NumberOf('g');
+            if (code == nullptr || code[0] != 'N' || gender < 1 || gender > 3) continue;
+            const std::string paradigm = code;
+            if (paradigm == "N0" || paradigm == "N16") continue;
+            SCOPED_TRACE(Utf8(m->GetWord()) + " " + paradigm + " g" + std::to_string(gender));
+            morpher.SetLanguage(de);
+            morpher.SetWordClassLetter('N');
+            morpher.SetMorphCode(code);
+            morpher.SetWord(m->GetWord());
+            std::unique_ptr<MEnviron> env = morpher.Generate(0);
+            ASSERT_NE(env, nullptr);
+            const std::string nominative = WithoutLabel(FormText(morpher, *env, "ev", 0));
+            const std::string genitive = WithoutLabel(FormText(morpher, *env, "ev", 1));
+            if (gender == 2)
+                EXPECT_EQ(genitive, nominative);
+            else
+                EXPECT_NE(genitive, nominative);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(Codes, Spanish) {
