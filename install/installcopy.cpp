@@ -37,6 +37,15 @@ bool MakeExecutable(const std::string& path) {
     return !ec;
 }
 
+// Whether the directory can be made the current one. The current directory is given back: the two fields'
+// texts may be relative, and the finishing step and a further run read them against it again.
+bool CanEnter(const std::string& dir) {
+    const std::string before = dos::current_directory();
+    if (dos::change_directory(dir.c_str()) != 0) return false;
+    if (!before.empty()) dos::change_directory(before.c_str());
+    return true;
+}
+
 } // namespace
 
 void InstallLayout::CmStart() {
@@ -68,7 +77,7 @@ int InstallLayout::CopyFiles() {
         MessageBox(HWindow, kSameDirectoryText, kErrorCaption, MB_OK);
         return 0;
     }
-    if (dos::make_directory(targetDir.c_str()) != 0 && dos::change_directory(targetDir.c_str()) != 0) {
+    if (dos::make_directory(targetDir.c_str()) != 0 && !CanEnter(targetDir)) {
         MessageBox(HWindow, target, kNoDirectoryCaption, MB_OK);
         return 0;
     }

@@ -57,6 +57,26 @@ TEST_F(RegistrationTest, CopyingThenRegistering) {
     EXPECT_TRUE(Ended());
 }
 
+TEST_F(RegistrationTest, ARelativeTargetThatExistsAlreadyIsRegisteredWhereItWasCopied) {
+    // The target exists, so it is entered rather than made: the relative texts must still name the same
+    // directories for the copy, the finishing step and a second run.
+    WriteBytes(dist / "dutch.wdb", {'w'});
+    fs::current_path(root);
+    ProgmanServer progman(root / "applications");
+    Start();
+    layout->SourceEdit->SetText("dist");
+    SetTarget("qvdemo");
+    EXPECT_EQ(layout->CopyFiles(), 1);
+    EXPECT_EQ(fs::current_path(), root);
+    EXPECT_TRUE(fs::exists(target / "dutch.wdb"));
+    EXPECT_EQ(layout->CopyFiles(), 1);
+    EXPECT_FALSE(fs::exists(target / "qvdemo"));
+    layout->CmFinish();
+    qvtest::PumpMessages();
+    EXPECT_EQ(progman.Received(), std::vector<std::string>{Request(target.string() + "/quilvera")});
+    EXPECT_TRUE(Ended());
+}
+
 TEST_F(RegistrationTest, NoServerInitiatedAndTheInstallerStays) {
     Start();
     SetTarget(target.string());
