@@ -201,7 +201,10 @@ void UsrButtonWindow::CmLast() {
 }
 
 void UsrButtonWindow::CmLookUp() {
+    const std::weak_ptr<bool> alive = AliveToken();
     if (auto* frame = dynamic_cast<TQvUserFrameWindow*>(GetTopLevelWindow())) frame->LookUpDialog();
+    // The window may have been closed from the main window while the dialog ran.
+    if (const auto a = alive.lock(); !a || !*a) return;
     Refresh();
 }
 
@@ -251,13 +254,21 @@ void UsrButtonWindow::CmSave() {
     UserCardWindow* card = QvGlobals.CardWindow;
     UserDict* dict = CurrentUserDict;
     if (card == nullptr || dict == nullptr || !IsEditing()) return;
+    // The main window stays usable under a message box; closing it closes this window, its dictionary
+    // and its cards with it, and then nothing here may be touched.
+    const std::weak_ptr<bool> alive = AliveToken();
+    auto say = [&](int text, int caption) {
+        Message(this, text, caption);
+        const auto a = alive.lock();
+        return a && *a;
+    };
     if (card->GetNewCardFlag() != 0) {
         card->StoreFields();
         bool keep = false;
         if (card->CardFieldsEmpty()) {
-            if (NamesChanged == 0) Message(this, MsgEmptyCardNotSaved, MsgCaption);
+            if (NamesChanged == 0 && !say(MsgEmptyCardNotSaved, MsgCaption)) return;
         } else if (dict->Insert(*CurrentCard) != 0) {
-            Message(this, MsgCardNotSaved, MsgErrorCaption);
+            if (!say(MsgCardNotSaved, MsgErrorCaption)) return;
         } else {
             keep = true;
         }
@@ -270,12 +281,12 @@ void UsrButtonWindow::CmSave() {
         BackupCard = nullptr;
         card->SetNewCardFlag(0);
     } else if (card->CardFieldsEmpty()) {
-        if (NamesChanged == 0) Message(this, MsgEmptyCardNotSaved, MsgCaption);
+        if (NamesChanged == 0 && !say(MsgEmptyCardNotSaved, MsgCaption)) return;
         dict->Release(CurrentCard);
     } else {
         card->StoreFields();
         if (dict->Update(CurrentCard) != 0) {
-            Message(this, MsgChangesNotSaved, MsgErrorCaption);
+            if (!say(MsgChangesNotSaved, MsgErrorCaption)) return;
             // Whatever went wrong, the record is not left locked.
             dict->Release(CurrentCard);
         }

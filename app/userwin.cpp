@@ -12,6 +12,7 @@
 #include "userdict/userdict.h"
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -215,7 +216,11 @@ void TQvUserFrameWindow::LookUpDialog() {
     KeyBuffer[0] = '\0';
     KeptCard = CurrentCard;
     LookUpDlg = new UsrLkupDlg(this, KeyBuffer, sizeof KeyBuffer);
+    // The main window stays usable under the dialog; closing it closes this window too, dialog and
+    // cards with it, and then nothing here may be touched.
+    const std::weak_ptr<bool> alive = AliveToken();
     const int result = LookUpDlg->Execute();
+    if (const auto a = alive.lock(); !a || !*a) return;
     if (result == IDOK && CurrentUserDict != nullptr) {
         AnsiToOem(KeyBuffer, KeyBuffer);
         UserCard* found = CurrentUserDict->Find(KeyBuffer, true);

@@ -68,7 +68,9 @@ public:
     bool CanClose() override { return true; }
 
     // "Zoek op" of the button pane: runs the look-up dialog modally; OK makes the card of the chosen word
-    // (exact) CurrentCard, when there is one; otherwise the card shown before stays.
+    // (exact) CurrentCard, when there is one; otherwise the card shown before stays. The main window
+    // stays usable meanwhile: when closing it closes this window while the dialog runs, the call returns
+    // without touching the window (callers test AliveToken).
     void LookUpDialog();
     // The main look-up hands over a card it found (owned by the call from here on):
     //   FoundCardDialogOpen: the look-up dialog is open: the message "U heeft nog een opzoek-dialoog

@@ -492,6 +492,27 @@ TEST_F(UserWindowTest, AMainLookUpWhileTheLookUpDialogIsOpenShowsItsMessageAndKe
     EXPECT_EQ(Key(), "appel");
 }
 
+TEST_F(UserWindowTest, ClosingTheMainWindowWhileTheLookUpDialogIsOpenEndsItWithTheWindow) {
+    Start();
+    OpenDict("mijn", {"appel|apple", "boom|tree"});
+    Press(IDC_CARDFIRST);
+    // The main window stays usable under the dialog: Alt+F4 there closes the private-dictionary window
+    // and its dialog while the dialog runs.
+    dialogAction = [](qvtest::ModalRequest& r) {
+        qvtest::TypeText(*DialogOf(r)->GetEdit(), "boom");
+        qvtest::CloseBox(*QvGlobals.MainFrame);
+        qvtest::PumpMessages();
+        EXPECT_EQ(OpenUserFrame, nullptr);
+        return IDOK;
+    };
+    Press(IDC_CARDLOOKUP);
+    EXPECT_EQ(OpenUserFrame, nullptr);
+    EXPECT_EQ(CurrentUserDict, nullptr);
+    EXPECT_EQ(CurrentCard, nullptr);
+    app.reset();
+    EXPECT_EQ(CurrentCard, nullptr);
+}
+
 // The hand-over from the main look-up ---------------------------------------------------------------------
 
 TEST_F(UserWindowTest, AMainLookUpShowsTheFoundCard) {
@@ -666,6 +687,64 @@ TEST_F(UserWindowTest, AFailedRewriteIsReportedAndLeavesTheRecordUnlocked) {
     EXPECT_EQ(Ask(*other, 't'), '+');
     EXPECT_EQ(Cards()->GetEditMode(), 0);
     EXPECT_TRUE(Enabled(IDC_CARDCHANGE));
+}
+
+TEST_F(UserWindowTest, ClosingTheMainWindowUnderAMessageOfBewarenEndsTheEditWithTheWindow) {
+    // The main window stays usable under a message box of this window; Alt+F4 there closes this
+    // window, its dictionary and the card being typed or changed while the box is open.
+    struct Case {
+        const char* what;
+        int start; // IDC_CARDNEW or IDC_CARDCHANGE
+        std::function<void()> edit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Nieuw with nothing typed", IDC_CARDNEW, [] {}, "Een lege woordkaart wordt niet bewaard!"},
+        {"Wijzigen with every value emptied", IDC_CARDCHANGE,
+         [] {
+             for (int row = 0; row < 7; ++row) Cards()->GetValueEdit(row)->Clear();
+         },
+         "Een lege woordkaart wordt niet bewaard!"},
+        {"Wijzigen whose rewrite fails", IDC_CARDCHANGE, [] { TypeValue(1, std::string(70, 'x').c_str()); },
+         "Wijzigingen zijn niet bewaard!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        OpenDict();
+        UserCard card; // a card just below the 800 bytes a record holds
+        card.SetField(0, "vol");
+        for (int i = 7; i < 15; ++i) card.SetField(i, std::string(90, static_cast<char>('a' + i)).c_str());
+        ASSERT_EQ(CurrentUserDict->Insert(card), 0);
+        Buttons()->UpdateButtons();
+        Press(IDC_CARDFIRST);
+        Press(c.start);
+        ASSERT_EQ(Cards()->GetEditMode(), 1);
+        c.edit();
+        std::vector<std::string> shown;
+        qvtest::SetModalResponder([&shown](qvtest::ModalRequest& r) {
+            if (r.kind == qvtest::ModalKind::MessageBox) {
+                shown.push_back(r.text);
+                qvtest::CloseBox(*QvGlobals.MainFrame);
+                qvtest::PumpMessages();
+            }
+            return IDOK;
+        });
+        Press(IDC_CARDSAVE);
+        qvtest::SetModalResponder([this](qvtest::ModalRequest& r) { return Respond(r); });
+        EXPECT_EQ(shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(OpenUserFrame, nullptr);
+        EXPECT_EQ(CurrentUserDict, nullptr);
+        EXPECT_EQ(CurrentCard, nullptr);
+        app.reset();
+        ClearQuit();
+        // Closed with the window: no record is left locked.
+        UserDict reopened(DictName().c_str());
+        std::unique_ptr<UserCard> vol(reopened.Find("vol", true));
+        ASSERT_NE(vol, nullptr);
+        EXPECT_EQ(reopened.Lock(vol.get()), 0);
+        reopened.Release(vol.get());
+    }
 }
 
 // Import and export ---------------------------------------------------------------------------------------
