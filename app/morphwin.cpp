@@ -202,7 +202,13 @@ void TQvMorphLayoutWindow::ShowAlternative(int n) {
     if (forms->HasRows()) forms->ClearRows();
 
     Forms = TheMorpher.Generate(n);
-    if (!Forms) MessageBox(GetHandle(), "geen morfologie!", MessageTable(MsgCaption), MB_OK);
+    if (!Forms) {
+        // The main window stays usable under the box; closing it closes this window too, and then
+        // nothing here may be touched.
+        const std::weak_ptr<bool> alive = AliveToken();
+        MessageBox(GetHandle(), "geen morfologie!", MessageTable(MsgCaption), MB_OK);
+        if (const auto a = alive.lock(); !a || !*a) return;
+    }
 
     Labels.clear();
     TheRscMan.SelectPart(UiLanguage);
@@ -280,7 +286,9 @@ void TQvMorphLayoutWindow::CmAlternatives() {
     GetFormPane()->ClearRows();
     int n = QvGlobals.MorphAlternative + 1;
     if (n >= AlternativeCount) n = 0;
+    const std::weak_ptr<bool> alive = AliveToken();
     ShowAlternative(n);
+    if (const auto a = alive.lock(); !a || !*a) return; // closed under "geen morfologie!"
     RepaintPanes();
     UpdateFormButtons();
     FocusFormPane();

@@ -88,7 +88,8 @@ public:
     // texts (part UiLanguage) of the form groups' names, or the names themselves; the label pane gets
     // FillMorphList, the forms pane FillMorphForms(-1). ">>" is enabled when there is more than one group.
     // After a failed generation there are no groups (the engine may still hold the books of an earlier
-    // word). MorphAlternative := n.
+    // word). MorphAlternative := n. When the window is closed from the main window while the message is
+    // shown, the call returns at once without touching it (callers test AliveToken).
     void ShowAlternative(int n);
     // Repaints both panes at once.
     void RepaintPanes();

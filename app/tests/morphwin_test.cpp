@@ -265,6 +265,23 @@ TEST_F(MorphWindowTest, AWordWithoutFormsShowsGeenMorfologieAndNoGroupsOfAnEarli
     EXPECT_EQ(GetClipboardText(), "before");
 }
 
+TEST_F(MorphWindowTest, ClosingTheMainWindowUnderGeenMorfologieEndsTheGenerationWithTheWindow) {
+    Start();
+    TQvMorphLayoutWindow* m = Open("huis");
+    ASSERT_NE(m, nullptr);
+    // The main window stays usable under the message box; Alt+F4 there closes this window too.
+    std::vector<std::string> shown;
+    qvtest::SetModalResponder([&shown](qvtest::ModalRequest& r) {
+        shown.push_back(r.text);
+        qvtest::CloseBox(*QvGlobals.MainFrame);
+        qvtest::PumpMessages();
+        return IDOK;
+    });
+    m->ShowAlternative(-1); // an alternative the code does not have: no forms table
+    EXPECT_EQ(shown, std::vector<std::string>{"geen morfologie!"});
+    EXPECT_EQ(OpenMorphFrame, nullptr);
+}
+
 TEST_F(MorphWindowTest, CopyPutsTheFormAloneOrWithItsLabelOnTheClipboard) {
     Start();
     TQvMorphLayoutWindow* m = Open("lopen");
