@@ -494,7 +494,7 @@ nl volwassene : 1/2 g4 m N1
 en adult : 1/2 m N1
 en grown-up : 1/2 l1 m N1
 fr adulte : 1/2 g6 m N1
-de Erwachsene : 1 g1 m N16 | 2 g2 m N16
+de Erwachsene : 1 g1 m N16 | 2 g2 m N116
 es adulto : 1 g1 m N1
 es adulta : 2 g2 m N1
 it adulto : 1 g1 m N1
@@ -770,7 +770,7 @@ fr employé : 1 g1 m N1
 fr employée : 2 g2 m N1
 fr salarié : 1 g1 m N1
 fr salariée : 2 g2 m N1
-de Angestellte : 1 g1 m N16 | 2 g2 m N16
+de Angestellte : 1 g1 m N16 | 2 g2 m N116
 de Mitarbeiter : 1 g1 m N8
 de Mitarbeiterin : 2 g2 m N6
 de Arbeitnehmer : 1 g1 m N8

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,7 @@ TEST_F(Codes, German) {
         {de, "See", "sea", {{"ev", 1, "See"}, {"mv", 0, "Seen"}}, 2},
         {de, "Bank", "bench", {{"ev", 1, "Bank"}, {"mv", 0, "Bänke"}}, 2},
         {de, "Bank", "bank", {{"mv", 0, "Banken"}}, 2},
+        {de, "Erwachsene", "adult", {{"ev", 1, "Erwachsenen"}, {"mv", 0, "Erwachsenen"}}},
         {de, "Eltern", "parent", {{"ev", 0, "-"}, {"mv", 0, "Eltern"}}},
         {de, "Leute", "people", {{"mv", 2, "Leuten"}}},
         {de, "Weihnachten", "Christmas", {{"ev", 0, "-"}, {"mv", 1, "Weihnachten"}}},
@@ -170,7 +172,7 @@ TEST_F(Codes, German) {
 // The genitive singular follows the gender the German database gives a noun: a feminine noun keeps the
 // word (der Hand), a masculine or neuter one does not (des Tages, des Jungen); so a paradigm code or a
 // gender heuristic that treats a word as the other gender shows. Mass nouns (N0, des Englisch) and
-// nouns declined like adjectives (N16, der Erwachsenen) are left out.
+// nouns declined like adjectives (N16, N116: der Erwachsenen) are left out.
 TEST(GermanNouns, GenitiveSingularFollowsTheGender) {
     ASSERT_FALSE(ProgramDir().empty()) << "QV_PROGRAM_DIR is not set";
     Reader reader(DataFile("german.wdb").c_str());
@@ -185,7 +187,8 @@ TEST(GermanNouns, GenitiveSingularFollowsTheGender) {
             const int16_t gender = m->GetAttributes().NumberOf('g');
             if (code == nullptr || code[0] != 'N' || gender < 1 || gender > 3) continue;
             const std::string paradigm = code;
-            if (paradigm == "N0" || paradigm == "N16") continue;
+            const int number = std::atoi(code + 1) % 100; // N116: paradigm 16 for a feminine noun
+            if (number == 0 || number == 16) continue;
             SCOPED_TRACE(Utf8(m->GetWord()) + " " + paradigm + " g" + std::to_string(gender));
             morpher.SetLanguage(de);
             morpher.SetWordClassLetter('N');
