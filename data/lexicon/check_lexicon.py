@@ -981,7 +981,8 @@ def print_tables():
                 print()
                 print("N100 + n: paradigm n for a feminine noun, N200 + n for a masculine or neuter one, "
                       "whatever the word looks like (the genitive singular follows the gender), "
-                      "e.g. N205 der See (lake), N105 die See (sea).")
+                      "e.g. N205 der See (lake), N105 die See (sea). "
+                      "N116 is the feminine of N16 (die Erwachsene, accusative die Erwachsene).")
             if irregular_verbs:
                 print(f"| V{irregular_verbs[0].split()[0][1:]}.. | irregular verbs, one paradigm each | see below |")
                 print()
