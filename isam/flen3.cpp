@@ -28,8 +28,9 @@ struct CacheState {
     uint16_t use_counter = 0;
 };
 
+// Never destroyed, so that a database closed from a static object's destructor still finds it.
 CacheState& cache() {
-    static CacheState state;
+    static CacheState& state = *new CacheState;
     return state;
 }
 

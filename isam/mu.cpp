@@ -19,8 +19,9 @@ namespace {
 constexpr const char* kSource = "mu.cpp";
 constexpr int kLockTries = 10;
 
+// Never destroyed, so that a database closed from a static object's destructor still finds it.
 std::vector<std::pair<void*, int16_t>>& keyed_list() {
-    static std::vector<std::pair<void*, int16_t>> list;
+    static auto& list = *new std::vector<std::pair<void*, int16_t>>;
     return list;
 }
 

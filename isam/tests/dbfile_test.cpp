@@ -343,6 +343,19 @@ TEST_F(DBFileTest, AnUpdateReportsAWriteOnlyForAStoredChange) {
     }
 }
 
+TEST(DBFileLifetime, ADatabaseClosedByAStaticObjectAtProgramEnd) {
+    // Declared before the library's first use in this process (each case runs in a process of its own),
+    // so it is destroyed after the library's own program-wide state would be: closing must not need it.
+    static std::unique_ptr<DBFile> late;
+    static dostest::TempDir dir;
+    dos::set_lock_pause(0);
+    late = open_db(dir.file("late"), 0x002);
+    ASSERT_TRUE(late->IsOpen());
+    Card a{"a", "text"};
+    EXPECT_EQ(late->Insert(a), 0);
+    EXPECT_EQ(late->Lock(&a), 0);
+}
+
 TEST_F(DBFileTest, DeleteStatuses) {
     Card a = add("a", "1");
     Card b = add("b", "2");
