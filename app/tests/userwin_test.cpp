@@ -810,6 +810,38 @@ TEST_F(UserWindowTest, ImportAndExportFailuresAreReported) {
     }
 }
 
+TEST_F(UserWindowTest, ClosingTheMainWindowUnderTheFileDialogOfImportOrExportEndsTheCommand) {
+    {
+        std::ofstream list(dir / "erbij.txt", std::ios::binary);
+        list << "\"kat\"\r\n";
+    }
+    for (int command : {CM_IMPORT, CM_EXPORT}) {
+        SCOPED_TRACE(command);
+        const std::string name = command == CM_IMPORT ? "importeren" : "exporteren";
+        Start();
+        OpenDict(name, {"appel"});
+        const std::string file = (dir / (command == CM_IMPORT ? "erbij.txt" : "uit.txt")).string();
+        qvtest::SetModalResponder([file](qvtest::ModalRequest& r) {
+            if (r.kind != qvtest::ModalKind::FileOpen && r.kind != qvtest::ModalKind::FileSave) return IDOK;
+            qvtest::CloseBox(*QvGlobals.MainFrame);
+            qvtest::PumpMessages();
+            r.fileName = file;
+            return IDOK;
+        });
+        ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, command));
+        qvtest::PumpMessages();
+        qvtest::SetModalResponder([this](qvtest::ModalRequest& r) { return Respond(r); });
+        EXPECT_EQ(OpenUserFrame, nullptr);
+        EXPECT_EQ(CurrentUserDict, nullptr);
+        app.reset();
+        ClearQuit();
+        // The window went before the file was chosen: nothing was read or written.
+        UserDict reopened(DictName(name).c_str());
+        EXPECT_EQ(Walk(reopened), std::vector<std::string>{"appel"});
+        EXPECT_FALSE(fs::exists(dir / "uit.txt"));
+    }
+}
+
 TEST_F(UserWindowTest, ImportAndExportLeaveACardBeingTypedOrChangedAsItIs) {
     Start();
     OpenDict("mijn", {"appel", "boom"});
