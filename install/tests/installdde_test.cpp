@@ -2,7 +2,6 @@
 // server, the command block freed once, quoting, and the desktop entry the service writes.
 #include "install/tests/installer_fixture.h"
 #include "platform/dde/progman.h"
-#include "platform/owl/gdi.h"
 
 #include <gtest/gtest.h>
 
@@ -226,13 +225,9 @@ TEST_F(RegistrationTest, SettingsAndLanguageQuestions) {
     WriteBytes(target / "english.wdb", {'e'});
     WriteBytes(target / "french.wdb", {'f'});
     layout->WriteSettings(1);
-    TScreenDC screen;
-    int colours = screen.GetDeviceCaps(NUMCOLORS);
-    std::string colour = colours == 16 ? "1" : (colours > 16 || colours == -1) ? "2" : "0";
+    // Colour 2: the display has more than 16 colours (it reports -1, more than 256).
     EXPECT_EQ(ReadText(target / "quilvera.set"),
-              "Colour = " + colour +
-                  "\r\nHLitem = 1\r\nEdit = 0\r\nSource = 1\r\nTarget = 2\r\n"
-                  "Wordlist = 0\r\n");
+              "Colour = 2\r\nHLitem = 1\r\nEdit = 0\r\nSource = 1\r\nTarget = 2\r\nWordlist = 0\r\n");
 
     int answer = IDNO;
     qvtest::SetModalResponder([&](qvtest::ModalRequest&) { return answer; });
