@@ -7,14 +7,13 @@
 //
 // Display modes, set by the fill operations (app/listfill.cpp):
 //
-// | mode | what                  | filled by                         | rows |
-// |------|-----------------------|-----------------------------------|-----------------------------------------|
-// | 0    | overview              | FillOverviewRow / FillKindRow     | one per result, row i on line i | | 1
-// | member list           | FillMemberList / FillKindList     | the current result's row; a line per source
-// word | | 2    | grouped detail        | FillGroupedDetail (right pane)    | the current result's row; a
-// line per cell | | 3    | form labels           | FillMorphList                     | one per form group,
-// row i on line i     | | 4    | forms                 | FillMorphForms                    | one per group: a
-// heading line, a line per form |
+// | mode | what           | filled by                     | rows                                          |
+// |------|----------------|-------------------------------|-----------------------------------------------|
+// | 0    | overview       | FillOverviewRow / FillKindRow | one per result, row i on line i               |
+// | 1    | member list    | FillMemberList / FillKindList | the current result's row; a line per word     |
+// | 2    | grouped detail | FillGroupedDetail (right)     | the current result's row; a line per cell     |
+// | 3    | form labels    | FillMorphList                 | one per form group, row i on line i           |
+// | 4    | forms          | FillMorphForms                | one per group: a heading line, then its forms |
 //
 // Cell kinds the fills make (font: index into the main frame's fonts; source: see app/itemlist.h):
 //

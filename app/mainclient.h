@@ -5,13 +5,13 @@
 // Layout (percentages of the client's width or height; lengths in layout units, an eighth of the font
 // height):
 //
-// | pane          | left | right | top                                   | height or bottom              |
-// |---------------|------|-------|---------------------------------------|-------------------------------|
-// | languages     | 2 %  | 98 %  | 4 % of the height                     | height 12                     |
-// | result lists  | 2 %  | 98 %  | 4 below the language pane's bottom    | bottom 52 above the client's
-// bottom | | view mode     | 2 %  | 98 %  | 48 above the client's bottom          | height 12 | | input line
-// | 2 %  | 98 %  | 32 above the client's bottom          | height 13                     | | buttons       |
-// 2 %  | 98 %  | 16 above the client's bottom          | height 13                     |
+// | pane         | left | right | top                                | height or bottom                 |
+// |--------------|------|-------|------------------------------------|----------------------------------|
+// | languages    | 2 %  | 98 %  | 4 % of the height                  | height 12                        |
+// | result lists | 2 %  | 98 %  | 4 below the language pane's bottom | bottom 52 above the bottom       |
+// | view mode    | 2 %  | 98 %  | 48 above the client's bottom       | height 12                        |
+// | input line   | 2 %  | 98 %  | 32 above the client's bottom       | height 13                        |
+// | buttons      | 2 %  | 98 %  | 16 above the client's bottom       | height 13                        |
 #pragma once
 
 #include "platform/owl/layout.h"

@@ -1,27 +1,8 @@
 // The message table: the program's numbered texts (window captions, button texts, language names and
 // message-box texts), in the Windows character set (code page 1252), quoted exactly.
 //
-// | n  | text                                                          | n  | text |
-// |----|---------------------------------------------------------------|----|--------------------------------|
-// | 1  | "Quilvera morfologie: "                                       | 24 | "Duits" | | 2  | "Zoekwoord:"
-// | 25 | "Spaans"                       | | 3  | "...." | 26 | "Italiaans"                    | | 4  |
-// "Morfologie..."                                               | 27 | "Een lege woordkaart wordt niet
-// bewaard!" | | 5  | "Zoek op"                                                     | 28 | "Quilvera melding"
-// | | 6  | "Eerste"                                                      | 29 | "Gewenste taal niet
-// aanwezig." | | 7  | "Laatste"                                                     | 31 | "De versie nummers
-// van bron- en doeltaal stemmen niet overeen!" | | 8  | "Nieuw" | 32 | "Geen permissie tot wijzigen"  | | 9
-// | "Bewaren"                                                     | 33 | "U heeft nog een opzoek-dialoog
-// open. Selecteer privé-woordenboek en sluit dialoog af." | | 10 | "Verwijderen" | 35 | " niet compatibel!" |
-// | 11 | "Wijzigen"                                                    | 37 | "Geen permissie de woordkaart
-// te verwijderen" | | 12 | "Annuleren"                                                   | 41 | "Kan
-// gebruikerswoordenboek niet openen" | | 15 | "Overzicht"                                                   |
-// 47 | "Kan bestand niet openen."     | | 16 | "Thesaurus" | 48 | "Importeren afgebroken..."     | | 17 |
-// "Gedetailleerd"                                               | 49 | "Exporteren afgebroken..."     | | 18
-// | "Alternatieven"                                               | 53 | "Quilvera foutmelding"         | |
-// 19 | "Alle vormen in een lijst"                                    | 54 | "Woordkaart niet bewaard!"     |
-// | 20 | "Selekteren inclusief context"                                | 55 | "Wijzigingen zijn niet
-// bewaard!" | | 21 | "Nederlands"  (language 0; language i is entry 21 + i)        |    | | | 22 | "Engels"
-// |    |                                | | 23 | "Frans" |    |                                |
+// The texts themselves stand in one table, kMessages in app/messages.cpp; the enum below names the
+// entries by their numbers.
 //
 // Numbers not in the table are not used; MessageTable gives "" for them.
 #pragma once
