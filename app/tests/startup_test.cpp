@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -76,11 +77,57 @@ TEST(ProgramDirectory, IsArgv0UpToItsLastSlash) {
 // The program-wide texts ------------------------------------------------------------------------------
 
 TEST(MessageTable, HoldsTheNumberedTextsAndNothingElse) {
-    EXPECT_STREQ(MessageTable(MsgLookUpDialogOpen),
-                 "U heeft nog een opzoek-dialoog open. Selecteer priv\xE9-woordenboek en sluit dialoog af.");
-    EXPECT_STREQ(MessageTable(31), "De versie nummers van bron- en doeltaal stemmen niet overeen!");
-    EXPECT_STREQ(MessageTable(53), "Quilvera foutmelding");
-    for (int unused : {0, 13, 14, 30, 34, 36, 56, -1}) EXPECT_STREQ(MessageTable(unused), "") << unused;
+    // Every entry, byte for byte (code page 1252).
+    const std::pair<int, const char*> entries[] = {
+        {1, "Quilvera morfologie: "},
+        {2, "Zoekwoord:"},
+        {3, "...."},
+        {4, "Morfologie..."},
+        {5, "Zoek op"},
+        {6, "Eerste"},
+        {7, "Laatste"},
+        {8, "Nieuw"},
+        {9, "Bewaren"},
+        {10, "Verwijderen"},
+        {11, "Wijzigen"},
+        {12, "Annuleren"},
+        {15, "Overzicht"},
+        {16, "Thesaurus"},
+        {17, "Gedetailleerd"},
+        {18, "Alternatieven"},
+        {19, "Alle vormen in een lijst"},
+        {20, "Selekteren inclusief context"},
+        {21, "Nederlands"},
+        {22, "Engels"},
+        {23, "Frans"},
+        {24, "Duits"},
+        {25, "Spaans"},
+        {26, "Italiaans"},
+        {27, "Een lege woordkaart wordt niet bewaard!"},
+        {28, "Quilvera melding"},
+        {29, "Gewenste taal niet aanwezig."},
+        {31, "De versie nummers van bron- en doeltaal stemmen niet overeen!"},
+        {32, "Geen permissie tot wijzigen"},
+        {33, "U heeft nog een opzoek-dialoog open. Selecteer priv\xE9-woordenboek en sluit dialoog af."},
+        {35, " niet compatibel!"},
+        {37, "Geen permissie de woordkaart te verwijderen"},
+        {41, "Kan gebruikerswoordenboek niet openen"},
+        {47, "Kan bestand niet openen."},
+        {48, "Importeren afgebroken..."},
+        {49, "Exporteren afgebroken..."},
+        {53, "Quilvera foutmelding"},
+        {54, "Woordkaart niet bewaard!"},
+        {55, "Wijzigingen zijn niet bewaard!"},
+    };
+    for (const auto& [n, text] : entries) EXPECT_STREQ(MessageTable(n), text) << n;
+    // The numbers between them are unused.
+    for (int n = -1; n <= 60; ++n) {
+        bool inTable = false;
+        for (const auto& e : entries) inTable = inTable || e.first == n;
+        if (!inTable) {
+            EXPECT_STREQ(MessageTable(n), "") << n;
+        }
+    }
     const char* names[] = {"Nederlands", "Engels", "Frans", "Duits", "Spaans", "Italiaans"};
     for (int i = 0; i < 6; ++i) EXPECT_STREQ(LanguageName(i), names[i]);
     EXPECT_STREQ(LanguageName(6), "");
@@ -296,10 +343,11 @@ TEST_F(StartupTest, ClosingWithTheSystemMenuStoresEveryKeyAndEndsTheProgram) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Quilvera Foutmelding: Kan file niet creeeren"}));
     EXPECT_EQ(QvGlobals.MainFrame, nullptr);
     EXPECT_EQ(CurrentUserDict, nullptr) << "the unopened dictionary is freed at shutdown";
-    Stop();
+    // Written while the loop still ran, when the frame and its panes went.
+    const std::pair<const char*, const char*> keys[] = {{"QvX", "0"},   {"QvY", "0"},    {"QvW", "921"},
+                                                        {"QvH", "614"}, {"Source", "0"}, {"Target", "3"}};
+    for (const auto& [key, value] : keys) EXPECT_EQ(SettingsValue(key), value) << key;
     EXPECT_FALSE(SettingsHas("User"));
-    EXPECT_EQ(SettingsValue("Target"), "3");
-    EXPECT_TRUE(SettingsHas("QvX") && SettingsHas("QvH"));
 }
 
 } // namespace
