@@ -6,6 +6,7 @@
 #include "app/logo.h"
 #include "app/resources.h"
 #include "platform/owl/gadgets.h"
+#include "platform/owl/gdi.h"
 #include "platform/win/clipboard.h"
 
 #include <string>
@@ -150,7 +151,15 @@ TEST_F(LongWordTest, CellTextsLongerThanTheirBuffersAreCutNotOverrun) {
     qvtest::PumpMessages();
     // The input line takes what its limit allows.
     EXPECT_EQ(Edit()->GetWindowTextString(), longWord.substr(0, 77));
-    EXPECT_LE(Right()->GetRow(0)->GetRect(0).Width(), Right()->MeasureCell(0, 0).cx);
+    // The cell is laid out as it is drawn: its first 255 characters.
+    TClientDC dc(*Right());
+    dc.SelectObject(ViewFont(Right()->GetRow(0)->GetFont(0)));
+    const int cut = dc.GetTextExtent(longWord.substr(0, 255).c_str()).cx;
+    const int whole = dc.GetTextExtent(longWord.c_str()).cx;
+    dc.RestoreFont();
+    EXPECT_LT(cut, whole);
+    EXPECT_EQ(Right()->GetRow(0)->GetRect(0).Width(), cut);
+    EXPECT_EQ(Right()->MeasureCell(0, 0).cx, cut);
 }
 
 } // namespace
