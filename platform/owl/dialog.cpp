@@ -290,6 +290,7 @@ int TFileOpenDialog::Execute() {
     bool disabled = parentTop != nullptr && parentTop->HWindow != nullptr && parentTop->IsWindowEnabled();
     if (disabled) parentTop->EnableWindow(false);
     NoteActivation(nullptr);
+    Data.Error = 0;
 
     std::string chosen;
     int result = IDCANCEL;
@@ -330,9 +331,12 @@ int TFileOpenDialog::Execute() {
     }
     if (result == IDOK) {
         chosen = WithDefaultExtension(chosen, Data.DefExt);
-        size_t n = std::min(chosen.size(), static_cast<size_t>(Data.MaxPath - 1));
-        std::memcpy(Data.FileName, chosen.data(), n);
-        Data.FileName[n] = '\0';
+        if (chosen.size() < static_cast<size_t>(Data.MaxPath)) {
+            std::memcpy(Data.FileName, chosen.c_str(), chosen.size() + 1);
+        } else {
+            Data.Error = FNERR_BUFFERTOOSMALL;
+            result = IDCANCEL;
+        }
     }
     auto pa = parentAlive.lock();
     if (disabled && pa && *pa) parentTop->EnableWindow(true);

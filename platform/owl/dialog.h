@@ -52,11 +52,14 @@ protected:
 
 // The common file dialogs. TData: Flags (OFN_*), Filter "Description|pattern|..." (patterns separated
 // by ';'), FileName a buffer of MaxPath bytes that holds the initial name and receives the chosen full
-// path (cut to MaxPath - 1 characters), InitialDir, DefExt (added when the chosen name has no
-// extension). Execute returns IDOK with the path in FileName, or IDCANCEL (FileName unchanged).
+// path, InitialDir, DefExt (added when the chosen name has no extension). Execute returns IDOK with the
+// path in FileName, or IDCANCEL with FileName unchanged: when the user cancels, and when the chosen path
+// (with its extension) is longer than MaxPath - 1 characters (Error is then FNERR_BUFFERTOOSMALL; a
+// shortened path would name another file).
 // The save dialog asks before replacing an existing file only with OFN_OVERWRITEPROMPT; the open
 // dialog accepts names of files that do not exist unless OFN_FILEMUSTEXIST is set. Both are modal like
 // TDialog (only the parent's top-level window is disabled).
+inline constexpr uint32_t FNERR_BUFFERTOOSMALL = 0x3003;
 class TOpenSaveDialog {
 public:
     class TData {
@@ -68,7 +71,7 @@ public:
         TData& operator=(const TData&) = delete;
         void SetFilter(const char* filter);
         uint32_t Flags;
-        uint32_t Error = 0;
+        uint32_t Error = 0; // 0, or FNERR_BUFFERTOOSMALL after the last Execute
         char* FileName;
         char* Filter = nullptr;
         char* InitialDir = nullptr;

@@ -229,10 +229,6 @@ TEST_F(DialogTest, FileDialogsReturnThePathWithinTheBuffer) {
     EXPECT_FALSE(parentEnabled);
     EXPECT_TRUE(parent.IsWindowEnabled());
 
-    answer = "/" + std::string(120, 'd') + "/x.st";
-    EXPECT_EQ(TFileOpenDialog(&parent, data).Execute(), IDOK);
-    EXPECT_EQ(std::strlen(data.FileName), 79u);
-
     answer.clear();
     std::strcpy(data.FileName, "kept");
     EXPECT_EQ(TFileOpenDialog(&parent, data).Execute(), IDCANCEL);
@@ -243,6 +239,41 @@ TEST_F(DialogTest, FileDialogsReturnThePathWithinTheBuffer) {
     EXPECT_EQ(TFileSaveDialog(&parent, save).Execute(), IDOK);
     EXPECT_STREQ(save.FileName, "/tmp/export.txt");
     EXPECT_EQ(qvtest::Recorded().modals.back().kind, qvtest::ModalKind::FileSave);
+}
+
+TEST_F(DialogTest, FileDialogRefusesAPathLongerThanTheBuffer) {
+    Window parent("parent");
+    ASSERT_TRUE(parent.Create());
+    // 79 characters fit the 80-byte buffer; a longer path, also one made longer by the default
+    // extension, would arrive shortened and name another file.
+    struct Case {
+        const char* what;
+        std::string answer;
+        const char* defExt;
+        int expected;
+    } cases[] = {
+        {"fits exactly", "/" + std::string(75, 'd') + ".st", nullptr, IDOK},
+        {"one too long", "/" + std::string(76, 'd') + ".st", nullptr, IDCANCEL},
+        {"far too long", "/" + std::string(120, 'd') + "/x.st", nullptr, IDCANCEL},
+        {"too long with the extension", "/" + std::string(75, 'e'), "txt", IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        TOpenSaveDialog::TData data(0, nullptr, nullptr, nullptr, c.defExt);
+        std::strcpy(data.FileName, "kept");
+        qvtest::SetModalResponder([&](qvtest::ModalRequest& r) {
+            r.fileName = c.answer;
+            return IDOK;
+        });
+        EXPECT_EQ(TFileSaveDialog(&parent, data).Execute(), c.expected) << c.what;
+        if (c.expected == IDOK) {
+            EXPECT_EQ(data.FileName, c.answer) << c.what;
+            EXPECT_EQ(data.Error, 0u) << c.what;
+        } else {
+            EXPECT_STREQ(data.FileName, "kept") << c.what;
+            EXPECT_EQ(data.Error, FNERR_BUFFERTOOSMALL) << c.what;
+        }
+        EXPECT_TRUE(parent.IsWindowEnabled()) << c.what;
+    }
 }
 
 TEST_F(DialogTest, ShownFileDialogReturnsTheChosenFile) {
