@@ -288,6 +288,13 @@ int TFileOpenDialog::Execute() {
     TWindow* parentTop = Parent != nullptr ? Parent->GetTopLevelWindow() : nullptr;
     std::weak_ptr<bool> parentAlive = parentTop != nullptr ? parentTop->AliveToken() : std::weak_ptr<bool>();
     bool disabled = parentTop != nullptr && parentTop->HWindow != nullptr && parentTop->IsWindowEnabled();
+    // The dialog belongs to its parent's window and ends with it.
+    const bool owned = parentTop != nullptr && parentTop->HWindow != nullptr;
+    auto parentGone = [owned, parentTop, parentAlive] {
+        if (!owned) return false;
+        auto pa = parentAlive.lock();
+        return !pa || !*pa || parentTop->HWindow == nullptr;
+    };
     if (disabled) parentTop->EnableWindow(false);
     NoteActivation(nullptr);
     Data.Error = 0;
@@ -321,14 +328,15 @@ int TFileOpenDialog::Execute() {
         bool finished = false;
         QObject::connect(dlg, &QFileDialog::finished, dlg, [&finished] { finished = true; });
         dlg->show();
-        RunMessageLoop([&finished] { return finished; });
-        if (dlg->result() == QDialog::Accepted && !dlg->selectedFiles().isEmpty()) {
+        RunMessageLoop([&finished, &parentGone] { return finished || parentGone(); });
+        if (finished && dlg->result() == QDialog::Accepted && !dlg->selectedFiles().isEmpty()) {
             result = IDOK;
             chosen = qvplatform::QStringToAnsi(dlg->selectedFiles().front());
         }
         dlg->hide();
         dlg->deleteLater();
     }
+    if (parentGone()) return IDCANCEL;
     if (result == IDOK) {
         chosen = WithDefaultExtension(chosen, Data.DefExt);
         if (chosen.size() < static_cast<size_t>(Data.MaxPath)) {

@@ -53,9 +53,10 @@ protected:
 // The common file dialogs. TData: Flags (OFN_*), Filter "Description|pattern|..." (patterns separated
 // by ';'), FileName a buffer of MaxPath bytes that holds the initial name and receives the chosen full
 // path, InitialDir, DefExt (added when the chosen name has no extension). Execute returns IDOK with the
-// path in FileName, or IDCANCEL with FileName unchanged: when the user cancels, and when the chosen path
+// path in FileName, or IDCANCEL with FileName unchanged: when the user cancels, when the chosen path
 // (with its extension) is longer than MaxPath - 1 characters (Error is then FNERR_BUFFERTOOSMALL; a
-// shortened path would name another file).
+// shortened path would name another file), and when the parent's window goes while the dialog is
+// open (the dialog goes with it, and Data, which may have gone with the parent, is not touched).
 // The save dialog asks before replacing an existing file only with OFN_OVERWRITEPROMPT; the open
 // dialog accepts names of files that do not exist unless OFN_FILEMUSTEXIST is set. Both are modal like
 // TDialog (only the parent's top-level window is disabled).

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QTimer>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -274,6 +275,53 @@ TEST_F(DialogTest, FileDialogRefusesAPathLongerThanTheBuffer) {
         }
         EXPECT_TRUE(parent.IsWindowEnabled()) << c.what;
     }
+}
+
+QFileDialog* ShownFileDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dlg = qobject_cast<QFileDialog*>(w); dlg != nullptr && dlg->isVisible()) return dlg;
+    return nullptr;
+}
+
+// A frame that keeps its file-dialog data, as the program's frames do.
+class FileFrame : public Window {
+public:
+    FileFrame() : Window("file frame") {}
+    TOpenSaveDialog::TData data;
+};
+
+TEST_F(DialogTest, FileDialogEndsWithItsParentsWindow) {
+    // The parent is deleted, with the data it keeps, while the dialog is open: the answer that comes
+    // afterwards is not written into them.
+    auto* frame = new FileFrame;
+    ASSERT_TRUE(frame->Create());
+    qvtest::SetModalResponder([&](qvtest::ModalRequest& r) {
+        delete frame;
+        r.fileName = "/tmp/chosen.st";
+        return IDOK;
+    });
+    EXPECT_EQ(TFileOpenDialog(frame, frame->data).Execute(), IDCANCEL);
+    qvtest::SetModalResponder({});
+
+    // The parent's window is destroyed under a shown dialog: the dialog goes at once, cancelled. (Were
+    // it left open, it would take a file after a while.)
+    Window parent("parent");
+    ASSERT_TRUE(parent.Create());
+    TOpenSaveDialog::TData data(0, nullptr, nullptr, ::testing::TempDir().c_str());
+    std::strcpy(data.FileName, "kept");
+    bool shown = false;
+    RunAfterCurrentMessage([&] {
+        QFileDialog* dlg = ShownFileDialog();
+        shown = dlg != nullptr;
+        if (dlg == nullptr) return;
+        dlg->selectFile(QString::fromStdString(::testing::TempDir() + "/late.st"));
+        QTimer::singleShot(2000, dlg, [dlg] { QMetaObject::invokeMethod(dlg, "accept"); });
+        parent.Destroy();
+    });
+    EXPECT_EQ(TFileOpenDialog(&parent, data).Execute(), IDCANCEL);
+    EXPECT_TRUE(shown);
+    EXPECT_STREQ(data.FileName, "kept");
+    EXPECT_EQ(ShownFileDialog(), nullptr);
 }
 
 TEST_F(DialogTest, ShownFileDialogReturnsTheChosenFile) {
