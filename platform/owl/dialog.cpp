@@ -170,10 +170,15 @@ int TDialog::Execute() {
         });
     }
     auto a = alive.lock();
-    if (!a || !*a) return IDCANCEL;
-    if (QuitPosted() && !Ended) Result = IDCANCEL;
     auto pa = parentAlive.lock();
     bool parentThere = pa && *pa;
+    if (!a || !*a) {
+        // The dialog object went during the loop; its parent, when it stays, is usable again.
+        if (disabled && parentThere) parentTop->EnableWindow(true);
+        if (parentThere && parentTop->HWindow != nullptr) SetActiveWindow(parentTop->HWindow);
+        return IDCANCEL;
+    }
+    if (QuitPosted() && !Ended) Result = IDCANCEL;
     if (disabled && parentThere) parentTop->EnableWindow(true);
     Destroy();
     Modal = false;

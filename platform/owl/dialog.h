@@ -3,7 +3,8 @@
 // TDialog::Execute runs the dialog modally: it creates the dialog, disables its parent's top-level
 // window only, and runs a nested loop that keeps serving every other window until the dialog ends
 // (IDOK, IDCANCEL or the value given to CloseWindow); then the parent is enabled, the dialog destroyed
-// and the value returned. When the application quits the loop ends and Execute returns IDCANCEL.
+// and the value returned. When the application quits the loop ends and Execute returns IDCANCEL; so it
+// does when the dialog object is deleted meanwhile (its parent, when it stays, is enabled again).
 // Create instead shows the dialog modelessly.
 // TDialog::SetupWindow creates the template's controls: a child object constructed with the alias
 // constructor (parent, resource id) takes over the control with that id; the others are made by the

@@ -324,6 +324,24 @@ TEST_F(DialogTest, FileDialogEndsWithItsParentsWindow) {
     EXPECT_EQ(ShownFileDialog(), nullptr);
 }
 
+TEST_F(DialogTest, ParentIsUsableAgainWhenTheDialogGoesWhileOpen) {
+    Window parent("parent");
+    ASSERT_TRUE(parent.Create());
+    for (bool responder : {false, true}) {
+        auto* dlg = new LookUpDialog(&parent);
+        if (responder)
+            qvtest::SetModalResponder([&](qvtest::ModalRequest&) {
+                delete dlg;
+                return IDOK;
+            });
+        else
+            RunAfterCurrentMessage([&] { delete dlg; });
+        EXPECT_EQ(dlg->Execute(), IDCANCEL) << responder;
+        EXPECT_TRUE(parent.IsWindowEnabled()) << responder;
+        qvtest::SetModalResponder({});
+    }
+}
+
 TEST_F(DialogTest, ShownFileDialogReturnsTheChosenFile) {
     Window parent("parent");
     ASSERT_TRUE(parent.Create());
