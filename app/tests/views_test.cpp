@@ -52,6 +52,29 @@ TEST_F(ViewsTest, AnOverviewRowShowsAtMostFiveCompanions) {
     EXPECT_EQ(RowTexts(*Left(), 0), (Texts{"boom"}));
 }
 
+using CompanionsTest = QuilveraTest;
+
+TEST_F(CompanionsTest, SynonymsOfTheLookedUpWordLeadTheCompanionsThenTheOthersByGrade) {
+    // enorm shares a synonym ring with groot (senses 1 and 5) but is graded last by its sense code; without
+    // the ring the companions follow their grades alone.
+    struct Case {
+        const char* rings;
+        Texts row;
+    } cases[] = {
+        {"S1,5", {"groot", " (", "enorm", ", ", "fors", ", ", "reus", ")"}},
+        {"S-", {"groot", " (", "fors", ", ", "reus", ", ", "enorm", ")"}},
+    };
+    for (const Case& c : cases) {
+        std::string lexicon = std::string("version 1 0 1\nconcept big.a 9 ") + c.rings +
+                              "\nnl groot : 1\nnl fors : 3\nnl enorm : 5\nnl reus : 4\nen big : 1\n";
+        WriteDatabases(lexicon.c_str(), {0, 1});
+        Start();
+        LookUp("groot");
+        EXPECT_EQ(RowTexts(*Left(), 0), c.row) << c.rings;
+        Stop();
+    }
+}
+
 TEST_F(ViewsTest, DetailedReplacesTheRightListByTheSelectedWordsClassesOfTranslations) {
     LookUp("bank");
     ClickCell(*Left(), 0, 2);             // zitbank
