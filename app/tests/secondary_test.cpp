@@ -7,6 +7,7 @@
 #include "app/resources.h"
 #include "app/secondary.h"
 #include "app/userwin.h"
+#include "platform/win/window.h"
 #include "userdict/usercard.h"
 #include "userdict/userdict.h"
 
@@ -200,6 +201,39 @@ TEST_F(SecondaryTest, MorfologieOpensTheWindowForTheSelectedWord) {
     ASSERT_TRUE(qvtest::ChooseMenuItem(*Frame(), CM_MORPHOLOGY));
     qvtest::PumpMessages();
     EXPECT_EQ(OpenMorphFrame, first);
+}
+
+TEST_F(SecondaryTest, WindowCommandsFollowTheWindowsTheyReach) {
+    Start();
+    struct State {
+        bool morphology, userWindow, openDictionary;
+    };
+    auto expect = [this](const State& s, const char* when) {
+        ASSERT_TRUE(qvtest::OpenMenuPopup(*Frame(), 2));
+        for (int id : {CM_OVERVIEW, CM_THESAURUS, CM_DETAILED})
+            EXPECT_TRUE(Frame()->IsMenuItemEnabled(id)) << when;
+        EXPECT_EQ(Frame()->IsMenuItemEnabled(CM_MORPHOLOGY), s.morphology) << when;
+        EXPECT_EQ(Frame()->IsMenuItemEnabled(CM_USERWINDOW), s.userWindow) << when;
+        ASSERT_TRUE(qvtest::OpenMenuPopup(*Frame(), 0));
+        EXPECT_EQ(Frame()->IsMenuItemEnabled(CM_OPENUSERDICT), s.openDictionary) << when;
+    };
+    expect({false, false, true}, "at the start");
+    LookUp("huis");
+    qvtest::Click(*Left(), CellCentre(*Left(), 0, 0));
+    qvtest::PumpMessages();
+    expect({true, false, true}, "a word with a morphology code selected");
+    OpenDictionary(Dir() + "mijn.st");
+    ASSERT_NE(OpenUserFrame, nullptr);
+    qvtest::Click(*Edit(), TPoint(2, 2));
+    qvtest::PumpMessages();
+    expect({false, true, false}, "the dictionary open, the input line active");
+
+    // Alt+P brings the dictionary's window back in front of the main window.
+    SetActiveWindow(Frame()->HWindow);
+    ASSERT_EQ(GetActiveWindow(), Frame()->HWindow);
+    qvtest::PressKeyIn(*Edit(), 'P', false, false, true);
+    qvtest::PumpMessages();
+    EXPECT_EQ(GetActiveWindow(), OpenUserFrame->HWindow);
 }
 
 TEST_F(SecondaryTest, AltF4ClosesTheSecondaryWindowsBeforeTheMainFramesFontsAndPanesGo) {
