@@ -111,6 +111,13 @@ private:
     Bar vbar_, hbar_;
 };
 
+// Whether a mouse event is of a button the windows take messages for: the left and the right one. The
+// others (middle, extra) reach no window and get no default processing either (an edit does not paste
+// the selection on a middle click, which would also pass its limit).
+inline bool IsWindowsButton(const QMouseEvent* e) {
+    return e->button() == Qt::LeftButton || e->button() == Qt::RightButton;
+}
+
 // A widget bridged to a window: events go to the bridge, the base class's handling is the default.
 template <class Base>
 class Bridged : public Base, public BridgeLink {
@@ -125,16 +132,19 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (qvBridge == nullptr) return Base::mousePressEvent(e);
+        if (!IsWindowsButton(e)) return e->accept();
         UINT msg = e->button() == Qt::RightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
         qvBridge->OnMouse(e, msg, [this, e] { Base::mousePressEvent(e); });
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (qvBridge == nullptr) return Base::mouseReleaseEvent(e);
+        if (!IsWindowsButton(e)) return e->accept();
         UINT msg = e->button() == Qt::RightButton ? WM_RBUTTONUP : WM_LBUTTONUP;
         qvBridge->OnMouse(e, msg, [this, e] { Base::mouseReleaseEvent(e); });
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         if (qvBridge == nullptr) return Base::mouseDoubleClickEvent(e);
+        if (!IsWindowsButton(e)) return e->accept();
         if (e->button() == Qt::RightButton) {
             qvBridge->OnMouse(e, WM_RBUTTONDOWN, [this, e] { Base::mouseDoubleClickEvent(e); });
             return;

@@ -3,10 +3,13 @@
 #include "platform/owl/controls.h"
 #include "platform/owl/framewin.h"
 #include "platform/owl/gdi.h"
+#include "platform/owl/qt_window.h"
 #include "platform/owl/tests/support/fixture.h"
 #include "platform/owl/window.h"
 #include "platform/win/clipboard.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,6 +184,34 @@ TEST_F(WindowTest, UpdateWindowPaintsAtOnceOnlyWhenSomethingWaits) {
     pane->InvalidateRect(TRect(0, 0, 5, 5));
     pane->UpdateWindow();
     EXPECT_EQ(pane->paints, before + 2);
+}
+
+TEST_F(WindowTest, OnlyTheLeftAndRightButtonsReachAWindow) {
+    TFrameWindow frame(nullptr, "f");
+    auto* pane = new Pane(&frame);
+    auto* edit = new TEdit(&frame, 600, "abcdef", 0, 70, 200, 24, 10);
+    frame.Attr.W = 300;
+    frame.Attr.Style |= WS_VISIBLE;
+    ASSERT_TRUE(frame.Create());
+    edit->SetSelection(0, 3);
+    // A middle click, single and double: no message for the pane, no handling of the edit's own.
+    for (TWindow* target : {static_cast<TWindow*>(pane), static_cast<TWindow*>(edit)}) {
+        QWidget* w = target->Bridge()->Client();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            QPointF p(150, 10);
+            Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MiddleButton;
+            QMouseEvent e(type, p, w->mapToGlobal(p), Qt::MiddleButton, held, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        }
+    }
+    EXPECT_TRUE(pane->log.empty());
+    int s, e;
+    edit->GetSelection(s, e);
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(e, 3);
+    qvtest::Click(*pane, TPoint(5, 5));
+    EXPECT_EQ(pane->log, (std::vector<std::string>{"down", "up"}));
 }
 
 // An edit whose left-button handler may run the edit's own handling first.
