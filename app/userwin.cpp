@@ -11,7 +11,6 @@
 #include "platform/win/system.h"
 #include "userdict/userdict.h"
 
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -161,14 +160,7 @@ void TQvUserFrameWindow::CeCopy(TCommandEnabler& ce) {
 
 bool TQvUserFrameWindow::ChooseFile(bool save) {
     FileData.FileName[0] = '\0';
-    // The main window stays usable under the dialog, and closing it closes this window, FileData with
-    // it: the dialog fills data of its own, taken over only while this window lives.
-    const std::weak_ptr<bool> alive = AliveToken();
-    TOpenSaveDialog::TData data(FileData.Flags, nullptr, nullptr, nullptr, nullptr, kFileNameSize);
-    data.FileName[0] = '\0';
-    int result = save ? TFileSaveDialog(this, data).Execute() : TFileOpenDialog(this, data).Execute();
-    if (const auto a = alive.lock(); !a || !*a) return false;
-    std::memcpy(FileData.FileName, data.FileName, kFileNameSize);
+    int result = save ? TFileSaveDialog(this, FileData).Execute() : TFileOpenDialog(this, FileData).Execute();
     return result == IDOK;
 }
 

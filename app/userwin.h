@@ -110,8 +110,8 @@ public:
     void CmClose();
 
 private:
-    // Runs the open (save false) or save dialog and puts the chosen name into the file-dialog data: true
-    // with a file name; false also when this window was closed while the dialog ran.
+    // Runs the open (save false) or save dialog on the file-dialog data: true with a file name; false
+    // also when this window was closed while the dialog ran (the dialog then ends, cancelled).
     bool ChooseFile(bool save);
 
     TOpenSaveDialog::TData FileData;
