@@ -491,6 +491,7 @@ TStatic::TStatic(TWindow* parent, int resId, UINT textLen, TModule* module)
 void TStatic::CreateScreenWindow() {
     auto* w = Make<StaticWidget>(this);
     uint32_t kind = Attr.Style & 0x0F;
+    w->setTextFormat(Qt::PlainText); // a text that looks like markup is still shown as it is
     w->setText(AnsiToQString(Title));
     w->setWordWrap(true);
     w->setAlignment(Qt::AlignTop | (kind == SS_CENTER  ? Qt::AlignHCenter

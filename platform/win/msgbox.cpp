@@ -38,6 +38,7 @@ int ShowBox(QWidget* ownerWidget, const char* text, const char* caption, UINT ty
     auto* box = new QMessageBox();
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setWindowTitle(qvplatform::AnsiToQString(caption != nullptr ? caption : ""));
+    box->setTextFormat(Qt::PlainText); // the text may hold what the user typed, shown as it is
     box->setText(qvplatform::AnsiToQString(text != nullptr ? text : ""));
     switch (type & 0xF0) {
     case MB_ICONHAND:

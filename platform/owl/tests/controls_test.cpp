@@ -3,6 +3,8 @@
 #include "platform/owl/applicat.h"
 #include "platform/owl/controls.h"
 #include "platform/owl/framewin.h"
+#include "platform/owl/gdi.h"
+#include "platform/owl/qt_window.h"
 #include "platform/owl/tests/support/fixture.h"
 #include "platform/win/clipboard.h"
 
@@ -264,6 +266,12 @@ TEST_F(ControlsTest, StaticTextAndListBoxTransfer) {
     EXPECT_STREQ(buf, "2/3");
     counter->Clear();
     EXPECT_EQ(counter->GetWindowTextLength(), 0);
+    // A text that looks like markup takes the room of its characters: it is shown as it stands.
+    const char* markup = "<b>W</b>";
+    counter->SetText(markup);
+    TClientDC dc(*counter);
+    QWidget* label = counter->Bridge()->Outer();
+    EXPECT_GE(label->sizeHint().width(), dc.GetTextExtent(markup).cx);
 
     TListBoxData data;
     data.AddString("een");

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -303,6 +304,26 @@ TEST_F(WinLayer, ShownMessageBoxRunsUntilItsButtonIsPressed) {
     EXPECT_TRUE(found);
     EXPECT_FALSE(ownerEnabledInside);
     EXPECT_TRUE(IsWindowEnabled(owner.handle));
+}
+
+// A text with what looks like markup (a path the user typed) is shown as it stands.
+TEST_F(WinLayer, ShownMessageBoxShowsItsTextAsItStands) {
+    const char* text = "/home/<b>x</b>";
+    int shownWidth = -1, textWidth = 0;
+    RunAfterCurrentMessage([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || !box->isVisible()) continue;
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                shownWidth = label->sizeHint().width();
+                textWidth = label->fontMetrics().horizontalAdvance(QString::fromLatin1(text));
+            }
+            box->buttons().front()->click();
+        }
+    });
+    EXPECT_EQ(MessageBox(nullptr, text, "Map bestaat niet", MB_OK), IDOK);
+    EXPECT_GE(shownWidth, textWidth);
+    EXPECT_GT(textWidth, 0);
 }
 
 } // namespace
