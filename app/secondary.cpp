@@ -59,7 +59,11 @@ void CreateMorphologyWindow(const char* title) {
     auto* frame = new TQvMorphFrameWindow(nullptr, title, layout, true);
     OpenMorphFrame = frame;
     frame->Create();
+    // The window may be closed under the message box of a word without forms (the main window stays
+    // usable under it); then there is nothing left to paint.
+    const std::weak_ptr<bool> alive = layout->AliveToken();
     layout->ShowAlternative(0);
+    if (const auto a = alive.lock(); !a || !*a) return;
     layout->RepaintPanes();
     if (TQvListBox* labels = layout->GetLabelPane()) labels->ActivateCurrentCell();
 }

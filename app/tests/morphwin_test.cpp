@@ -282,6 +282,20 @@ TEST_F(MorphWindowTest, ClosingTheMainWindowUnderGeenMorfologieEndsTheGeneration
     EXPECT_EQ(OpenMorphFrame, nullptr);
 }
 
+TEST_F(MorphWindowTest, ClosingTheMainWindowUnderGeenMorfologieWhileTheWindowOpensEndsTheOpening) {
+    Start();
+    std::vector<std::string> shown;
+    qvtest::SetModalResponder([&shown](qvtest::ModalRequest& r) {
+        shown.push_back(r.text);
+        qvtest::CloseBox(*QvGlobals.MainFrame);
+        qvtest::PumpMessages();
+        return IDOK;
+    });
+    EXPECT_EQ(Open("hier"), nullptr); // an adverb: no morphology code, so the box comes while opening
+    EXPECT_EQ(shown, std::vector<std::string>{"geen morfologie!"});
+    EXPECT_EQ(OpenMorphFrame, nullptr);
+}
+
 TEST_F(MorphWindowTest, CopyPutsTheFormAloneOrWithItsLabelOnTheClipboard) {
     Start();
     TQvMorphLayoutWindow* m = Open("lopen");
