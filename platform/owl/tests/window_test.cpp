@@ -288,7 +288,7 @@ TEST_F(WindowTest, NotificationsGoToTheDirectParentOnly) {
     EXPECT_EQ(holder.changes, 0);
 }
 
-TEST_F(WindowTest, HiddenEditTakesFocusTextSelectionAndCopy) {
+TEST_F(WindowTest, HiddenEditGivenTheFocusTakesTextSelectionAndCopy) {
     CellHolder holder;
     holder.first->edit->Attr.Style &= ~WS_VISIBLE;
     holder.Attr.Style |= WS_VISIBLE;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -217,12 +218,31 @@ TEST_F(WinLayer, ResponderMayClearTheRecordAndReplaceItself) {
 }
 
 TEST_F(WinLayer, QuitEndsAShownMessageBox) {
-    RecordingWindow owner;
-    PostQuitMessage(3);
-    EXPECT_EQ(MessageBox(owner.handle, "x", "y", MB_YESNO), IDNO);
-    EXPECT_TRUE(QuitPosted());
-    EXPECT_EQ(QuitExitCode(), 3);
-    EXPECT_TRUE(IsWindowEnabled(owner.handle));
+    // A quit posted before the call, and one posted while the box is shown (no responder): the box
+    // ends unanswered, the owner is usable again and the quit stays for the application's loop.
+    for (bool whileShown : {false, true}) {
+        RecordingWindow owner;
+        bool shown = false;
+        if (whileShown)
+            RunAfterCurrentMessage([&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* box = qobject_cast<QMessageBox*>(w);
+                    if (box == nullptr || !box->isVisible()) continue;
+                    shown = true;
+                    // Were the box left open by the quit, it would be answered Yes after a while.
+                    QTimer::singleShot(2000, box, [box] { box->buttons().front()->click(); });
+                }
+                PostQuitMessage(3);
+            });
+        else
+            PostQuitMessage(3);
+        EXPECT_EQ(MessageBox(owner.handle, "x", "y", MB_YESNO), IDNO) << whileShown;
+        EXPECT_EQ(shown, whileShown);
+        EXPECT_TRUE(QuitPosted());
+        EXPECT_EQ(QuitExitCode(), 3);
+        EXPECT_TRUE(IsWindowEnabled(owner.handle));
+        ClearQuit();
+    }
 }
 
 TEST_F(WinLayer, BeepsCursorsAndHelpAreRecorded) {
