@@ -2,6 +2,7 @@
 // close key, and Tab, Enter and Escape in windows with keyboard handling on.
 #include "platform/owl/controls.h"
 #include "platform/owl/dialog.h"
+#include "platform/owl/module.h"
 #include "platform/owl/qt_window.h"
 
 #include <QApplication>
@@ -19,6 +20,25 @@ TButton* DefaultButtonIn(TWindow* w) {
         if (TButton* b = DefaultButtonIn(c)) return b;
     }
     return nullptr;
+}
+
+bool MenuHolds(const std::vector<TMenuItemTemplate>& items, int id) {
+    for (const TMenuItemTemplate& item : items)
+        if (item.Id == id || MenuHolds(item.Items, id)) return true;
+    return false;
+}
+
+// As on Windows, an accelerator of a command that stands in the window's menu asks the command's
+// enabler first, as though the menu were opened; a disabled command is not sent, and the key goes on
+// to the focus window as if no table held it.
+bool MenuCommandDisabled(TWindow* w, UINT command) {
+    TWindow* top = w->GetTopLevelWindow();
+    if (top == nullptr || top->Attr.Menu == 0) return false;
+    const auto* menu = TModule::Of(top->GetModule()).FindMenu(top->Attr.Menu);
+    if (menu == nullptr || !MenuHolds(*menu, static_cast<int>(command))) return false;
+    TCommandEnabler ce(command);
+    top->RouteCommandEnable(ce);
+    return !ce.IsEnabled();
 }
 
 bool Matches(const TAccelerator& a, UINT vk, bool ctrl, bool shift, bool alt) {
@@ -46,6 +66,7 @@ public:
                 if (const auto* table = TModule::Of(w->GetModule()).FindAccelerators(w->Attr.AccelTable)) {
                     for (const TAccelerator& a : *table) {
                         if (!Matches(a, vk, ctrl, shift, alt)) continue;
+                        if (MenuCommandDisabled(w, static_cast<UINT>(a.Command))) return false;
                         w->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(a.Command), 1), 0);
                         return true;
                     }

@@ -141,6 +141,16 @@ TEST_F(AppTest, AcceleratorsAreTriedAlongTheFocusWindowsParentChain) {
     // Keys that no table translates reach the edit.
     qvtest::PressKey('Q');
     EXPECT_EQ(frame->input->edit->GetWindowTextString(), "qip"); // typed at the caret
+    // A command of the menu that its enabler disables is not sent: the key goes on to the edit, which
+    // copies its selection itself.
+    log.clear();
+    frame->input->copyEnabled = false;
+    frame->input->edit->SetSelection(0, 2);
+    SetClipboardText("");
+    qvtest::PressKey('C', true);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(GetClipboardText(), "qi");
+    frame->input->copyEnabled = true;
 
     // With the focus outside the pane, the frame's Enter and the frame's 2006 answer.
     log.clear();
