@@ -3,7 +3,7 @@
 #   make test   the same set-up, then every test, then every test again under the sanitizers
 #   make bench  build and run the benchmarks
 
-PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
+PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n \
             fonts-dejavu-core libsqlite3-dev
 BUILD    := build
 SANBUILD := build-sanitize

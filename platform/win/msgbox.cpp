@@ -65,11 +65,11 @@ int ShowBox(QWidget* ownerWidget, const char* text, const char* caption, UINT ty
     switch (type & 0x0F) {
     case MB_OKCANCEL:
         box->setDefaultButton(add("OK", QMessageBox::AcceptRole, IDOK));
-        add("Cancel", QMessageBox::RejectRole, IDCANCEL);
+        add("Annuleren", QMessageBox::RejectRole, IDCANCEL);
         break;
     case MB_YESNO:
-        box->setDefaultButton(add("&Yes", QMessageBox::YesRole, IDYES));
-        add("&No", QMessageBox::NoRole, IDNO);
+        box->setDefaultButton(add("&Ja", QMessageBox::YesRole, IDYES));
+        add("&Nee", QMessageBox::NoRole, IDNO);
         break;
     default:
         box->setDefaultButton(add("OK", QMessageBox::AcceptRole, IDOK));

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace qvplatform {
 namespace {
@@ -33,6 +36,12 @@ void EnsureQtApplication() {
     font.setPixelSize(12);
     app->setFont(font);
     app->setQuitOnLastWindowClosed(false);
+    // The texts of Qt's own dialogs (the file dialogs) in Dutch, like the rest of the interface, when
+    // the system has Qt's Dutch translation.
+    auto* qtTexts = new QTranslator(app);
+    if (qtTexts->load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app->installTranslator(qtTexts);
 }
 
 QString AnsiToQString(std::string_view ansi) {

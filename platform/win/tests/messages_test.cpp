@@ -11,7 +11,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -312,7 +314,7 @@ TEST_F(WinLayer, ShownMessageBoxRunsUntilItsButtonIsPressed) {
             EXPECT_EQ(box->text(),
                       QString::fromUtf8("U heeft nog een opzoek-dialoog open. Selecteer priv\u00e9"));
             for (QAbstractButton* b : box->buttons())
-                if (b->text() == QLatin1String("&No")) {
+                if (b->text() == QLatin1String("&Nee")) { // the buttons of a Dutch system
                     found = true;
                     b->click();
                 }
@@ -324,6 +326,15 @@ TEST_F(WinLayer, ShownMessageBoxRunsUntilItsButtonIsPressed) {
     EXPECT_TRUE(found);
     EXPECT_FALSE(ownerEnabledInside);
     EXPECT_TRUE(IsWindowEnabled(owner.handle));
+}
+
+// The texts of Qt's own dialogs (the file dialogs) are Dutch where the system has Qt's Dutch translation.
+TEST_F(WinLayer, QtsOwnDialogTextsAreDutch) {
+    qvplatform::EnsureQtApplication();
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_nl.qm");
+    if (!QFile::exists(file)) GTEST_SKIP() << "Qt's Dutch translation is not installed";
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Zoeken in:"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuleren"));
 }
 
 // A text with what looks like markup (a path the user typed) is shown as it stands.
