@@ -563,38 +563,34 @@ int32_t btree_find_ge(FlenDesc* desc, const uint8_t* key, uint8_t* key_out) {
 
 // Navigation ---------------------------------------------------------------------------------------
 
-int32_t btree_first(FlenDesc* desc, uint8_t* key_out) {
-    constexpr int kId = 206;
+namespace {
+
+// The first or last entry of the tree (by the descent given), under the function id of the caller.
+int32_t btree_end(FlenDesc* desc, uint8_t* key_out, int id,
+                  int32_t (*descend)(FlenDesc*, int32_t, uint8_t*)) {
     int taken = lock_if_shared(desc);
-    if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
+    if (taken < 0) return mu_set_error(kSource, id, dbcode::kLockRefused, __LINE__);
     if (root_of(desc) == 0) {
-        mu_set_error(kSource, kId, dbcode::kEmptyTree, __LINE__);
+        mu_set_error(kSource, id, dbcode::kEmptyTree, __LINE__);
         mu_release_header(desc, taken);
         return 0;
     }
     clear_position(desc);
     std::memset(desc->key, 0, static_cast<std::size_t>(key_length(desc)));
-    int32_t r = btree_descend_first(desc, root_of(desc), key_out);
-    if (r < 0) return fail(desc, taken, kId, dbcode::kPassedOn, __LINE__);
+    int32_t r = descend(desc, root_of(desc), key_out);
+    if (r < 0) return fail(desc, taken, id, dbcode::kPassedOn, __LINE__);
     mu_release_header(desc, taken);
     return r;
 }
 
+} // namespace
+
+int32_t btree_first(FlenDesc* desc, uint8_t* key_out) {
+    return btree_end(desc, key_out, 206, btree_descend_first);
+}
+
 int32_t btree_last(FlenDesc* desc, uint8_t* key_out) {
-    constexpr int kId = 207;
-    int taken = lock_if_shared(desc);
-    if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    if (root_of(desc) == 0) {
-        mu_set_error(kSource, kId, dbcode::kEmptyTree, __LINE__);
-        mu_release_header(desc, taken);
-        return 0;
-    }
-    clear_position(desc);
-    std::memset(desc->key, 0, static_cast<std::size_t>(key_length(desc)));
-    int32_t r = btree_descend_last(desc, root_of(desc), key_out);
-    if (r < 0) return fail(desc, taken, kId, dbcode::kPassedOn, __LINE__);
-    mu_release_header(desc, taken);
-    return r;
+    return btree_end(desc, key_out, 207, btree_descend_last);
 }
 
 int btree_resync(FlenDesc* desc) {
