@@ -1,5 +1,7 @@
 #include "tools/lexgen.h"
 
+#include "engine/conceptlib.h"
+
 #include "tools/cp437.h"
 #include "tools/lexicon.h"
 
@@ -169,4 +171,22 @@ std::string SyntheticLexicon(const LexGenOptions& options) {
     std::ostringstream out;
     WriteSyntheticLexicon(out, options);
     return out.str();
+}
+
+bool BuildSyntheticDatabases(const LexGenOptions& options, const std::string& dir, Lexicon& lexicon,
+                             std::vector<WdbStats>& stats, std::string& error) {
+    LexiconParser parser;
+    if (!parser.ParseText(SyntheticLexicon(options), "synthetic.lex")) {
+        error = parser.Error();
+        return false;
+    }
+    stats.clear();
+    for (int language = 0; language < options.languages; ++language) {
+        WdbStats one;
+        const std::string path = dir + "/" + ConceptLib::LanguageStem(language) + ".wdb";
+        if (!WriteWordDatabase(parser.Result(), language, WdbOptions{}, path, error, &one)) return false;
+        stats.push_back(one);
+    }
+    lexicon = std::move(parser.Result());
+    return true;
 }

@@ -5,9 +5,13 @@
 // member numbers, with sense codes, attribute items, morphology codes and synonym rings.
 #pragma once
 
+#include "tools/lexicon.h"
+#include "tools/wdbwriter.h"
+
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 struct LexGenOptions {
     int concepts = 32767;          // 1 .. 32767: concept numbers are signed 16-bit
@@ -19,3 +23,9 @@ struct LexGenOptions {
 // Writes the source text to out.
 void WriteSyntheticLexicon(std::ostream& out, const LexGenOptions& options);
 std::string SyntheticLexicon(const LexGenOptions& options);
+
+// Builds the synthetic lexicon of the options and writes the word databases of its first
+// options.languages languages (<stem>.wdb) into dir. On success the parsed lexicon is in lexicon and each
+// database's figures in stats (one per language, in order); false with a message in error otherwise.
+bool BuildSyntheticDatabases(const LexGenOptions& options, const std::string& dir, Lexicon& lexicon,
+                             std::vector<WdbStats>& stats, std::string& error);

@@ -45,26 +45,20 @@ Databases::Databases(int shape) {
     gen.wordsPerLanguage = shape == 0 ? 400000 : 4 * 32767;
     gen.languages = 2;
     gen.seed = 20240601;
-    LexiconParser parser;
-    if (!parser.ParseText(SyntheticLexicon(gen), "synthetic.lex")) {
-        std::cerr << parser.Error() << '\n';
+    Lexicon lexicon;
+    std::vector<WdbStats> stats;
+    std::string error;
+    if (!BuildSyntheticDatabases(gen, dir, lexicon, stats, error)) {
+        std::cerr << error << '\n';
         std::exit(1);
     }
-    for (int language : {0, 1}) {
-        std::string error;
-        WdbStats stats;
-        const std::string path = dir + "/" + ConceptLib::LanguageStem(language) + ".wdb";
-        if (!WriteWordDatabase(parser.Result(), language, WdbOptions{}, path, error, &stats)) {
-            std::cerr << error << '\n';
-            std::exit(1);
-        }
-        std::cerr << "shape " << shape << ": " << ConceptLib::LanguageStem(language) << ".wdb " << stats.bytes
-                  << " bytes, " << stats.wordLines << " word-list lines (" << stats.wordLinesPerBlock
-                  << " per block), " << stats.records << " concepts (" << stats.conceptLinesPerBlock
-                  << " per block)\n";
-    }
+    for (int language : {0, 1})
+        std::cerr << "shape " << shape << ": " << ConceptLib::LanguageStem(language) << ".wdb "
+                  << stats[language].bytes << " bytes, " << stats[language].wordLines << " word-list lines ("
+                  << stats[language].wordLinesPerBlock << " per block), " << stats[language].records
+                  << " concepts (" << stats[language].conceptLinesPerBlock << " per block)\n";
     std::mt19937 rng(7);
-    const auto& concepts = parser.Result().concepts;
+    const auto& concepts = lexicon.concepts;
     while (words.size() < 4096) {
         const auto& list = concepts[rng() % concepts.size()].words[0];
         if (list.empty()) continue;

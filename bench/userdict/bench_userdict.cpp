@@ -65,24 +65,18 @@ Setup::Setup() {
     gen.wordsPerLanguage = 4 * 32767;
     gen.languages = 2;
     gen.seed = 20240601;
-    LexiconParser parser;
-    if (!parser.ParseText(SyntheticLexicon(gen), "synthetic.lex")) {
-        std::cerr << parser.Error() << '\n';
+    Lexicon lexicon;
+    std::vector<WdbStats> stats;
+    std::string error;
+    if (!BuildSyntheticDatabases(gen, dir, lexicon, stats, error)) {
+        std::cerr << error << '\n';
         std::exit(1);
-    }
-    for (int language : {0, 1}) {
-        std::string error;
-        const std::string path = dir + "/" + ConceptLib::LanguageStem(language) + ".wdb";
-        if (!WriteWordDatabase(parser.Result(), language, WdbOptions{}, path, error)) {
-            std::cerr << error << '\n';
-            std::exit(1);
-        }
     }
 
     // Cards: Dutch words of the lexicon (so that many stand in the word database too) and variants of them,
     // each with an English word and a note.
     std::mt19937 rng(11);
-    const auto& concepts = parser.Result().concepts;
+    const auto& concepts = lexicon.concepts;
     std::vector<std::string> dutch;
     std::ostringstream list;
     for (int k = 0; k < kCards; ++k) {
