@@ -13,14 +13,14 @@ std::optional<IndexedText> BuildIndexedText(const std::vector<std::string>& line
     std::optional<HuffmanBlock> block = EncodeHuffmanBlock(text, options.huffman);
     if (!block) return std::nullopt;
 
-    IndexBlockSpec spec;
-    spec.letterTable = options.letterTable;
-    spec.linesPerBlock = options.linesPerBlock;
-    spec.positions = options.addressing == LineAddressing::Entries
-                         ? EntryBlockPositions(block->lineStarts, options.linesPerBlock)
-                         : RecordBlockPositions(block->lineStarts, options.linesPerBlock);
-    if (options.letterTable) spec.letters = BuildLetterTable(lines, options.linesPerBlock);
-    std::optional<std::string> index = WriteIndexBlock(spec);
+    IndexBlockLayout layout;
+    layout.letterTable = options.letterTable;
+    layout.linesPerBlock = options.linesPerBlock;
+    layout.positions = options.addressing == LineAddressing::Entries
+                           ? EntryBlockPositions(block->lineStarts, options.linesPerBlock)
+                           : RecordBlockPositions(block->lineStarts, options.linesPerBlock);
+    if (options.letterTable) layout.letters = BuildLetterTable(lines, options.linesPerBlock);
+    std::optional<std::string> index = WriteIndexBlock(layout);
     if (!index) return std::nullopt;
 
     IndexedText result;

@@ -17,33 +17,34 @@ uint16_t EntryBlockCount(std::size_t lines, uint16_t s) {
 
 } // namespace
 
-std::optional<std::string> WriteIndexBlock(const IndexBlockSpec& spec) {
-    if (spec.linesPerBlock == 0 || spec.linesPerBlock > std::numeric_limits<int16_t>::max())
+std::optional<std::string> WriteIndexBlock(const IndexBlockLayout& layout) {
+    if (layout.linesPerBlock == 0 || layout.linesPerBlock > std::numeric_limits<int16_t>::max())
         return std::nullopt;
-    if (spec.letterTable && (spec.letters.size() < static_cast<std::size_t>(IndexReader::kMinLetterSlots) ||
-                             spec.letters.size() > 0xFFFF))
+    if (layout.letterTable &&
+        (layout.letters.size() < static_cast<std::size_t>(IndexReader::kMinLetterSlots) ||
+         layout.letters.size() > 0xFFFF))
         return std::nullopt;
-    if (spec.positions.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max()))
+    if (layout.positions.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max()))
         return std::nullopt;
-    for (uint32_t p : spec.positions)
+    for (uint32_t p : layout.positions)
         if (p > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
 
-    const std::size_t letters = spec.letterTable ? spec.letters.size() : 0;
-    const int32_t length =
-        static_cast<int32_t>(10 + (spec.letterTable ? 2 + 2 * letters : 0) + 2 + 4 * spec.positions.size());
+    const std::size_t letters = layout.letterTable ? layout.letters.size() : 0;
+    const int32_t length = static_cast<int32_t>(10 + (layout.letterTable ? 2 + 2 * letters : 0) + 2 +
+                                                4 * layout.positions.size());
 
     std::ostringstream out(std::ios::binary);
-    out.write(spec.letterTable ? "TnX\x1A" : "LpH\x1A", 4);
+    out.write(layout.letterTable ? "TnX\x1A" : "LpH\x1A", 4);
     WriteLongs(out, &length, 1);
-    WriteShorts(out, &spec.linesPerBlock, 1);
-    if (spec.letterTable) {
+    WriteShorts(out, &layout.linesPerBlock, 1);
+    if (layout.letterTable) {
         const uint16_t n = static_cast<uint16_t>(letters);
         WriteShorts(out, &n, 1);
-        WriteShorts(out, spec.letters.data(), static_cast<int>(letters));
+        WriteShorts(out, layout.letters.data(), static_cast<int>(letters));
     }
-    const uint16_t count = static_cast<uint16_t>(spec.positions.size());
+    const uint16_t count = static_cast<uint16_t>(layout.positions.size());
     WriteShorts(out, &count, 1);
-    WriteLongs(out, spec.positions.data(), count);
+    WriteLongs(out, layout.positions.data(), count);
     return std::move(out).str();
 }
 

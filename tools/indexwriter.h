@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct IndexBlockSpec {
+struct IndexBlockLayout {
     bool letterTable = false;     // tag "TnX" with the letter table, else "LpH"
     uint16_t linesPerBlock = 1;   // S
     std::vector<int16_t> letters; // written as given (BuildLetterTable gives the 29 values)
@@ -17,7 +17,7 @@ struct IndexBlockSpec {
 // The index block's bytes; its length field counts the whole block. Empty when S is 0 or above 32767,
 // a letter table has fewer than 28 values or more than 65535, there are more than 32767 positions, or a
 // position is above 2^31 - 1.
-std::optional<std::string> WriteIndexBlock(const IndexBlockSpec& spec);
+std::optional<std::string> WriteIndexBlock(const IndexBlockLayout& layout);
 
 // Positions of the blocks of a text addressed by entries: block b begins at line (b + 1) * S (lines
 // counted from 0), so group -1 holds lines 0 .. S-1. lineStarts are the positions of every line.
