@@ -713,40 +713,41 @@ int flen_read_header(FlenDesc* desc) {
     return 0;
 }
 
+namespace {
+
+// The user area's transfer, under the header lock of a shared file: writes buffer into the area, or
+// reads the area into it; the area's size, or -1 with the cause under the caller's id.
+int transfer_user(FlenDesc* desc, void* buffer, bool write, int id) {
+    int taken = 0;
+    if (shared(desc)) {
+        taken = mu_lock_header(desc);
+        if (taken < 0) return mu_set_error(kSource, id, dbcode::kLockRefused, __LINE__);
+    }
+    int size = db_getu16(desc->main->slot + flenslot::kUserSize);
+    if (dos::seek(desc->main->handle, desc->main->header_size) != desc->main->header_size)
+        return mu_fail(desc, taken, kSource, id, dbcode::kSeek, __LINE__);
+    const auto n = static_cast<std::size_t>(size);
+    if (write ? dos::write_bytes(desc->main->handle, buffer, n) != size
+              : dos::read_bytes(desc->main->handle, buffer, n) != size)
+        return mu_fail(desc, taken, kSource, id, write ? dbcode::kShortWrite : dbcode::kShortRead, __LINE__);
+    if (mu_unlock_header(desc, taken) != 0) return mu_set_error(kSource, id, dbcode::kUnlockAfter, __LINE__);
+    return size;
+}
+
+} // namespace
+
 int flen_write_user(FlenDesc* desc, const void* buffer) {
     constexpr int kId = 101;
     if (!flen_is_data(desc)) return mu_set_error(kSource, kId, dbcode::kNotData, __LINE__);
     if (read_only(desc)) return mu_set_error(kSource, kId, dbcode::kUserReadOnly, __LINE__);
-    int taken = 0;
-    if (shared(desc)) {
-        taken = mu_lock_header(desc);
-        if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    }
-    int size = db_getu16(desc->main->slot + flenslot::kUserSize);
-    if (dos::seek(desc->main->handle, desc->main->header_size) != desc->main->header_size)
-        return mu_fail(desc, taken, kSource, kId, dbcode::kSeek, __LINE__);
-    if (dos::write_bytes(desc->main->handle, buffer, static_cast<std::size_t>(size)) != size)
-        return mu_fail(desc, taken, kSource, kId, dbcode::kShortWrite, __LINE__);
-    if (mu_unlock_header(desc, taken) != 0) return mu_set_error(kSource, kId, dbcode::kUnlockAfter, __LINE__);
-    return size;
+    return transfer_user(desc, const_cast<void*>(buffer), true, kId);
 }
 
 int flen_read_user(FlenDesc* desc, void* buffer) {
     constexpr int kId = 102;
     if (!flen_is_data(desc)) return mu_set_error(kSource, 101, dbcode::kNotData, __LINE__);
     if (buffer == nullptr) return db_getu16(desc->main->slot + flenslot::kUserSize);
-    int taken = 0;
-    if (shared(desc)) {
-        taken = mu_lock_header(desc);
-        if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    }
-    int size = db_getu16(desc->main->slot + flenslot::kUserSize);
-    if (dos::seek(desc->main->handle, desc->main->header_size) != desc->main->header_size)
-        return mu_fail(desc, taken, kSource, kId, dbcode::kSeek, __LINE__);
-    if (dos::read_bytes(desc->main->handle, buffer, static_cast<std::size_t>(size)) != size)
-        return mu_fail(desc, taken, kSource, kId, dbcode::kShortRead, __LINE__);
-    if (mu_unlock_header(desc, taken) != 0) return mu_set_error(kSource, kId, dbcode::kUnlockAfter, __LINE__);
-    return size;
+    return transfer_user(desc, buffer, false, kId);
 }
 
 // Blocks -------------------------------------------------------------------------------------------

@@ -43,6 +43,23 @@ bool injected_write_failure() {
     return false;
 }
 
+// Moves n bytes by repeated calls of step(bytes done so far), retrying interrupted and partial
+// transfers; the bytes moved (fewer than n only when a call moved nothing), -1 on an error before any.
+template <typename Step>
+int64_t transfer_all(std::size_t n, Step step) {
+    std::size_t done = 0;
+    while (done < n) {
+        ssize_t r = step(done);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return done > 0 ? static_cast<int64_t>(done) : -1;
+        }
+        if (r == 0) break;
+        done += static_cast<std::size_t>(r);
+    }
+    return static_cast<int64_t>(done);
+}
+
 } // namespace
 
 int create_file(const char* path) {
@@ -78,67 +95,31 @@ int64_t seek(int handle, int64_t offset) {
 int64_t read_bytes(int handle, void* buffer, std::size_t n) {
     if (handle < 0 || (buffer == nullptr && n > 0)) return -1;
     auto* p = static_cast<unsigned char*>(buffer);
-    std::size_t done = 0;
-    while (done < n) {
-        ssize_t r = ::read(handle, p + done, n - done);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            return done > 0 ? static_cast<int64_t>(done) : -1;
-        }
-        if (r == 0) break;
-        done += static_cast<std::size_t>(r);
-    }
-    return static_cast<int64_t>(done);
+    return transfer_all(n, [&](std::size_t done) { return ::read(handle, p + done, n - done); });
 }
 
 int64_t write_bytes(int handle, const void* buffer, std::size_t n) {
     if (handle < 0 || (buffer == nullptr && n > 0)) return -1;
     if (injected_write_failure()) return -1;
     const auto* p = static_cast<const unsigned char*>(buffer);
-    std::size_t done = 0;
-    while (done < n) {
-        ssize_t r = ::write(handle, p + done, n - done);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            return done > 0 ? static_cast<int64_t>(done) : -1;
-        }
-        if (r == 0) break;
-        done += static_cast<std::size_t>(r);
-    }
-    return static_cast<int64_t>(done);
+    return transfer_all(n, [&](std::size_t done) { return ::write(handle, p + done, n - done); });
 }
 
 int64_t read_at(int handle, int64_t offset, void* buffer, std::size_t n) {
     if (handle < 0 || offset < 0 || (buffer == nullptr && n > 0)) return -1;
     auto* p = static_cast<unsigned char*>(buffer);
-    std::size_t done = 0;
-    while (done < n) {
-        ssize_t r = ::pread(handle, p + done, n - done, static_cast<off_t>(offset + done));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            return done > 0 ? static_cast<int64_t>(done) : -1;
-        }
-        if (r == 0) break;
-        done += static_cast<std::size_t>(r);
-    }
-    return static_cast<int64_t>(done);
+    return transfer_all(n, [&](std::size_t done) {
+        return ::pread(handle, p + done, n - done, static_cast<off_t>(offset + done));
+    });
 }
 
 int64_t write_at(int handle, int64_t offset, const void* buffer, std::size_t n) {
     if (handle < 0 || offset < 0 || (buffer == nullptr && n > 0)) return -1;
     if (injected_write_failure()) return -1;
     const auto* p = static_cast<const unsigned char*>(buffer);
-    std::size_t done = 0;
-    while (done < n) {
-        ssize_t r = ::pwrite(handle, p + done, n - done, static_cast<off_t>(offset + done));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            return done > 0 ? static_cast<int64_t>(done) : -1;
-        }
-        if (r == 0) break;
-        done += static_cast<std::size_t>(r);
-    }
-    return static_cast<int64_t>(done);
+    return transfer_all(n, [&](std::size_t done) {
+        return ::pwrite(handle, p + done, n - done, static_cast<off_t>(offset + done));
+    });
 }
 
 int64_t handle_size(int handle) {
