@@ -58,11 +58,7 @@ SDIDecFrame::SDIDecFrame(TWindow* parent, const char* title, TWindow* client, bo
                          TModule* module)
     : TDecoratedFrame(parent, title, client, trackMenuSelection, module),
       FileData(0, nullptr, nullptr, nullptr, nullptr, kFileNameSize) {
-    TQvPlacement placement = ReadPlacement("Qv", MainWindowDefaults());
-    Attr.X = placement.X;
-    Attr.Y = placement.Y;
-    Attr.W = placement.W;
-    Attr.H = placement.H;
+    ReadPlacement("Qv", MainWindowDefaults(), *this);
 
     ToolBar = new TControlBar(this, TGadgetWindow::Horizontal, new TGadgetWindowFont(10));
     const int buttons[] = {CM_OPENUSERDICT, CM_CUT, CM_PASTE, CM_COPY};

@@ -327,11 +327,7 @@ TQvMorphFrameWindow::TQvMorphFrameWindow(TWindow* parent, const char* title, TWi
                       trackMenuSelection, module) {
     Attr.Style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
                  WS_MAXIMIZEBOX | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    TQvPlacement place = ReadPlacement("Mrf", SecondaryWindowDefaults());
-    Attr.X = place.X;
-    Attr.Y = place.Y;
-    Attr.W = place.W;
-    Attr.H = place.H;
+    ReadPlacement("Mrf", SecondaryWindowDefaults(), *this);
 
     ToolBar = new TControlBar(this, TGadgetWindow::Horizontal, new TGadgetWindowFont(10));
     ToolBar->SetHintMode(TGadgetWindow::EnterHints);

@@ -72,9 +72,11 @@ TQvPlacement SecondaryWindowDefaults() {
     return TQvPlacement{x + 40, y + 40, static_cast<int>(d.cx * 0.9), static_cast<int>(d.cy * 0.8 + 4)};
 }
 
-TQvPlacement ReadPlacement(const char* prefix, const TQvPlacement& defaults) {
-    return TQvPlacement{PlacementValue(prefix, 'X', defaults.X), PlacementValue(prefix, 'Y', defaults.Y),
-                        PlacementValue(prefix, 'W', defaults.W), PlacementValue(prefix, 'H', defaults.H)};
+void ReadPlacement(const char* prefix, const TQvPlacement& defaults, TWindow& window) {
+    window.Attr.X = PlacementValue(prefix, 'X', defaults.X);
+    window.Attr.Y = PlacementValue(prefix, 'Y', defaults.Y);
+    window.Attr.W = PlacementValue(prefix, 'W', defaults.W);
+    window.Attr.H = PlacementValue(prefix, 'H', defaults.H);
 }
 
 void StorePlacement(const char* prefix, const TWindow& window) {

@@ -52,9 +52,9 @@ TQvPlacement MainWindowDefaults();
 // (QvGlobals.MainFrame's Attr; (0, 0) when there is none).
 TQvPlacement SecondaryWindowDefaults();
 
-// Reads prefix + "X", "Y", "W", "H" from TheCfgMan, each on its own; a negative (or absent) value takes
-// the default's. Prefix is "Qv", "Mrf" or "Usr".
-TQvPlacement ReadPlacement(const char* prefix, const TQvPlacement& defaults);
+// Sets the window's placement (its Attr) from prefix + "X", "Y", "W", "H" of TheCfgMan, each on its own;
+// a negative (or absent) value takes the default's. Prefix is "Qv", "Mrf" or "Usr".
+void ReadPlacement(const char* prefix, const TQvPlacement& defaults, TWindow& window);
 // Sets prefix + "X", "Y", "W", "H" from the window's last normal placement (its Attr) and saves the
 // settings file.
 void StorePlacement(const char* prefix, const TWindow& window);

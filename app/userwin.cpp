@@ -71,11 +71,7 @@ TQvUserFrameWindow::TQvUserFrameWindow(TWindow* parent, const char* title, TWind
       FileData(0, nullptr, nullptr, nullptr, nullptr, kFileNameSize) {
     Attr.Style |= WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU |
                   WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-    TQvPlacement place = ReadPlacement("Usr", SecondaryWindowDefaults());
-    Attr.X = place.X;
-    Attr.Y = place.Y;
-    Attr.W = place.W;
-    Attr.H = place.H;
+    ReadPlacement("Usr", SecondaryWindowDefaults(), *this);
 
     ToolBar = new TControlBar(this, TGadgetWindow::Horizontal, new TGadgetWindowFont(10));
     ToolBar->SetHintMode(TGadgetWindow::EnterHints);
