@@ -28,19 +28,33 @@ int set_byte0_lock(int handle, short type) {
     return 0;
 }
 
-// Test seam: the write that fail_write_at names fails (and, after fail_writes_from, every later one).
-int g_fail_write = 0;
-int g_write_count = 0;
-bool g_fail_later_writes = false;
+// Test seam: per kind of call, the call that fail_at names fails (and, after fail_from, every later one).
+struct FaultPlan {
+    int fail_at = 0;
+    int count = 0;
+    bool later_too = false;
+};
+FaultPlan g_faults[4];
 
-bool injected_write_failure() {
-    ++g_write_count;
-    if (g_fail_write == 0 || g_write_count < g_fail_write) return false;
-    if (g_write_count == g_fail_write || g_fail_later_writes) {
-        if (!g_fail_later_writes) g_fail_write = 0;
+bool injected_failure(Fault kind) {
+    FaultPlan& plan = g_faults[static_cast<int>(kind)];
+    ++plan.count;
+    if (plan.fail_at == 0 || plan.count < plan.fail_at) return false;
+    if (plan.count == plan.fail_at || plan.later_too) {
+        if (!plan.later_too) plan.fail_at = 0;
+        errno = EIO;
         return true;
     }
     return false;
+}
+
+int open_retrying(const char* path, int flags, unsigned mode) {
+    if (injected_failure(Fault::open)) return kNoHandle;
+    int h;
+    do {
+        h = ::open(path, flags | O_CLOEXEC, static_cast<mode_t>(mode));
+    } while (h < 0 && errno == EINTR);
+    return h < 0 ? kNoHandle : h;
 }
 
 // Moves n bytes by repeated calls of step(bytes done so far), retrying interrupted and partial
@@ -64,20 +78,17 @@ int64_t transfer_all(std::size_t n, Step step) {
 
 int create_file(const char* path) {
     if (path == nullptr) return kNoHandle;
-    int h;
-    do {
-        h = ::open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    } while (h < 0 && errno == EINTR);
-    return h < 0 ? kNoHandle : h;
+    return open_retrying(path, O_RDWR | O_CREAT | O_TRUNC, 0666);
+}
+
+int create_new(const char* path, unsigned mode) {
+    if (path == nullptr) return kNoHandle;
+    return open_retrying(path, O_RDWR | O_CREAT | O_EXCL, mode);
 }
 
 int open_shared(const char* path) {
     if (path == nullptr) return kNoHandle;
-    int h;
-    do {
-        h = ::open(path, O_RDWR | O_CLOEXEC);
-    } while (h < 0 && errno == EINTR);
-    return h < 0 ? kNoHandle : h;
+    return open_retrying(path, O_RDWR, 0);
 }
 
 int close_file(int handle) {
@@ -94,19 +105,21 @@ int64_t seek(int handle, int64_t offset) {
 
 int64_t read_bytes(int handle, void* buffer, std::size_t n) {
     if (handle < 0 || (buffer == nullptr && n > 0)) return -1;
+    if (injected_failure(Fault::read)) return -1;
     auto* p = static_cast<unsigned char*>(buffer);
     return transfer_all(n, [&](std::size_t done) { return ::read(handle, p + done, n - done); });
 }
 
 int64_t write_bytes(int handle, const void* buffer, std::size_t n) {
     if (handle < 0 || (buffer == nullptr && n > 0)) return -1;
-    if (injected_write_failure()) return -1;
+    if (injected_failure(Fault::write)) return -1;
     const auto* p = static_cast<const unsigned char*>(buffer);
     return transfer_all(n, [&](std::size_t done) { return ::write(handle, p + done, n - done); });
 }
 
 int64_t read_at(int handle, int64_t offset, void* buffer, std::size_t n) {
     if (handle < 0 || offset < 0 || (buffer == nullptr && n > 0)) return -1;
+    if (injected_failure(Fault::read)) return -1;
     auto* p = static_cast<unsigned char*>(buffer);
     return transfer_all(n, [&](std::size_t done) {
         return ::pread(handle, p + done, n - done, static_cast<off_t>(offset + done));
@@ -115,7 +128,7 @@ int64_t read_at(int handle, int64_t offset, void* buffer, std::size_t n) {
 
 int64_t write_at(int handle, int64_t offset, const void* buffer, std::size_t n) {
     if (handle < 0 || offset < 0 || (buffer == nullptr && n > 0)) return -1;
-    if (injected_write_failure()) return -1;
+    if (injected_failure(Fault::write)) return -1;
     const auto* p = static_cast<const unsigned char*>(buffer);
     return transfer_all(n, [&](std::size_t done) {
         return ::pwrite(handle, p + done, n - done, static_cast<off_t>(offset + done));
@@ -130,6 +143,7 @@ int64_t handle_size(int handle) {
 
 int lock_byte0(int handle) {
     if (handle < 0) return -1;
+    if (injected_failure(Fault::lock)) return -1;
     return set_byte0_lock(handle, F_WRLCK);
 }
 
@@ -166,6 +180,62 @@ int remove_file(const char* path) {
     return path != nullptr && ::unlink(path) == 0 ? 0 : -1;
 }
 
+bool same_file(const char* a, const char* b) {
+    struct stat sa {};
+    struct stat sb {};
+    if (a == nullptr || b == nullptr || ::stat(a, &sa) != 0 || ::stat(b, &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::string real_path(const char* path) {
+    if (path == nullptr) return {};
+    char* resolved = ::realpath(path, nullptr);
+    if (resolved == nullptr) return {};
+    std::string result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+std::string executable_path() {
+    return real_path("/proc/self/exe");
+}
+
+int create_temp_beside(const char* target, std::string* temp_path, unsigned mode) {
+    if (temp_path != nullptr) temp_path->clear();
+    if (target == nullptr || *target == '\0' || temp_path == nullptr) return kNoHandle;
+    std::string path(target);
+    std::size_t slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty()) return kNoHandle;
+    static unsigned serial = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate =
+            dir + "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(++serial) + ".tmp";
+        int h = open_retrying(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL, mode);
+        if (h >= 0) {
+            *temp_path = candidate;
+            return h;
+        }
+        if (errno != EEXIST) return kNoHandle;
+    }
+    return kNoHandle;
+}
+
+int replace_file(const char* from, const char* to) {
+    if (from == nullptr || to == nullptr) return -1;
+    if (injected_failure(Fault::write)) return -1;
+    return ::rename(from, to) == 0 ? 0 : -1;
+}
+
+int sync_file(int handle) {
+    if (handle < 0) return -1;
+    while (::fsync(handle) != 0) {
+        if (errno != EINTR) return -1;
+    }
+    return 0;
+}
+
 bool is_directory(const char* path) {
     struct stat st {};
     return path != nullptr && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
@@ -195,19 +265,37 @@ int set_env(const char* name, const char* value) {
     return ::setenv(name, value, 1) == 0 ? 0 : -1;
 }
 
+void fail_at(Fault kind, int n) {
+    FaultPlan& plan = g_faults[static_cast<int>(kind)];
+    plan.fail_at = n > 0 ? n : 0;
+    plan.later_too = false;
+    plan.count = 0;
+}
+
+void fail_from(Fault kind, int n) {
+    fail_at(kind, n);
+    FaultPlan& plan = g_faults[static_cast<int>(kind)];
+    plan.later_too = plan.fail_at != 0;
+}
+
+int call_count(Fault kind) {
+    return g_faults[static_cast<int>(kind)].count;
+}
+
+void clear_faults() {
+    for (FaultPlan& plan : g_faults) plan = FaultPlan{};
+}
+
 void fail_write_at(int n) {
-    g_fail_write = n > 0 ? n : 0;
-    g_fail_later_writes = false;
-    g_write_count = 0;
+    fail_at(Fault::write, n);
 }
 
 void fail_writes_from(int n) {
-    fail_write_at(n);
-    g_fail_later_writes = g_fail_write != 0;
+    fail_from(Fault::write, n);
 }
 
 int write_count() {
-    return g_write_count;
+    return call_count(Fault::write);
 }
 
 } // namespace dos

@@ -37,6 +37,11 @@ constexpr int kNoHandle = -1;
 // failure.
 int create_file(const char* path);
 
+// Creates the file only when no entry of that name exists (O_EXCL, also against a symbolic link), with
+// the permission bits given (before the umask); a read-write handle, or -1 (errno EEXIST when it exists).
+// Two processes creating one name at once: exactly one succeeds, and neither truncates the other's file.
+int create_new(const char* path, unsigned mode = 0666);
+
 // Opens an existing file for reading and writing, binary, sharing it with every other opener; -1 when
 // it does not exist or cannot be opened so.
 int open_shared(const char* path);
@@ -85,6 +90,42 @@ int64_t file_size(const char* path);
 // Removes the file; 0, or -1 (also when it does not exist).
 int remove_file(const char* path);
 
+// True when both paths name one existing file (same device and inode, symbolic links followed): also for
+// a hard link or a symbolic link to the file, or another spelling of its path. False when either does not
+// exist.
+bool same_file(const char* a, const char* b);
+
+// The absolute path with every symbolic link, "." and ".." resolved; empty when the path does not exist
+// or cannot be resolved.
+std::string real_path(const char* path);
+
+// The running program's own file, as an absolute path with links resolved (/proc/self/exe); empty when
+// the system does not tell.
+std::string executable_path();
+
+// Replacing a file whole ------------------------------------------------------------------------------
+//
+// A file is replaced by writing its new content into a temporary file in the same directory and renaming
+// that over the file, so a reader or a failure half-way sees either the old content or the new, never a
+// cut file:
+//     std::string temp;
+//     int h = dos::create_temp_beside(path, &temp);
+//     ... write through h ...; close_file(h);
+//     ok ? dos::replace_file(temp.c_str(), path) : dos::remove_file(temp.c_str());
+
+// Creates a new, empty temporary file in the directory of target (the current directory when target has
+// no '/'), named from target's name, with the permission bits given (before the umask); a read-write
+// handle and its path in *temp_path, or -1 (and *temp_path empty) when none can be made.
+int create_temp_beside(const char* target, std::string* temp_path, unsigned mode = 0666);
+
+// Renames from over to, atomically replacing what to named (the entry itself: a symbolic link at to is
+// replaced, not the file it points to); 0, or -1, with from left in place. Counts as a write of the fault
+// seam below.
+int replace_file(const char* from, const char* to);
+
+// Writes the handle's data to the disk (fsync); 0, or -1.
+int sync_file(int handle);
+
 // Directories ---------------------------------------------------------------------------------------
 
 // True when the path names a directory.
@@ -126,16 +167,33 @@ bool owner_running(int16_t id);
 std::string owner_registry_dir();
 
 // Test seam (fault injection, used by tests only) ----------------------------------------------------
+//
+// Each kind of call is counted on its own, from 1 after the last arming of that kind:
+//   open   create_file, create_new, create_temp_beside, open_shared
+//   read   read_bytes, read_at
+//   write  write_bytes, write_at, replace_file
+//   lock   lock_byte0
+// A failed call does nothing and returns -1 (errno EIO for opens, reads and writes; the lock reads as
+// held by another). The seam serves one thread.
 
-// Makes the n-th write from now (write_bytes or write_at, counted from 1) fail without writing
-// anything: it returns -1. Later writes work again. 0 turns the seam off.
+enum class Fault { open, read, write, lock };
+
+// Makes the n-th call of the kind from now fail; later calls work again. 0 turns the kind off.
+void fail_at(Fault kind, int n);
+
+// Makes the n-th call of the kind from now and every later one fail, until the kind is armed again.
+void fail_from(Fault kind, int n);
+
+// Calls of the kind since it was last armed (the failed ones included).
+int call_count(Fault kind);
+
+// Turns every kind off and resets the counts.
+void clear_faults();
+
+// The write kind under its older names: fail_at(Fault::write, n), fail_from(Fault::write, n),
+// call_count(Fault::write).
 void fail_write_at(int n);
-
-// Makes the n-th write from now and every write after it fail, until fail_write_at turns the seam
-// off or moves it.
 void fail_writes_from(int n);
-
-// Writes since the last fail_write_at call (the failed one included).
 int write_count();
 
 } // namespace dos

@@ -1,10 +1,12 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/tests/support/child.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -153,6 +155,145 @@ TEST(DosEnvironment, SetGetRemove) {
     EXPECT_EQ(dos::get_env("QV_DOS_TEST_VAR"), nullptr);
     EXPECT_EQ(dos::set_env("", "x"), -1);
     EXPECT_EQ(dos::get_env(nullptr), nullptr);
+}
+
+std::string read_whole(const std::string& path) {
+    int h = dos::open_shared(path.c_str());
+    if (h < 0) return "<none>";
+    char buf[256];
+    int64_t n = dos::read_at(h, 0, buf, sizeof buf);
+    dos::close_file(h);
+    return n < 0 ? "<error>" : std::string(buf, static_cast<std::size_t>(n));
+}
+
+void write_whole(const std::string& path, const std::string& text) {
+    int h = dos::create_file(path.c_str());
+    ASSERT_GE(h, 0);
+    ASSERT_EQ(dos::write_at(h, 0, text.data(), text.size()), static_cast<int64_t>(text.size()));
+    dos::close_file(h);
+}
+
+TEST(DosFiles, CreateNewNeverTruncatesAnExistingEntry) {
+    TempDir dir;
+    std::string path = dir.file("n.bin");
+    int h = dos::create_new(path.c_str());
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos::write_at(h, 0, "kept", 4), 4);
+    dos::close_file(h);
+    EXPECT_EQ(dos::create_new(path.c_str()), dos::kNoHandle);
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(read_whole(path), "kept");
+    // A dangling symbolic link is an entry too: nothing is created through it.
+    std::string link = dir.file("dangling");
+    ASSERT_EQ(::symlink(dir.file("target").c_str(), link.c_str()), 0);
+    EXPECT_EQ(dos::create_new(link.c_str()), dos::kNoHandle);
+    EXPECT_FALSE(dos::exists(dir.file("target").c_str()));
+}
+
+TEST(DosFiles, SameFileSeesLinksAndSpellingsButNotCopies) {
+    TempDir dir;
+    std::string a = dir.file("a");
+    std::string copy = dir.file("copy");
+    write_whole(a, "x");
+    write_whole(copy, "x");
+    ASSERT_EQ(::link(a.c_str(), dir.file("hard").c_str()), 0);
+    ASSERT_EQ(::symlink(a.c_str(), dir.file("soft").c_str()), 0);
+    ASSERT_EQ(dos::make_directory(dir.file("sub").c_str()), 0);
+    struct Case {
+        std::string other;
+        bool same;
+    } cases[] = {
+        {a, true},     {dir.file("hard"), true},     {dir.file("soft"), true}, {dir.file("sub/../a"), true},
+        {copy, false}, {dir.file("missing"), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dos::same_file(a.c_str(), c.other.c_str()), c.same) << c.other;
+    EXPECT_EQ(dos::real_path(dir.file("sub/../soft").c_str()), dos::real_path(a.c_str()));
+    EXPECT_EQ(dos::real_path(dir.file("missing").c_str()), "");
+}
+
+TEST(DosFiles, ExecutablePathIsThisTestProgram) {
+    std::string exe = dos::executable_path();
+    ASSERT_FALSE(exe.empty());
+    EXPECT_EQ(exe.front(), '/');
+    EXPECT_NE(exe.find("dos_test"), std::string::npos) << exe;
+}
+
+TEST(DosReplace, TemporaryFileRenamedOverTheTargetReplacesItWhole) {
+    TempDir dir;
+    std::string target = dir.file("settings.ini");
+    write_whole(target, "old");
+    std::string temp;
+    int h = dos::create_temp_beside(target.c_str(), &temp);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(temp.substr(0, dir.path().size() + 1), dir.path() + "/");
+    EXPECT_NE(temp, target);
+    EXPECT_EQ(read_whole(target), "old"); // untouched until the rename
+    EXPECT_EQ(dos::write_at(h, 0, "new!", 4), 4);
+    EXPECT_EQ(dos::sync_file(h), 0);
+    dos::close_file(h);
+    EXPECT_EQ(dos::replace_file(temp.c_str(), target.c_str()), 0);
+    EXPECT_EQ(read_whole(target), "new!");
+    EXPECT_FALSE(dos::exists(temp.c_str()));
+
+    // Two temporaries for one target are distinct files.
+    std::string t1, t2;
+    int h1 = dos::create_temp_beside(target.c_str(), &t1);
+    int h2 = dos::create_temp_beside(target.c_str(), &t2);
+    ASSERT_GE(h1, 0);
+    ASSERT_GE(h2, 0);
+    EXPECT_NE(t1, t2);
+    dos::close_file(h1);
+    dos::close_file(h2);
+    dos::remove_file(t1.c_str());
+    dos::remove_file(t2.c_str());
+
+    // A failed rename leaves both files as they were.
+    h = dos::create_temp_beside(target.c_str(), &temp);
+    ASSERT_GE(h, 0);
+    dos::close_file(h);
+    dos::fail_write_at(1);
+    EXPECT_EQ(dos::replace_file(temp.c_str(), target.c_str()), -1);
+    dos::clear_faults();
+    EXPECT_EQ(read_whole(target), "new!");
+    EXPECT_TRUE(dos::exists(temp.c_str()));
+
+    // No temporary beside a target in a directory that does not exist, and none for a bare directory.
+    EXPECT_EQ(dos::create_temp_beside(dir.file("none/x").c_str(), &temp), dos::kNoHandle);
+    EXPECT_EQ(temp, "");
+    EXPECT_EQ(dos::create_temp_beside((dir.path() + "/").c_str(), &temp), dos::kNoHandle);
+}
+
+TEST(DosFaultSeam, EachKindFailsOnItsOwnCount) {
+    TempDir dir;
+    std::string path = dir.file("f.bin");
+    write_whole(path, "abc");
+    char buf[4] = {};
+
+    dos::fail_at(dos::Fault::open, 2);
+    int h = dos::open_shared(path.c_str());
+    EXPECT_GE(h, 0);
+    EXPECT_EQ(dos::open_shared(path.c_str()), dos::kNoHandle);
+    EXPECT_EQ(errno, EIO);
+    int h2 = dos::open_shared(path.c_str()); // only the second one failed
+    EXPECT_GE(h2, 0);
+    EXPECT_EQ(dos::call_count(dos::Fault::open), 3);
+
+    dos::fail_from(dos::Fault::read, 2);
+    EXPECT_EQ(dos::read_at(h, 0, buf, 1), 1);
+    EXPECT_EQ(dos::read_at(h, 0, buf, 1), -1);
+    EXPECT_EQ(dos::read_bytes(h, buf, 1), -1);
+    EXPECT_EQ(dos::write_at(h, 0, "x", 1), 1); // writes are not armed
+
+    dos::fail_at(dos::Fault::lock, 1);
+    EXPECT_EQ(dos::lock_byte0(h), -1);
+    EXPECT_EQ(dos::lock_byte0(h), 0);
+    EXPECT_EQ(dos::lock_byte0(h2), -1); // the real lock, held by h
+
+    dos::clear_faults();
+    EXPECT_EQ(dos::read_at(h, 0, buf, 3), 3);
+    EXPECT_EQ(dos::call_count(dos::Fault::read), 1);
+    dos::close_file(h);
+    dos::close_file(h2);
 }
 
 } // namespace
