@@ -91,7 +91,8 @@ TEST(SzddCompress, FileFrontEnd) {
     // The encoder streams, so an input far larger than its window comes out as the in-memory one does.
     Bytes large;
     for (int i = 0; i < 300000; ++i)
-        large.push_back(static_cast<uint8_t>((i * i) % 251 < 90 ? 'k' : i % 256));
+        large.push_back(static_cast<uint8_t>(
+            (static_cast<uint64_t>(i) * static_cast<uint64_t>(i)) % 251 < 90 ? 'k' : i % 256));
     WriteFile(dir / "large", large);
     ASSERT_TRUE(szddpack::CompressFile((dir / "large").string(), (dir / "large.pk").string(), error))
         << error;
