@@ -121,7 +121,7 @@ def unescape_value(value):
 
 
 def exec_arguments(value):
-    """The Exec key's command line as the desktop entry specification reads it (no field codes)."""
+    """The Exec key's command line as freedesktop.org's desktop entry format reads it (no field codes)."""
     text, args, i = unescape_value(value), [], 0
     while i < len(text):
         if text[i] == " ":
