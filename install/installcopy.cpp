@@ -58,7 +58,11 @@ void InstallLayout::CmStart() {
     CopyFiles();
     StartButton->EnableWindow(true);
     FinishButton->EnableWindow(true);
-    if (!KeepOpenAfterCopy) CmFinish();
+    // A run that leaves the installer open gives the arrow back (a refusal left the hourglass).
+    if (KeepOpenAfterCopy)
+        SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    else
+        CmFinish();
 }
 
 void InstallLayout::Report(const std::string& text, const char* caption) {

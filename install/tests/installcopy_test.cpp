@@ -274,6 +274,8 @@ TEST_F(InstallerTest, SourceWithoutTheProgramIsReportedAndNothingIsMade) {
         EXPECT_EQ(Messages()[0].caption, "Quilvera foutmelding");
         EXPECT_FALSE(fs::exists(target)) << c.what;
         EXPECT_FALSE(Ended()) << c.what;
+        // The installer waits for the user again, with the arrow.
+        EXPECT_EQ(qvtest::Recorded().cursors, (std::vector<int>{IDC_WAIT, IDC_ARROW})) << c.what;
         Stop();
     }
 }
