@@ -1,17 +1,37 @@
 # Assembles the distribution directory: the installer, and every file of the installer's set that the
-# program directory holds, the program and the help file compressed (install/filetable.h).
-#   cmake -DPROGRAM_DIR=<dir> -DDISTRIBUTION_DIR=<dir> -DSZDDPACK=<szddpack> -P distribution.cmake
+# program directory holds (install/filetable.h): the program, stripped of its debugging symbols, and
+# the help file compressed; the installer stripped; the icon and the data files as they are.
+#   cmake -DPROGRAM_DIR=<dir> -DDISTRIBUTION_DIR=<dir> -DSZDDPACK=<szddpack> -DSTRIP=<strip> -P distribution.cmake
+if(NOT STRIP)
+  message(FATAL_ERROR "distribution: no strip program given (STRIP)")
+endif()
 file(REMOVE_RECURSE ${DISTRIBUTION_DIR})
 file(MAKE_DIRECTORY ${DISTRIBUTION_DIR})
-file(COPY ${PROGRAM_DIR}/install DESTINATION ${DISTRIBUTION_DIR})
+set(work ${DISTRIBUTION_DIR}.work)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
 
+function(strip_into input output)
+  execute_process(COMMAND ${STRIP} --strip-all -o ${output} ${input} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "distribution: ${STRIP} failed on ${input}")
+  endif()
+endfunction()
+
+strip_into(${PROGRAM_DIR}/install ${DISTRIBUTION_DIR}/install)
+
+# The program and the help file, compressed (the program stripped first).
 foreach(pair "quilvera|quilvera._" "quilvera.hlp|quilvera.hl_")
   string(REPLACE "|" ";" pair ${pair})
   list(GET pair 0 plain)
   list(GET pair 1 packed)
   if(EXISTS ${PROGRAM_DIR}/${plain})
-    execute_process(COMMAND ${SZDDPACK} -o ${DISTRIBUTION_DIR}/${packed} ${PROGRAM_DIR}/${plain}
-                    RESULT_VARIABLE status)
+    set(input ${PROGRAM_DIR}/${plain})
+    if(plain STREQUAL "quilvera")
+      strip_into(${input} ${work}/quilvera)
+      set(input ${work}/quilvera)
+    endif()
+    execute_process(COMMAND ${SZDDPACK} -o ${DISTRIBUTION_DIR}/${packed} ${input} RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "szddpack failed on ${plain}")
     endif()
@@ -19,8 +39,9 @@ foreach(pair "quilvera|quilvera._" "quilvera.hlp|quilvera.hl_")
     message(STATUS "distribution: no ${plain} in ${PROGRAM_DIR}")
   endif()
 endforeach()
+file(REMOVE_RECURSE ${work})
 
-set(plain_files quilvera.rsc quilvera.ini demo.doc)
+set(plain_files quilvera.png quilvera.rsc quilvera.ini demo.doc)
 foreach(language german english french spanish italian dutch)
   list(APPEND plain_files ${language}.wdb ${language}.mrf)
 endforeach()

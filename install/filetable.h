@@ -8,6 +8,8 @@
 // |-------------------------------|-------------------------------|--------------------------------|
 // | quilvera.ex_ -> quilvera.exe  | quilvera._   -> quilvera      | the program (compressed)       |
 // | quilvera.hl_ -> quilvera.hlp  | quilvera.hl_ -> quilvera.hlp  | the help file (compressed)     |
+// | (none)                        | quilvera.png                  | the program's icon, which the  |
+// |                               |                               | menu entry shows               |
 // | quilvera.rsc, quilvera.ini,   | the same names                | resource texts, settings,      |
 // | demo.doc                      |                               | the demo's document            |
 // | <language>.wdb, <language>.mrf| the same names                | word databases and morphology  |
@@ -26,15 +28,19 @@ struct InstallFile {
 
 inline constexpr InstallFile kInstallFiles[] = {
     {"quilvera._", "quilvera", true},        {"quilvera.hl_", "quilvera.hlp", false},
-    {"quilvera.rsc", "quilvera.rsc", false}, {"quilvera.ini", "quilvera.ini", false},
-    {"demo.doc", "demo.doc", false},         {"german.wdb", "german.wdb", false},
-    {"german.mrf", "german.mrf", false},     {"english.wdb", "english.wdb", false},
-    {"english.mrf", "english.mrf", false},   {"french.wdb", "french.wdb", false},
-    {"french.mrf", "french.mrf", false},     {"spanish.wdb", "spanish.wdb", false},
-    {"spanish.mrf", "spanish.mrf", false},   {"italian.wdb", "italian.wdb", false},
-    {"italian.mrf", "italian.mrf", false},   {"dutch.wdb", "dutch.wdb", false},
-    {"dutch.mrf", "dutch.mrf", false},
+    {"quilvera.png", "quilvera.png", false}, {"quilvera.rsc", "quilvera.rsc", false},
+    {"quilvera.ini", "quilvera.ini", false}, {"demo.doc", "demo.doc", false},
+    {"german.wdb", "german.wdb", false},     {"german.mrf", "german.mrf", false},
+    {"english.wdb", "english.wdb", false},   {"english.mrf", "english.mrf", false},
+    {"french.wdb", "french.wdb", false},     {"french.mrf", "french.mrf", false},
+    {"spanish.wdb", "spanish.wdb", false},   {"spanish.mrf", "spanish.mrf", false},
+    {"italian.wdb", "italian.wdb", false},   {"italian.mrf", "italian.mrf", false},
+    {"dutch.wdb", "dutch.wdb", false},       {"dutch.mrf", "dutch.mrf", false},
 };
 
-// The program file in the target directory (DOS: quilvera.exe).
+// The program file in the target directory (DOS: quilvera.exe), and its compressed name in the
+// distribution directory.
 inline constexpr const char* kProgramFile = "quilvera";
+inline constexpr const char* kProgramSource = "quilvera._";
+// The program's icon in the target directory.
+inline constexpr const char* kIconFile = "quilvera.png";

@@ -13,7 +13,6 @@
 #include "platform/win/system.h"
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,20 +21,19 @@ namespace {
 constexpr const char* kErrorCaption = "Quilvera foutmelding";
 constexpr const char* kSameDirectoryText = "Bron- en doelbestanden mogen niet gelijk zijn...";
 constexpr const char* kNoDirectoryCaption = "Kan directory niet aanmaken...";
-constexpr const char* kCopyFailedCaption = "Kan bestand niet kopi\xEBren...";
-
-// Gives the program file the execute permission of every class that may read it.
-bool MakeExecutable(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::perms p = fs::status(path, ec).permissions();
-    if (ec) return false;
-    fs::perms add = fs::perms::owner_exec;
-    if ((p & fs::perms::group_read) != fs::perms::none) add |= fs::perms::group_exec;
-    if ((p & fs::perms::others_read) != fs::perms::none) add |= fs::perms::others_exec;
-    fs::permissions(path, add, fs::perm_options::add, ec);
-    return !ec;
-}
+// Texts of the messages that show paths, in UTF-8 ("\xC3\xAB" is e with diaeresis).
+constexpr const char* kCopyFailedCaption = "Kan bestand niet kopi\xC3\xABren...";
+constexpr const char* kCopyFailedText =
+    "Deze bestanden konden niet worden gekopieerd; wat er stond, is gebleven:";
+constexpr const char* kSameFileText =
+    "Deze doelbestanden zijn de bronbestanden zelf (een koppeling ernaar) en zijn niet overschreven:";
+constexpr const char* kNotRegisteredText = "Het programma is niet in het menu opgenomen.";
+constexpr const char* kSourceTooLongText = "De naam van de bronmap is te lang (meer dan 119 bytes):";
+constexpr const char* kTargetTooLongText = "De naam van de doelmap is te lang (meer dan 119 bytes):";
+constexpr const char* kUnshownText =
+    "Dit pad bevat tekens die niet kunnen worden weergegeven (\xEF\xBF\xBD); "
+    "kies een andere map:";
+constexpr const char* kNoProgramText = "In de bronmap staat het programma (quilvera._) niet:";
 
 // Whether the directory can be made the current one. The current directory is given back: the two fields'
 // texts may be relative, and the finishing step and a further run read them against it again.
@@ -46,6 +44,12 @@ bool CanEnter(const std::string& dir) {
     return true;
 }
 
+std::string Lines(const char* heading, const std::vector<std::string>& paths) {
+    std::string text = heading;
+    for (const std::string& p : paths) text += "\n" + p;
+    return text;
+}
+
 } // namespace
 
 void InstallLayout::CmStart() {
@@ -54,80 +58,122 @@ void InstallLayout::CmStart() {
     CopyFiles();
     StartButton->EnableWindow(true);
     FinishButton->EnableWindow(true);
-    CmFinish();
+    // A run that leaves the installer open gives the arrow back (a refusal left the hourglass).
+    if (KeepOpenAfterCopy)
+        SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    else
+        CmFinish();
+}
+
+void InstallLayout::Report(const std::string& text, const char* caption) {
+    MessageBoxUtf8(HWindow, text.c_str(), caption, MB_OK);
 }
 
 int InstallLayout::CopyFiles() {
+    KeepOpenAfterCopy = true;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     char target[kDirTextSize];
     char source[kDirTextSize];
     int targetLength = GetTargetText(target);
     int sourceLength = GetSourceText(source);
-    // A text cut to the buffer would name another directory than the field shows.
-    if (targetLength >= kDirTextSize || sourceLength >= kDirTextSize) {
-        TEdit* field = targetLength >= kDirTextSize ? TargetEdit : SourceEdit;
-        MessageBox(HWindow, field->GetWindowTextString().c_str(), kNoDirectoryCaption, MB_OK);
+    // A text cut to the buffer would name another directory than the field shows, and so would one
+    // with a character the field could not show.
+    if (sourceLength >= kDirTextSize || targetLength >= kDirTextSize) {
+        bool sourceLong = sourceLength >= kDirTextSize;
+        TEdit* field = sourceLong ? SourceEdit : TargetEdit;
+        Report(std::string(sourceLong ? kSourceTooLongText : kTargetTooLongText) + "\n" +
+                   field->GetWindowTextString(),
+               kErrorCaption);
         return 0;
     }
+    for (const char* text : {source, target}) {
+        if (HoldsUnshownCharacter(text)) {
+            Report(std::string(kUnshownText) + "\n" + text, kErrorCaption);
+            return 0;
+        }
+    }
 
-    std::string sourceDir = AbsoluteDirectory(source);
-    if (!sourceDir.empty() && sourceDir.back() != '/') sourceDir += '/';
-    std::string targetDir = AbsoluteDirectory(target);
+    std::string sourceDir = NormalDirectory(source);
+    std::string targetDir = NormalDirectory(target);
     if (SameDirectory(sourceDir, targetDir)) {
-        MessageBox(HWindow, kSameDirectoryText, kErrorCaption, MB_OK);
+        KeepOpenAfterCopy = false;
+        Report(kSameDirectoryText, kErrorCaption);
+        return 0;
+    }
+    if (!CheckTargetForRegistration(targetDir)) return 0;
+    if (!dos::exists(PathIn(sourceDir, kProgramSource).c_str())) {
+        Report(std::string(kNoProgramText) + "\n" + source, kErrorCaption);
         return 0;
     }
     if (dos::make_directory(targetDir.c_str()) != 0 && !CanEnter(targetDir)) {
-        MessageBox(HWindow, target, kNoDirectoryCaption, MB_OK);
+        KeepOpenAfterCopy = false;
+        Report(target, kNoDirectoryCaption);
         return 0;
     }
 
     LZStart();
-    std::vector<std::string> failed;
+    std::vector<std::string> failed, itself;
+    bool programWhole = false;
     for (const InstallFile& file : kInstallFiles) {
-        std::string from = sourceDir + file.source;
+        std::string from = PathIn(sourceDir, file.source);
         if (!dos::exists(from.c_str())) continue;
         InstallMessage = kCopyingText;
         Message->Invalidate();
         Message->UpdateWindow();
-        std::string to = targetDir + "/" + file.destination;
-        if (!CopyOneFile(from, to, file.program)) failed.push_back(to);
+        std::string to = PathIn(targetDir, file.destination);
+        if (dos::same_file(from.c_str(), to.c_str())) {
+            SourceEdit->SetText(from.c_str());
+            TargetEdit->SetText(to.c_str());
+            itself.push_back(to);
+            continue;
+        }
+        bool whole = CopyOneFile(from, to, file.program);
+        if (!whole) failed.push_back(to);
+        if (file.program) programWhole = whole;
     }
     LZDone();
     SourceEdit->SetText(source);
     TargetEdit->SetText(target);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 
-    if (!failed.empty()) {
-        std::string list;
-        for (const std::string& f : failed) list += (list.empty() ? "" : "\n") + f;
-        MessageBox(HWindow, list.c_str(), kCopyFailedCaption, MB_OK);
-    }
+    std::string tail = programWhole ? "" : std::string("\n\n") + kNotRegisteredText;
+    if (!failed.empty())
+        Report(Lines(kCopyFailedText, failed) + (itself.empty() ? tail : ""), kCopyFailedCaption);
+    if (!itself.empty()) Report(Lines(kSameFileText, itself) + tail, kErrorCaption);
+    KeepOpenAfterCopy = !programWhole;
     return 1;
 }
 
 bool InstallLayout::CopyOneFile(const std::string& from, const std::string& to, bool program) {
-    OFSTRUCT sourceOf, targetOf;
-    HFILE in = LZOpenFile(from.c_str(), &sourceOf, OF_READ);
-    // A source that cannot be read leaves an existing destination as it is.
-    HFILE out = in >= 0 ? LZOpenFile(to.c_str(), &targetOf, OF_CREATE) : LZERROR_BADOUTHANDLE;
     SourceEdit->Clear();
     SourceEdit->SetText(from.c_str());
     TargetEdit->Clear();
     TargetEdit->SetText(to.c_str());
+    std::string temp;
+    int file = dos::create_temp_beside(to.c_str(), &temp, program ? 0777 : 0666);
+    if (file < 0) return false;
+    OFSTRUCT sourceOf;
+    HFILE in = LZOpenFile(from.c_str(), &sourceOf, OF_READ);
+    HFILE out = LZInit(file);
+    if (out < 0) dos::close_file(file);
     int32_t copied = CopyLZFile(in, out);
+    bool whole = copied >= 0 && dos::sync_file(file) == 0;
     LZClose(in);
     LZClose(out);
-    bool whole = copied >= 0 && (!program || MakeExecutable(to));
-    if (!whole && out >= 0) dos::remove_file(to.c_str());
-    return whole;
+    if (whole && dos::replace_file(temp.c_str(), to.c_str()) == 0) return true;
+    dos::remove_file(temp.c_str());
+    return false;
 }
 
 void InstallLayout::CmFinish() {
     if (PendingCommand != nullptr) return; // the request already waits for its acknowledgement
     std::string target = TargetDirectory();
-    std::string program = target + "/" + kProgramFile;
-    if (target.empty() || !dos::exists(program.c_str())) {
+    if (target.empty() || !dos::exists(PathIn(target, kProgramFile).c_str())) {
+        CloseInstaller();
+        return;
+    }
+    // A target the request cannot name will not take it later either: the installer ends unregistered.
+    if (!CheckTargetForRegistration(target)) {
         CloseInstaller();
         return;
     }
@@ -139,7 +185,7 @@ void InstallLayout::WriteSettings(int language) {
     std::string target = TargetDirectory();
     int other = language;
     for (int i = 0; i < 6; ++i) {
-        std::string wdb = target + "/" + ConceptLib::LanguageStem(i) + ".wdb";
+        std::string wdb = PathIn(target, ConceptLib::LanguageStem(i) + std::string(".wdb"));
         if (i != language && dos::exists(wdb.c_str())) {
             other = i;
             break;
@@ -155,7 +201,7 @@ void InstallLayout::WriteSettings(int language) {
     settings.SetInt("Source", static_cast<int16_t>(language));
     settings.SetInt("Target", static_cast<int16_t>(other));
     settings.SetInt("Wordlist", 0);
-    settings.Write((target + "/quilvera.set").c_str());
+    settings.Write(PathIn(target, "quilvera.set").c_str());
 }
 
 int InstallLayout::AskLanguage(const char* fileName) {

@@ -1,8 +1,10 @@
 // InstallLayout: the Program Manager conversation.
 #include "install/filetable.h"
 #include "install/installlayout.h"
+#include "install/samedir.h"
 #include "platform/dde/dde.h"
 #include "platform/dde/progcmd.h"
+#include "platform/dos/dos.h"
 #include "platform/win/atom.h"
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
@@ -17,7 +19,14 @@ constexpr const char* kService = "PROGMAN";
 constexpr const char* kGroupName = "Quilvera";
 constexpr const char* kItemName = "Quilvera\nDEMO V2.0";
 constexpr const char* kDdeCaption = "Message dispatched";
-constexpr const char* kQuoteRefusal = "Het doelpad mag geen aanhalingsteken (\") bevatten.";
+constexpr const char* kErrorCaption = "Quilvera foutmelding";
+constexpr const char* kQuoteRefusal =
+    "Het menu-item kan geen programma in deze map noemen: de naam mag geen aanhalingsteken (\") bevatten.";
+constexpr const char* kPercentRefusal =
+    "Het menu-item kan geen programma in deze map noemen: de naam mag geen procentteken (%) bevatten.";
+constexpr const char* kRefusedText =
+    "Het menu-item voor Quilvera kon niet worden aangemaakt; het programma is "
+    "wel ge\xC3\xAFnstalleerd in:";
 
 // printf-style formatting of the two commands into a string of the length they need.
 template <typename... Args>
@@ -56,26 +65,42 @@ void InstallLayout::EvDdeAck(HWND sender, WORD low, WORD high) {
         return;
     }
     // The answer to the command: only the partner's acknowledgement of the block that waits frees it,
-    // once. The status bits do not matter: the installer ends either way.
+    // once. A positive one ends the installer; a negative one is reported, and the installer stays.
     if (Partner == 0 || HandleValue(sender) != static_cast<uintptr_t>(Partner) || PendingCommand == nullptr ||
         high != GlobalHandleWord(PendingCommand))
         return;
     GlobalFree(PendingCommand);
     PendingCommand = nullptr;
     DdeTerminate();
+    if ((low & DDE_FACK) == 0) {
+        Report(std::string(kRefusedText) + "\n" + TargetDirectory(), kErrorCaption);
+        return;
+    }
     CloseInstaller();
 }
 
+bool InstallLayout::CheckTargetForRegistration(const std::string& target) {
+    const char* refusal = target.find('"') != std::string::npos   ? kQuoteRefusal
+                          : target.find('%') != std::string::npos ? kPercentRefusal
+                                                                  : nullptr;
+    if (refusal == nullptr) return true;
+    Report(std::string(refusal) + "\n" + target, kErrorCaption);
+    return false;
+}
+
 void InstallLayout::AddProgramGroup() {
-    std::string program = TargetDirectory() + "/" + kProgramFile;
-    std::string field;
-    if (!QuoteProgmanArgument(program, field)) {
-        MessageBox(HWindow, kQuoteRefusal, "Quilvera foutmelding", MB_OK);
+    std::string target = TargetDirectory();
+    std::string program = PathIn(target, kProgramFile);
+    std::string icon = PathIn(target, kIconFile);
+    if (!dos::exists(icon.c_str())) icon = program;
+    std::string programField, iconField;
+    if (!QuoteProgmanArgument(program, programField) || !QuoteProgmanArgument(icon, iconField)) {
+        CheckTargetForRegistration(target);
         DdeTerminate();
         return;
     }
     std::string commands = Format("[CreateGroup(%s)]", kGroupName) +
-                           Format("[AddItem(%s,%s,%s)]", field.c_str(), kItemName, field.c_str());
+                           Format("[AddItem(%s,%s,%s)]", programField.c_str(), kItemName, iconField.c_str());
     DdeExecute(commands.c_str());
 }
 

@@ -10,8 +10,8 @@ char SourceDir[kSourceDirSize] = "";
 const char* InstallMessage = kWelcomeText;
 InstallLayout* TheInstallLayout = nullptr;
 
-void SetSourceDir(const char* argv0) {
-    std::string program = argv0 != nullptr ? argv0 : "";
+void SetSourceDir(const char* programPath) {
+    std::string program = programPath != nullptr ? programPath : "";
     size_t slash = program.rfind('/');
     std::string dir = slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
     if (dir.empty() || dir[0] != '/') dir = dos::current_directory() + "/" + dir;
@@ -20,6 +20,11 @@ void SetSourceDir(const char* argv0) {
     size_t n = std::min(dir.size(), static_cast<size_t>(kSourceDirSize - 1));
     std::memcpy(SourceDir, dir.data(), n);
     SourceDir[n] = '\0';
+}
+
+void SetSourceDirFromProgram(const char* argv0) {
+    std::string self = dos::executable_path();
+    SetSourceDir(self.empty() ? argv0 : self.c_str());
 }
 
 std::string DefaultTargetDir() {

@@ -64,8 +64,10 @@ InstallLayout::InstallLayout(TWindow* parent, const char* title, TModule* module
     Logo = new TQvLogoWindow(this, module);
     auto* sourceLabel = new StaticWindow(this, kSourceLabel, module);
     SourceEdit = new TEdit(this, kSourceEditId, "", 0, 0, 0, 0, 28, false, module);
+    SourceEdit->UseUtf8Text();
     auto* targetLabel = new StaticWindow(this, kTargetLabel, module);
     TargetEdit = new TEdit(this, kTargetEditId, "", 0, 0, 0, 0, 128, false, module);
+    TargetEdit->UseUtf8Text();
     Message = new MessageWindow(this, module);
     StartButton = new TButton(this, kStartId, kStartCaption, 0, 0, 0, 0, true, module);
     FinishButton = new TButton(this, kFinishId, kFinishCaption, 0, 0, 0, 0, false, module);
@@ -118,7 +120,7 @@ void InstallLayout::FocusStartButton() {
 std::string InstallLayout::TargetDirectory() const {
     char target[kDirTextSize];
     if (GetTargetText(target) >= kDirTextSize) return {};
-    return AbsoluteDirectory(target);
+    return NormalDirectory(target);
 }
 
 void InstallLayout::CloseInstaller() {

@@ -10,6 +10,6 @@ int OwlMain(int /*argc*/, char* argv[]) {
     // the installer's request from inside this program while it runs.
     ProgmanServer programManager;
     installApp app;
-    SetSourceDir(argv[0]);
+    SetSourceDirFromProgram(argv[0]);
     return app.Run();
 }

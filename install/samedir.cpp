@@ -38,6 +38,22 @@ std::string AbsoluteDirectory(const std::string& text) {
     return ec ? text : absolute.string();
 }
 
+std::string NormalDirectory(const std::string& text) {
+    if (text.empty()) return text;
+    std::string s = fs::path(AbsoluteDirectory(text)).lexically_normal().string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+std::string PathIn(const std::string& directory, const std::string& name) {
+    if (!directory.empty() && directory.back() == '/') return directory + name;
+    return directory + "/" + name;
+}
+
+bool HoldsUnshownCharacter(const std::string& text) {
+    return text.find("\xEF\xBF\xBD") != std::string::npos;
+}
+
 bool SameDirectory(const std::string& source, const std::string& target) {
     if (EqualIgnoringAsciiCase(Canonical(source), Canonical(target))) return true;
     std::error_code ec;

@@ -1,9 +1,11 @@
 #include "tools/szdd.h"
 
+#include "platform/dos/dos.h"
 #include "platform/lz/szdd.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
 
@@ -12,85 +14,139 @@ namespace {
 
 constexpr int kHashBits = 15;
 constexpr int kMaxProbes = 512;
+// The bytes the encoder holds: the window behind the position and the longest match ahead of it (and
+// the two bytes a hash of its last position reads), in a ring of a power of two.
+constexpr size_t kRingSize = 8192;
+constexpr size_t kRingMask = kRingSize - 1;
+static_assert(kRingSize >= szdd::kWindowSize + szdd::kMaxMatch + 2);
+constexpr size_t kBlockSize = 64 * 1024;
 
-unsigned Hash3(const uint8_t* p) {
-    return ((static_cast<unsigned>(p[0]) << 10) ^ (static_cast<unsigned>(p[1]) << 5) ^ p[2]) &
-           ((1u << kHashBits) - 1);
-}
+enum class Outcome { Ok, ReadFailed, WriteFailed, SizeChanged };
 
-// Collects items into groups of eight behind their control byte.
+// Collects items into groups of eight behind their control byte; each group goes to the sink whole.
+template <typename Sink>
 class TokenWriter {
 public:
-    explicit TokenWriter(std::vector<uint8_t>& out) : out_(out) {}
+    explicit TokenWriter(Sink& sink) : sink_(sink) {}
     void Literal(uint8_t c) {
-        Item(true);
-        out_.push_back(c);
+        Begin();
+        group_[0] = static_cast<uint8_t>(group_[0] | (1u << bit_));
+        group_[size_++] = c;
+        End();
     }
     void Match(unsigned windowPos, int length) {
-        Item(false);
-        out_.push_back(static_cast<uint8_t>(windowPos & 0xFF));
-        out_.push_back(static_cast<uint8_t>(((windowPos >> 4) & 0xF0) |
-                                            static_cast<unsigned>(length - szdd::kMinMatch)));
+        Begin();
+        group_[size_++] = static_cast<uint8_t>(windowPos & 0xFF);
+        group_[size_++] =
+            static_cast<uint8_t>(((windowPos >> 4) & 0xF0) | static_cast<unsigned>(length - szdd::kMinMatch));
+        End();
+    }
+    // Hands the last, partial group to the sink; false when the sink refused a group.
+    bool Finish() {
+        Flush();
+        return ok_;
     }
 
 private:
-    void Item(bool literal) {
-        if (bit_ == 8) {
-            control_ = out_.size();
-            out_.push_back(0);
+    void Begin() {
+        if (size_ == 0) {
+            group_[0] = 0;
+            size_ = 1;
             bit_ = 0;
         }
-        if (literal) out_[control_] = static_cast<uint8_t>(out_[control_] | (1u << bit_));
-        ++bit_;
     }
-    std::vector<uint8_t>& out_;
-    size_t control_ = 0;
-    int bit_ = 8;
+    void End() {
+        if (++bit_ == 8) Flush();
+    }
+    void Flush() {
+        if (size_ > 0 && ok_) ok_ = sink_(group_, size_);
+        size_ = 0;
+    }
+    Sink& sink_;
+    uint8_t group_[1 + 8 * 2] = {};
+    size_t size_ = 0;
+    int bit_ = 0;
+    bool ok_ = true;
 };
 
-} // namespace
+// Compresses size bytes that source(buffer, n) delivers (it returns the bytes read, 0 at the end, -1 on
+// an error) into sink(bytes, n) (false when it cannot take them). Holds a fixed amount of memory
+// whatever the size. The stream is the one described in szdd.h: greedy, longest and nearest match.
+template <typename Source, typename Sink>
+Outcome Encode(uint64_t size, uint8_t missingChar, Source&& source, Sink&& sink) {
+    uint8_t header[szdd::kHeaderSize];
+    std::memcpy(header, szdd::kMagic, sizeof szdd::kMagic);
+    header[8] = szdd::kModeA;
+    header[9] = missingChar;
+    for (int i = 0; i < 4; ++i) header[10 + i] = static_cast<uint8_t>((size >> (8 * i)) & 0xFF);
+    if (!sink(header, sizeof header)) return Outcome::WriteFailed;
 
-bool Compress(const uint8_t* data, size_t size, uint8_t missingChar, std::vector<uint8_t>& out) {
-    out.clear();
-    if (size > std::numeric_limits<uint32_t>::max()) return false;
-    out.insert(out.end(), std::begin(szdd::kMagic), std::end(szdd::kMagic));
-    out.push_back(szdd::kModeA);
-    out.push_back(missingChar);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>((size >> shift) & 0xFF));
-
-    // The data behind the window's initial blanks: position kWindowSize + p holds data[p].
-    const size_t prefix = szdd::kWindowSize;
-    std::vector<uint8_t> b(prefix, szdd::kWindowFill);
-    if (size > 0) b.insert(b.end(), data, data + size);
-    const size_t total = b.size();
+    // Position p counts from the start of the window's initial blanks: data byte i is position
+    // kWindowSize + i, and the ring holds position p at p & kRingMask.
+    const uint64_t prefix = szdd::kWindowSize;
+    const uint64_t total = prefix + size;
+    std::vector<uint8_t> ring(kRingSize, szdd::kWindowFill);
     std::vector<int64_t> head(size_t{1} << kHashBits, -1);
-    std::vector<int64_t> prev(total, -1);
-    auto insert = [&](size_t pos) {
-        if (pos + 2 >= total) return;
-        unsigned h = Hash3(&b[pos]);
-        prev[pos] = head[h];
-        head[h] = static_cast<int64_t>(pos);
-    };
-    for (size_t pos = 0; pos < prefix; ++pos) insert(pos);
+    std::vector<int64_t> prev(kRingSize, -1);
+    std::vector<uint8_t> block(kBlockSize);
+    size_t blockHave = 0, blockAt = 0;
+    uint64_t loaded = prefix; // positions below this are in the ring
+    bool readFailed = false;
 
-    TokenWriter tokens(out);
-    size_t pos = prefix;
+    // Loads positions up to (not including) end, or to the end of the data.
+    auto load = [&](uint64_t end) {
+        end = std::min(end, total);
+        while (loaded < end) {
+            if (blockAt == blockHave) {
+                int64_t n = source(block.data(), block.size());
+                if (n <= 0) {
+                    readFailed = n < 0;
+                    return false;
+                }
+                blockHave = static_cast<size_t>(n);
+                blockAt = 0;
+            }
+            ring[loaded & kRingMask] = block[blockAt++];
+            ++loaded;
+        }
+        return true;
+    };
+    auto at = [&](uint64_t p) { return ring[p & kRingMask]; };
+    auto hash3 = [&](uint64_t p) {
+        return ((static_cast<unsigned>(at(p)) << 10) ^ (static_cast<unsigned>(at(p + 1)) << 5) ^ at(p + 2)) &
+               ((1u << kHashBits) - 1);
+    };
+    auto insert = [&](uint64_t p) {
+        if (p + 2 >= total) return;
+        unsigned h = hash3(p);
+        prev[p & kRingMask] = head[h];
+        head[h] = static_cast<int64_t>(p);
+    };
+    const uint64_t lookahead = szdd::kMaxMatch + 2;
+
+    if (!load(prefix + lookahead)) return readFailed ? Outcome::ReadFailed : Outcome::SizeChanged;
+    for (uint64_t p = 0; p < prefix; ++p) insert(p);
+
+    TokenWriter<Sink> tokens(sink);
+    uint64_t pos = prefix;
     while (pos < total) {
-        size_t room = std::min<size_t>(szdd::kMaxMatch, total - pos);
-        size_t bestLength = 0, bestFrom = 0;
+        if (!load(pos + lookahead)) return readFailed ? Outcome::ReadFailed : Outcome::SizeChanged;
+        size_t room = static_cast<size_t>(std::min<uint64_t>(szdd::kMaxMatch, total - pos));
+        size_t bestLength = 0;
+        uint64_t bestFrom = 0;
         if (room >= static_cast<size_t>(szdd::kMinMatch)) {
-            const size_t lowest = pos - prefix; // a distance of at most 4096
-            int64_t cand = head[Hash3(&b[pos])];
-            for (int probes = 0; cand >= static_cast<int64_t>(lowest) && probes < kMaxProbes; ++probes) {
-                size_t from = static_cast<size_t>(cand);
+            const int64_t lowest = static_cast<int64_t>(pos - prefix); // a distance of at most 4096
+            int64_t cand = head[hash3(pos)];
+            for (int probes = 0; cand >= lowest && probes < kMaxProbes; ++probes) {
+                uint64_t from = static_cast<uint64_t>(cand);
                 size_t n = 0;
-                while (n < room && b[from + n] == b[pos + n]) ++n;
+                while (n < room && at(from + n) == at(pos + n)) ++n;
                 if (n > bestLength) {
                     bestLength = n;
                     bestFrom = from;
                     if (n == room) break;
                 }
-                cand = prev[from];
+                cand = prev[from & kRingMask];
             }
         }
         if (bestLength >= static_cast<size_t>(szdd::kMinMatch)) {
@@ -100,12 +156,62 @@ bool Compress(const uint8_t* data, size_t size, uint8_t missingChar, std::vector
             for (size_t i = 0; i < bestLength; ++i) insert(pos + i);
             pos += bestLength;
         } else {
-            tokens.Literal(b[pos]);
+            tokens.Literal(at(pos));
             insert(pos);
             ++pos;
         }
     }
-    return true;
+    if (!tokens.Finish()) return Outcome::WriteFailed;
+    // The source must end where its size said.
+    if (blockAt != blockHave) return Outcome::SizeChanged;
+    uint8_t extra;
+    int64_t more = source(&extra, 1);
+    if (more < 0) return Outcome::ReadFailed;
+    return more == 0 ? Outcome::Ok : Outcome::SizeChanged;
+}
+
+// Buffered output to a DOS file handle.
+class FileSink {
+public:
+    explicit FileSink(int file) : file_(file) { buffer_.reserve(kBlockSize); }
+    bool operator()(const uint8_t* data, size_t n) {
+        if (buffer_.size() + n > kBlockSize && !Flush()) return false;
+        buffer_.insert(buffer_.end(), data, data + n);
+        return true;
+    }
+    bool Flush() {
+        bool ok = buffer_.empty() || dos::write_bytes(file_, buffer_.data(), buffer_.size()) ==
+                                         static_cast<int64_t>(buffer_.size());
+        buffer_.clear();
+        return ok;
+    }
+
+private:
+    int file_;
+    std::vector<uint8_t> buffer_;
+};
+
+std::string SystemError() {
+    return std::strerror(errno);
+}
+
+} // namespace
+
+bool Compress(const uint8_t* data, size_t size, uint8_t missingChar, std::vector<uint8_t>& out) {
+    out.clear();
+    if (size > std::numeric_limits<uint32_t>::max()) return false;
+    size_t read = 0;
+    auto source = [&](uint8_t* buffer, size_t n) -> int64_t {
+        n = std::min(n, size - read);
+        if (n > 0) std::memcpy(buffer, data + read, n);
+        read += n;
+        return static_cast<int64_t>(n);
+    };
+    auto sink = [&](const uint8_t* bytes, size_t n) {
+        out.insert(out.end(), bytes, bytes + n);
+        return true;
+    };
+    return Encode(size, missingChar, source, sink) == Outcome::Ok;
 }
 
 std::string CompressedName(const std::string& name, uint8_t* missingChar) {
@@ -121,32 +227,61 @@ std::string CompressedName(const std::string& name, uint8_t* missingChar) {
 }
 
 bool CompressFile(const std::string& input, const std::string& output, std::string& error) {
-    std::ifstream in(input, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + input;
+    if (dos::is_directory(input.c_str())) {
+        error = input + " is a directory";
         return false;
     }
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read " + input;
+    int in = dos::open_read(input.c_str());
+    if (in < 0) {
+        error = "cannot open " + input + ": " + SystemError();
+        return false;
+    }
+    int64_t size = dos::handle_size(in);
+    if (size < 0 || static_cast<uint64_t>(size) > std::numeric_limits<uint32_t>::max()) {
+        error = size < 0 ? "cannot read " + input + ": " + SystemError()
+                         : input + " is too large for the compressed format (4 GB at most)";
+        dos::close_file(in);
         return false;
     }
     uint8_t missing = 0;
     std::string derived = CompressedName(input, &missing);
     const std::string& target = output.empty() ? derived : output;
-    std::vector<uint8_t> packed;
-    if (!Compress(data, missing, packed)) {
-        error = input + " is too large for the compressed format";
+    if (dos::is_directory(target.c_str())) {
+        error = "cannot write " + target + ": it is a directory";
+        dos::close_file(in);
         return false;
     }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
-    out.close();
-    if (!out) {
-        error = "cannot write " + target;
+    // The output is written beside its place and renamed over it when whole.
+    std::string temp;
+    int out = dos::create_temp_beside(target.c_str(), &temp, 0666);
+    if (out < 0) {
+        error = "cannot write " + target + ": " + SystemError();
+        dos::close_file(in);
         return false;
     }
-    return true;
+    auto source = [&](uint8_t* buffer, size_t n) { return dos::read_bytes(in, buffer, n); };
+    FileSink sink(out);
+    Outcome outcome = Encode(static_cast<uint64_t>(size), missing, source, sink);
+    if (outcome == Outcome::Ok && !sink.Flush()) outcome = Outcome::WriteFailed;
+    std::string reason = SystemError();
+    dos::close_file(in);
+    bool closed = dos::close_file(out) == 0;
+    if (outcome == Outcome::Ok && !closed) outcome = Outcome::WriteFailed;
+    if (outcome == Outcome::Ok && dos::replace_file(temp.c_str(), target.c_str()) == 0) return true;
+    if (outcome == Outcome::Ok) reason = SystemError();
+    dos::remove_file(temp.c_str());
+    switch (outcome) {
+    case Outcome::ReadFailed:
+        error = "cannot read " + input + ": " + reason;
+        break;
+    case Outcome::SizeChanged:
+        error = input + " changed while it was read";
+        break;
+    default:
+        error = "cannot write " + target + ": " + reason;
+        break;
+    }
+    return false;
 }
 
 } // namespace szddpack

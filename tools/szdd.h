@@ -4,7 +4,8 @@
 // The stream is greedy LZSS over the 4096-byte window that starts full of blanks: at each position the
 // longest match of 3 .. 18 bytes at a distance of 1 .. 4096 is taken (the nearest one among equally
 // long ones), else one literal. Matches may overlap the bytes they produce and may reach into the
-// blanks in front of the data, exactly as the expander reads them.
+// blanks in front of the data, exactly as the expander reads them. The encoder holds only the window
+// and the match ahead of it, so its memory does not grow with the input.
 //
 // Compressed names follow the old convention: the last character of the extension is replaced by '_'
 // (quilvera.hlp -> quilvera.hl_, recorded in the header), a shorter extension gets '_' appended
@@ -30,8 +31,12 @@ inline bool Compress(const std::vector<uint8_t>& data, uint8_t missingChar, std:
 // character it replaced (0 when none) in *missingChar when that is not null.
 std::string CompressedName(const std::string& name, uint8_t* missingChar = nullptr);
 
-// Compresses the file input into output (empty: CompressedName(input) beside it). Returns true, or
-// false with a message in error when the input cannot be read or the output cannot be written.
+// Compresses the file input into output (empty: CompressedName(input) beside it), reading and writing
+// through the DOS file services as it goes: the output is written to a temporary file beside it and
+// renamed over it when whole, so a failure leaves an existing output as it was. Returns true, or false
+// with a message in error (naming the file and the system's reason) when the input is a directory,
+// cannot be opened or read, is larger than the format's 4 GB, changes its size while it is read, or
+// the output cannot be written.
 bool CompressFile(const std::string& input, const std::string& output, std::string& error);
 
 } // namespace szddpack

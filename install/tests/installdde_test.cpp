@@ -7,8 +7,10 @@
 
 namespace {
 
-std::string Request(const std::string& program) {
-    return "[CreateGroup(Quilvera)][AddItem(" + program + ",Quilvera\nDEMO V2.0," + program + ")]";
+// The request for a program, with its icon (the program itself when no icon was installed).
+std::string Request(const std::string& program, const std::string& icon = "") {
+    return "[CreateGroup(Quilvera)][AddItem(" + program + ",Quilvera\nDEMO V2.0," +
+           (icon.empty() ? program : icon) + ")]";
 }
 
 class RegistrationTest : public InstallerTest {
@@ -43,22 +45,45 @@ TEST_F(RegistrationTest, RequestCreatesTheMenuEntryAndTheAcknowledgementEndsTheI
     EXPECT_NE(text.find("\nPath=" + target.string() + "\n"), std::string::npos) << text;
 }
 
-TEST_F(RegistrationTest, CopyingThenRegistering) {
+TEST_F(RegistrationTest, CopyingThenRegisteringWithTheIcon) {
     fs::remove(target / "quilvera");
     Bytes program = ProgramBytes();
     WriteBytes(dist / "quilvera._", Compressed(program));
+    WriteBytes(dist / "quilvera.png", {0x89, 'P', 'N', 'G'});
     ProgmanServer progman(root / "applications");
     Start();
     SetTarget(target.string());
     ClickStart();
     EXPECT_EQ(ReadBytes(target / "quilvera"), program);
-    EXPECT_EQ(progman.Received(), std::vector<std::string>{Request(target.string() + "/quilvera")});
+    EXPECT_EQ(ReadBytes(target / "quilvera.png"), (Bytes{0x89, 'P', 'N', 'G'}));
+    std::string t = target.string();
+    EXPECT_EQ(progman.Received(), std::vector<std::string>{Request(t + "/quilvera", t + "/quilvera.png")});
+    ASSERT_EQ(progman.Written().size(), 1u);
+    EXPECT_NE(ReadText(progman.Written()[0]).find("\nIcon=" + t + "/quilvera.png\n"), std::string::npos);
     EXPECT_TRUE(Ended());
+}
+
+// However the target is spelled, the request names the program by one plain absolute path (a trailing
+// '/' doubled the slash in the menu entry's command).
+TEST_F(RegistrationTest, TheRequestNamesTheProgramByItsPlainPath) {
+    fs::current_path(root);
+    std::string t = target.string();
+    for (const std::string& spelling :
+         {t + "/", t + "//", (root / "x" / ".." / "qvdemo").string() + "/.", std::string("./qvdemo/")}) {
+        FakeProgman progman;
+        Start();
+        SetTarget(spelling);
+        ClickFinish();
+        EXPECT_EQ(progman.executed, std::vector<std::string>{Request(t + "/quilvera")}) << spelling;
+        EXPECT_TRUE(Ended()) << spelling;
+        Stop();
+    }
 }
 
 TEST_F(RegistrationTest, ARelativeTargetThatExistsAlreadyIsRegisteredWhereItWasCopied) {
     // The target exists, so it is entered rather than made: the relative texts must still name the same
     // directories for the copy, the finishing step and a second run.
+    WriteBytes(dist / "quilvera._", Compressed(ProgramBytes()));
     WriteBytes(dist / "dutch.wdb", {'w'});
     fs::current_path(root);
     ProgmanServer progman(root / "applications");
@@ -103,8 +128,7 @@ TEST_F(RegistrationTest, AcknowledgementsEndTheInstallerAndFreeTheBlockOnce) {
         int acks;
     } cases[] = {
         {"positive", DDE_FACK, 1},
-        {"negative", 0, 1},
-        {"busy", DDE_FBUSY, 1},
+        {"positive with the server's own code", DDE_FACK | 0x12, 1},
         {"acknowledged twice", DDE_FACK, 2},
     };
     for (const Case& c : cases) {
@@ -119,6 +143,55 @@ TEST_F(RegistrationTest, AcknowledgementsEndTheInstallerAndFreeTheBlockOnce) {
         EXPECT_EQ(progman.terminates, 1) << c.what;
         EXPECT_EQ(qvtest::GlobalInvalidFreeCount(), invalidFrees) << c.what;
         EXPECT_EQ(qvtest::GlobalBlockCount(), blocks) << c.what;
+        Stop();
+    }
+}
+
+// A negative acknowledgement (the service could not write the menu entry: here a file stands where
+// its directory goes) is reported, and the installer stays, its conversation ended and the block freed;
+// once the entry can be written, "Installatie beeindigen" registers and ends.
+TEST_F(RegistrationTest, RefusedRegistrationIsReportedAndTheInstallerStays) {
+    WriteBytes(root / "applications", {'x'});
+    ProgmanServer progman(root / "applications");
+    Start();
+    SetTarget(target.string());
+    ClickFinish();
+    ASSERT_EQ(progman.Received().size(), 1u);
+    EXPECT_TRUE(progman.Written().empty());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text,
+              "Het menu-item voor Quilvera kon niet worden aangemaakt; het programma is wel "
+              "ge\xC3\xAFnstalleerd in:\n" +
+                  target.string());
+    EXPECT_EQ(Messages()[0].caption, "Quilvera foutmelding");
+    EXPECT_EQ(Messages()[0].owner, layout->HWindow);
+    EXPECT_EQ(Messages()[0].style, static_cast<UINT>(MB_OK));
+    EXPECT_FALSE(Ended());
+    EXPECT_EQ(layout->PendingCommand, nullptr);
+    EXPECT_EQ(layout->Partner, 0);
+    EXPECT_EQ(qvtest::GlobalBlockCount(), blocks);
+    EXPECT_TRUE(layout->FinishButton->IsWindowEnabled());
+
+    fs::remove(root / "applications");
+    ClickFinish();
+    EXPECT_EQ(progman.Written().size(), 1u);
+    EXPECT_TRUE(Ended());
+}
+
+// Every acknowledgement without its positive bit is a refusal, busy included.
+TEST_F(RegistrationTest, NegativeAndBusyAcknowledgementsKeepTheInstallerOpen) {
+    for (WORD status : {WORD{0}, DDE_FBUSY, WORD{0x00FF}}) {
+        FakeProgman progman;
+        progman.status = status;
+        qvtest::ClearRecord();
+        Start();
+        SetTarget(target.string());
+        ClickFinish();
+        EXPECT_EQ(progman.executed.size(), 1u) << status;
+        EXPECT_EQ(Messages().size(), 1u) << status;
+        EXPECT_FALSE(Ended()) << status;
+        EXPECT_EQ(progman.terminates, 1) << status;
+        EXPECT_EQ(qvtest::GlobalBlockCount(), blocks) << status;
         Stop();
     }
 }
@@ -150,7 +223,7 @@ TEST_F(RegistrationTest, SecondClickWhileWaitingSendsNothingAndFreesNothing) {
     EXPECT_TRUE(Ended());
 }
 
-TEST_F(RegistrationTest, TargetPathsAreQuotedOrRefused) {
+TEST_F(RegistrationTest, TargetPathsAreQuoted) {
     for (const char* name : {"a,b", "x(1)", "[sq]", "tab)]\n[DeleteGroup(Main"}) {
         fs::path dir = root / name;
         fs::create_directories(dir);
@@ -172,22 +245,6 @@ TEST_F(RegistrationTest, TargetPathsAreQuotedOrRefused) {
         Stop();
         fs::remove_all(root / "applications");
     }
-
-    // A double quote cannot be written in an argument: refused, nothing sent, the conversation ended.
-    fs::path quoted = root / "say\"hi";
-    fs::create_directories(quoted);
-    WriteBytes(quoted / "quilvera", {'p'});
-    FakeProgman progman;
-    qvtest::ClearRecord();
-    Start();
-    SetTarget(quoted.string());
-    ClickFinish();
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].caption, "Quilvera foutmelding");
-    EXPECT_TRUE(progman.executed.empty());
-    EXPECT_EQ(progman.terminates, 1);
-    EXPECT_EQ(layout->Partner, 0);
-    EXPECT_FALSE(Ended());
 }
 
 TEST_F(RegistrationTest, NotEnoughMemoryForTheCommandBlock) {

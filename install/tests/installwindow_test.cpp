@@ -114,13 +114,30 @@ TEST_F(InstallerTest, EnterPressesStartAndRepaintsBringTheFocusBack) {
     layout->Message->UpdateWindow();
     EXPECT_EQ(qvtest::FocusWindow(), layout->StartButton);
 
-    // Enter: the default button. With nothing in the distribution nothing is copied, and without the
-    // program in the target the finishing step ends the installer.
+    // Enter in a field: the default button, which copies and registers.
+    WriteBytes(dist / "quilvera._", Compressed(ProgramBytes()));
+    FakeProgman progman;
     SetTarget(target.string());
     layout->TargetEdit->SetFocus();
     qvtest::PressKey(VK_RETURN);
     qvtest::PumpMessages();
-    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(ReadBytes(target / "quilvera"), ProgramBytes());
+    EXPECT_EQ(progman.executed.size(), 1u);
+    EXPECT_TRUE(Ended());
+}
+
+// Enter on the focused "Installatie beeindigen" presses that button, as on the platform the installer
+// was made for: the finishing step alone, which without a program in the target ends the installer
+// and copies nothing (it ran a whole installation).
+TEST_F(InstallerTest, EnterOnTheFocusedFinishButtonEndsWithoutCopying) {
+    WriteBytes(dist / "quilvera._", Compressed(ProgramBytes()));
+    Start();
+    SetTarget(target.string());
+    layout->FinishButton->SetFocus();
+    ASSERT_EQ(qvtest::FocusWindow(), layout->FinishButton);
+    qvtest::PressKey(VK_RETURN);
+    qvtest::PumpMessages();
+    EXPECT_FALSE(fs::exists(target));
     EXPECT_TRUE(Ended());
 }
 
@@ -134,11 +151,12 @@ TEST_F(InstallerTest, TargetTextBeyond119CharactersIsRefused) {
     EXPECT_EQ(layout->GetTargetText(buf), 127); // typing stops at the field's limit
     EXPECT_EQ(std::strlen(buf), 119u);
 
-    WriteBytes(dist / "dutch.wdb", {'w'});
+    WriteBytes(dist / "quilvera._", Compressed(ProgramBytes()));
     EXPECT_EQ(layout->CopyFiles(), 0);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].caption, "Kan directory niet aanmaken...");
-    EXPECT_EQ(Messages()[0].text, longTarget.substr(0, 127));
+    EXPECT_EQ(Messages()[0].caption, "Quilvera foutmelding");
+    EXPECT_EQ(Messages()[0].text,
+              "De naam van de doelmap is te lang (meer dan 119 bytes):\n" + longTarget.substr(0, 127));
     // The directory that the first 119 characters name was not made.
     EXPECT_FALSE(fs::exists(longTarget.substr(0, 119)));
 }
@@ -197,6 +215,24 @@ TEST(InstallerPaths, SourceDirFromTheProgramsPath) {
     std::string deep = "/" + std::string(300, 'x') + "/install";
     SetSourceDir(deep.c_str());
     EXPECT_EQ(std::strlen(SourceDir), 255u);
+}
+
+// The distribution is where the installer's own file is, also when it was started through PATH (its
+// argv[0] then has no directory, which named the current directory) or through a link.
+TEST(InstallerPaths, SourceDirIsTheRunningProgramsDirectory) {
+    std::string self = dos::executable_path();
+    ASSERT_FALSE(self.empty());
+    std::string expected = self.substr(0, self.rfind('/') + 1);
+    std::string cwd = fs::current_path().string();
+    fs::path elsewhere = fs::temp_directory_path() / "qv-install-elsewhere";
+    fs::create_directories(elsewhere);
+    fs::current_path(elsewhere);
+    for (const char* argv0 : {"install", "./install", "/usr/bin/install"}) {
+        SetSourceDirFromProgram(argv0);
+        EXPECT_EQ(std::string(SourceDir), expected) << argv0;
+    }
+    fs::current_path(cwd);
+    fs::remove_all(elsewhere);
 }
 
 TEST(InstallerPaths, DefaultTargetInTheHomeDirectory) {

@@ -1,7 +1,8 @@
 #include "platform/dde/desktopentry.h"
 
+#include "platform/dos/dos.h"
+
 #include <cstdint>
-#include <fstream>
 #include <system_error>
 
 namespace {
@@ -95,8 +96,10 @@ std::string QuoteExecArgument(std::string_view argument) {
 }
 
 bool FormatDesktopEntry(const DesktopEntry& entry, std::string& out) {
-    if (entry.Name.empty() || entry.Program.empty() || entry.Program[0] != '/') return false;
-    std::string text = "[Desktop Entry]\nType=Application\nVersion=1.5\n";
+    if (entry.Name.empty() || entry.Program.empty() || entry.Program[0] != '/' ||
+        entry.Program.find('%') != std::string::npos)
+        return false;
+    std::string text = "[Desktop Entry]\nType=Application\nVersion=1.4\n";
     bool ok = KeyValue(text, "Name", entry.Name) &&
               KeyValue(text, "Exec", QuoteExecArgument(entry.Program)) &&
               KeyValue(text, "TryExec", entry.Program) &&
@@ -145,21 +148,12 @@ bool WriteDesktopFile(const std::filesystem::path& file, const std::string& cont
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) return false;
-    std::filesystem::path temporary = file;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    std::string temp;
+    int h = dos::create_temp_beside(file.c_str(), &temp, 0666);
+    if (h < 0) return false;
+    bool ok = dos::write_bytes(h, contents.data(), contents.size()) == static_cast<int64_t>(contents.size());
+    ok = dos::close_file(h) == 0 && ok;
+    if (ok && dos::replace_file(temp.c_str(), file.c_str()) == 0) return true;
+    dos::remove_file(temp.c_str());
+    return false;
 }

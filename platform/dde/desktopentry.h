@@ -1,11 +1,12 @@
-// Desktop menu entries of this system: freedesktop.org desktop entry files (format version
-// 1.5), as the Program Manager service writes them for its items.
+// Desktop menu entries of this system: freedesktop.org desktop entry files (format version 1.4, the
+// newest that the desktop-file-validate of Debian 12 knows), as the Program Manager service writes them
+// for its items.
 //
 // A file looks like this (values escaped as below):
 //
 //   [Desktop Entry]
 //   Type=Application
-//   Version=1.5
+//   Version=1.4
 //   Name=Quilvera DEMO V2.0
 //   Exec="/home/anna/qvdemo/quilvera"
 //   TryExec=/home/anna/qvdemo/quilvera
@@ -20,6 +21,8 @@
 // - Exec: the program is one argument in double quotes, inside which " ` $ and backslash get a
 //   backslash in front and % is doubled; the result is then escaped as every value is. The program is
 //   started directly, never through a shell, and gets no arguments.
+// - A program whose path holds a '%' is refused: GLib's launchers look the program of Exec up before
+//   they undo the doubling, so they reject the entry, and a single '%' would be a field code.
 #pragma once
 
 #include <filesystem>
@@ -38,7 +41,7 @@ bool EscapeDesktopValue(std::string_view text, std::string& out);
 // The Exec quoting of one argument, before the value escapes.
 std::string QuoteExecArgument(std::string_view argument);
 // The whole file; false when a field cannot be written (see EscapeDesktopValue), when the name or the
-// program is empty, or when the program's path is not absolute.
+// program is empty, or when the program's path is not absolute or holds a '%'.
 bool FormatDesktopEntry(const DesktopEntry& entry, std::string& out);
 
 // A file name part made of the name's ASCII letters (lower case), digits, '-', '_' and '.', every run
@@ -50,7 +53,7 @@ std::string DesktopFileStem(std::string_view name);
 // absolute path, else $HOME/.local/share/applications when HOME does; empty when neither does.
 std::filesystem::path UserApplicationsDirectory(const char* xdgDataHome, const char* home);
 
-// Writes contents to file, making its directories: first to a temporary file beside it, which is then
-// renamed over it, so a reader never sees half a file. False when anything fails (nothing is left
-// behind then but the directories).
+// Writes contents to file, making its directories: first to a temporary file beside it (through the
+// DOS file services), which is then renamed over it, so a reader never sees half a file. False when
+// anything fails (nothing is left behind then but the directories).
 bool WriteDesktopFile(const std::filesystem::path& file, const std::string& contents);

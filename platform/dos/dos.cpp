@@ -91,6 +91,11 @@ int open_shared(const char* path) {
     return open_retrying(path, O_RDWR, 0);
 }
 
+int open_read(const char* path) {
+    if (path == nullptr) return kNoHandle;
+    return open_retrying(path, O_RDONLY, 0);
+}
+
 int close_file(int handle) {
     if (handle < 0) return -1;
     // The descriptor is released even when close reports EINTR, so it is never retried.

@@ -46,6 +46,10 @@ int create_new(const char* path, unsigned mode = 0666);
 // it does not exist or cannot be opened so.
 int open_shared(const char* path);
 
+// Opens an existing file for reading only (so also a file that this user may not write, or one on a
+// read-only medium), binary; writes through the handle fail. -1 when it does not exist or cannot be read.
+int open_read(const char* path);
+
 // Closes the handle (and so drops its byte lock); 0, or -1 for a bad handle.
 int close_file(int handle);
 
@@ -169,7 +173,7 @@ std::string owner_registry_dir();
 // Test seam (fault injection, used by tests only) ----------------------------------------------------
 //
 // Each kind of call is counted on its own, from 1 after the last arming of that kind:
-//   open   create_file, create_new, create_temp_beside, open_shared
+//   open   create_file, create_new, create_temp_beside, open_shared, open_read
 //   read   read_bytes, read_at
 //   write  write_bytes, write_at, replace_file
 //   lock   lock_byte0

@@ -1,11 +1,11 @@
 #include "platform/lz/lzexpand.h"
 
+#include "platform/dos/dos.h"
 #include "platform/lz/szdd.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -16,7 +16,7 @@ constexpr int kMaxHandles = 16;
 constexpr size_t kBufferSize = 64 * 1024;
 
 struct OpenFile {
-    std::FILE* file = nullptr;
+    int file = dos::kNoHandle;
     bool readable = false;
     bool writable = false;
     bool compressed = false;
@@ -31,7 +31,18 @@ std::array<OpenFile, kMaxHandles>& Handles() {
 OpenFile* Lookup(HFILE h) {
     if (h < 1 || h > kMaxHandles) return nullptr;
     OpenFile& f = Handles()[static_cast<size_t>(h - 1)];
-    return f.file != nullptr ? &f : nullptr;
+    return f.file != dos::kNoHandle ? &f : nullptr;
+}
+
+OpenFile* FreeSlot() {
+    auto& handles = Handles();
+    auto slot = std::find_if(handles.begin(), handles.end(),
+                             [](const OpenFile& f) { return f.file == dos::kNoHandle; });
+    return slot == handles.end() ? nullptr : &*slot;
+}
+
+HFILE HandleOf(const OpenFile* slot) {
+    return static_cast<HFILE>(slot - Handles().data()) + 1;
 }
 
 void FillOfStruct(OFSTRUCT* of, const char* name, int error) {
@@ -43,20 +54,19 @@ void FillOfStruct(OFSTRUCT* of, const char* name, int error) {
     of->szPathName[n] = '\0';
 }
 
-// Reads the first bytes of a file opened for reading: whether it is compressed, and its header.
-// Leaves the position after the header of a compressed file, at 0 otherwise.
+// Reads the header of a file opened for reading, from its start: whether it is compressed. 0, or an
+// error code.
 int DetectCompression(OpenFile& f) {
     uint8_t head[szdd::kHeaderSize];
-    size_t n = std::fread(head, 1, sizeof head, f.file);
-    if (std::ferror(f.file)) return LZERROR_READ;
-    szdd::Status s = szdd::ReadHeader(head, n, f.header);
-    switch (s) {
+    int64_t n = dos::read_at(f.file, 0, head, sizeof head);
+    if (n < 0) return LZERROR_READ;
+    switch (szdd::ReadHeader(head, static_cast<size_t>(n), f.header)) {
     case szdd::Status::Ok:
         f.compressed = true;
         return 0;
     case szdd::Status::NotCompressed:
         f.compressed = false;
-        return std::fseek(f.file, 0, SEEK_SET) == 0 ? 0 : LZERROR_READ;
+        return 0;
     case szdd::Status::UnknownMode:
         return LZERROR_UNKNOWNALG;
     default:
@@ -64,10 +74,10 @@ int DetectCompression(OpenFile& f) {
     }
 }
 
-// Buffered output to a destination file; counts the bytes taken.
+// Buffered output to a destination at its position; counts the bytes taken.
 class Output {
 public:
-    explicit Output(std::FILE* file) : file_(file) { buffer_.reserve(kBufferSize); }
+    explicit Output(int file) : file_(file) { buffer_.reserve(kBufferSize); }
     bool Put(uint8_t c) {
         buffer_.push_back(c);
         ++count_;
@@ -75,19 +85,20 @@ public:
     }
     bool Put(const uint8_t* data, size_t n) {
         count_ += n;
-        return Flush() && std::fwrite(data, 1, n, file_) == n;
+        return Flush() && Write(data, n);
     }
     bool Flush() {
-        if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
-            return false;
+        if (!buffer_.empty() && !Write(buffer_.data(), buffer_.size())) return false;
         buffer_.clear();
         return true;
     }
-    bool Finish() { return Flush() && std::fflush(file_) == 0 && !std::ferror(file_); }
     uint64_t Count() const { return count_; }
 
 private:
-    std::FILE* file_;
+    bool Write(const uint8_t* data, size_t n) {
+        return dos::write_bytes(file_, data, n) == static_cast<int64_t>(n);
+    }
+    int file_;
     std::vector<uint8_t> buffer_;
     uint64_t count_ = 0;
 };
@@ -96,35 +107,52 @@ int32_t Reported(uint64_t count) {
     return static_cast<int32_t>(std::min<uint64_t>(count, std::numeric_limits<int32_t>::max()));
 }
 
-int32_t CopyPlain(OpenFile& in, Output& out) {
-    if (std::fseek(in.file, 0, SEEK_SET) != 0) return LZERROR_READ;
-    std::vector<uint8_t> buffer(kBufferSize);
-    for (;;) {
-        size_t n = std::fread(buffer.data(), 1, buffer.size(), in.file);
-        if (n > 0 && !out.Put(buffer.data(), n)) return LZERROR_WRITE;
-        if (n < buffer.size()) break;
+// Reads the source from an offset on, in blocks; next() gives a byte or -1 at the end, failed() tells
+// whether the end was a read error.
+class Input {
+public:
+    Input(int file, int64_t offset) : file_(file), offset_(offset), buffer_(kBufferSize) {}
+    int Next() {
+        if (at_ == have_ && !Fill()) return -1;
+        return buffer_[at_++];
     }
-    if (std::ferror(in.file)) return LZERROR_READ;
-    return out.Finish() ? Reported(out.Count()) : LZERROR_WRITE;
+    // The next block; false at the end or on an error.
+    bool Fill() {
+        if (failed_) return false;
+        int64_t n = dos::read_at(file_, offset_, buffer_.data(), buffer_.size());
+        if (n < 0) failed_ = true;
+        have_ = n > 0 ? static_cast<size_t>(n) : 0;
+        at_ = 0;
+        offset_ += static_cast<int64_t>(have_);
+        return have_ > 0;
+    }
+    const uint8_t* Data() const { return buffer_.data(); }
+    size_t Size() const { return have_; }
+    bool Failed() const { return failed_; }
+
+private:
+    int file_;
+    int64_t offset_;
+    std::vector<uint8_t> buffer_;
+    size_t have_ = 0, at_ = 0;
+    bool failed_ = false;
+};
+
+int32_t CopyPlain(OpenFile& in, Output& out) {
+    Input input(in.file, 0);
+    while (input.Fill())
+        if (!out.Put(input.Data(), input.Size())) return LZERROR_WRITE;
+    if (input.Failed()) return LZERROR_READ;
+    return out.Flush() ? Reported(out.Count()) : LZERROR_WRITE;
 }
 
 int32_t CopyExpanded(OpenFile& in, Output& out) {
-    if (std::fseek(in.file, static_cast<long>(szdd::kHeaderSize), SEEK_SET) != 0) return LZERROR_READ;
-    std::vector<uint8_t> buffer(kBufferSize);
-    size_t have = 0, at = 0;
-    auto next = [&]() -> int {
-        if (at == have) {
-            have = std::fread(buffer.data(), 1, buffer.size(), in.file);
-            at = 0;
-            if (have == 0) return -1;
-        }
-        return buffer[at++];
-    };
-    szdd::Status s =
-        szdd::DecodeStream(in.header.expandedLength, next, [&](uint8_t c) { return out.Put(c); });
+    Input input(in.file, static_cast<int64_t>(szdd::kHeaderSize));
+    szdd::Status s = szdd::DecodeStream(
+        in.header.expandedLength, [&] { return input.Next(); }, [&](uint8_t c) { return out.Put(c); });
     if (s == szdd::Status::WriteFailed) return LZERROR_WRITE;
-    if (s != szdd::Status::Ok || std::ferror(in.file)) return LZERROR_READ;
-    return out.Finish() ? Reported(out.Count()) : LZERROR_WRITE;
+    if (s != szdd::Status::Ok || input.Failed()) return LZERROR_READ;
+    return out.Flush() ? Reported(out.Count()) : LZERROR_WRITE;
 }
 
 } // namespace
@@ -141,39 +169,47 @@ HFILE LZOpenFile(const char* fileName, OFSTRUCT* of, WORD style) {
     if (access == 0x0003 || (style & ~(OF_CREATE | OF_EXIST | 0x0073)) != 0) return LZERROR_BADVALUE;
 
     if (style & OF_EXIST) {
-        std::FILE* f = std::fopen(fileName, "rb");
-        FillOfStruct(of, fileName, f == nullptr ? errno : 0);
-        if (f == nullptr) return LZERROR_BADINHANDLE;
-        std::fclose(f);
+        int h = dos::open_read(fileName);
+        FillOfStruct(of, fileName, h < 0 ? errno : 0);
+        if (h < 0) return LZERROR_BADINHANDLE;
+        dos::close_file(h);
         return 1;
     }
 
-    auto& handles = Handles();
-    auto slot =
-        std::find_if(handles.begin(), handles.end(), [](const OpenFile& f) { return f.file == nullptr; });
-    if (slot == handles.end()) return LZERROR_GLOBALLOC;
-
-    const char* mode = "rb";
-    if (style & OF_CREATE)
-        mode = access == OF_READWRITE ? "w+b" : "wb";
-    else if (access != OF_READ)
-        mode = "r+b";
-    std::FILE* file = std::fopen(fileName, mode);
-    FillOfStruct(of, fileName, file == nullptr ? errno : 0);
-    if (file == nullptr) return LZERROR_BADINHANDLE;
+    OpenFile* slot = FreeSlot();
+    if (slot == nullptr) return LZERROR_GLOBALLOC;
+    bool create = (style & OF_CREATE) != 0;
+    int file = create              ? dos::create_file(fileName)
+               : access == OF_READ ? dos::open_read(fileName)
+                                   : dos::open_shared(fileName);
+    FillOfStruct(of, fileName, file < 0 ? errno : 0);
+    if (file < 0) return LZERROR_BADINHANDLE;
 
     OpenFile f;
     f.file = file;
-    f.readable = access != OF_WRITE && !((style & OF_CREATE) && access == OF_READ);
-    f.writable = access != OF_READ || (style & OF_CREATE);
-    if (access == OF_READ && !(style & OF_CREATE)) {
+    f.readable = access != OF_WRITE && !(create && access == OF_READ);
+    f.writable = access != OF_READ || create;
+    if (access == OF_READ && !create) {
         if (int r = DetectCompression(f); r < 0) {
-            std::fclose(file);
+            dos::close_file(file);
             return r;
         }
     }
     *slot = f;
-    return static_cast<HFILE>(slot - handles.begin()) + 1;
+    return HandleOf(slot);
+}
+
+HFILE LZInit(int file) {
+    if (file < 0) return LZERROR_BADINHANDLE;
+    OpenFile* slot = FreeSlot();
+    if (slot == nullptr) return LZERROR_GLOBALLOC;
+    OpenFile f;
+    f.file = file;
+    f.readable = true;
+    f.writable = true;
+    if (int r = DetectCompression(f); r < 0) return r;
+    *slot = f;
+    return HandleOf(slot);
 }
 
 int32_t CopyLZFile(HFILE source, HFILE destination) {
@@ -187,7 +223,7 @@ int32_t CopyLZFile(HFILE source, HFILE destination) {
 
 void LZClose(HFILE handle) {
     if (OpenFile* f = Lookup(handle)) {
-        std::fclose(f->file);
+        dos::close_file(f->file);
         *f = OpenFile{};
     }
 }

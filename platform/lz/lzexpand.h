@@ -1,6 +1,9 @@
 // The expansion library: opens files, and copies them with expansion of the compressed ones (the SZDD
 // format, szdd.h); any other file is copied unchanged.
 //
+// Files are reached through the DOS file services (platform/dos/dos.h): a source opens for reading only,
+// and their fault seam fails the library's opens, reads and writes.
+//
 // Handles are small positive numbers; at most 16 are open at once. Every call accepts any handle
 // value, also a negative error code from a failed open, and then fails quietly with its error code
 // (callers need not test what LZOpenFile returned before they copy and close).
@@ -8,7 +11,8 @@
 // Error codes (all negative):
 //   LZERROR_BADINHANDLE  -1  no open source handle (also: LZOpenFile could not open or create the file)
 //   LZERROR_BADOUTHANDLE -2  no open destination handle
-//   LZERROR_READ         -3  the source cannot be read, or its compressed stream is truncated
+//   LZERROR_READ         -3  the source cannot be read, or its compressed stream is truncated or
+//                            damaged (szdd.h)
 //   LZERROR_WRITE        -4  the destination cannot be written
 //   LZERROR_GLOBALLOC    -5  no handle is left
 //   LZERROR_GLOBLOCK     -6  (not produced)
@@ -60,9 +64,16 @@ void LZDone();
 // LZERROR_BADVALUE for a null name or an unknown style.
 HFILE LZOpenFile(const char* fileName, OFSTRUCT* of, WORD style);
 
+// Takes over an open DOS file handle (platform/dos) as a handle of the library, for reading (a
+// compressed file reads expanded) and for writing at its position; LZClose closes it. Returns the new
+// handle, or LZERROR_BADINHANDLE for a negative handle, LZERROR_GLOBALLOC when 16 handles are open,
+// LZERROR_READ or LZERROR_UNKNOWNALG for a file that starts as a compressed one and cannot be read as
+// one; on a failure the DOS handle stays the caller's, open.
+HFILE LZInit(int dosHandle);
+
 // Copies the whole source (opened with OF_READ or OF_READWRITE; from its start) to the destination
-// (opened for writing) at its present position, expanding a compressed source; the destination is
-// flushed before the call returns. Returns the number of bytes written (at most INT32_MAX is
+// (opened for writing) at its present position, expanding a compressed source; every byte has been
+// handed to the system when the call returns. Returns the number of bytes written (at most INT32_MAX is
 // reported), or an error code; after LZERROR_READ or LZERROR_WRITE the destination may hold part of
 // the data.
 int32_t CopyLZFile(HFILE source, HFILE destination);

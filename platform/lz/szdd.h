@@ -18,9 +18,11 @@
 // which then moves on by one (modulo 4096). Every position is inside the window, which is full of
 // blanks before the first byte is written: a match into the part not yet written reads blanks.
 //
-// Expansion stops when the expanded length has been produced; stream bytes after that are ignored
-// (the last control byte may govern fewer than eight items). A stream that ends before the expanded
-// length is reached, or in the middle of a match, is truncated and refused.
+// Expansion stops when the expanded length has been produced; the last control byte may govern fewer
+// than eight items, and its unused bits do not matter. A stream that ends before the expanded length is
+// reached, or in the middle of a match, is truncated; one that holds more than the expanded length (a
+// match that runs past it, or bytes after the item that reaches it) is damaged: its header's length is
+// wrong, and the output would be cut. Both are refused.
 #pragma once
 
 #include <cstddef>
@@ -49,6 +51,7 @@ enum class Status {
     NotCompressed, // the first eight bytes are not the magic
     Truncated,     // the header or the stream ends early
     UnknownMode,   // a mode other than 'A'
+    Damaged,       // the stream holds more than the header's length
     WriteFailed,   // the output could not take the bytes
 };
 
@@ -68,7 +71,7 @@ inline Status Expand(const std::vector<uint8_t>& data, std::vector<uint8_t>& out
 
 // The stream decoder, fed from a byte source: next() returns the next byte (0 .. 255) or -1 at the end
 // of the input; put(byte) takes one output byte and returns false when it cannot. Decodes until length
-// bytes have been put: Ok, Truncated or WriteFailed.
+// bytes have been put and the input has ended: Ok, Truncated, Damaged or WriteFailed.
 template <typename Next, typename Put>
 Status DecodeStream(uint32_t length, Next&& next, Put&& put) {
     uint8_t window[kWindowSize];
@@ -96,13 +99,14 @@ Status DecodeStream(uint32_t length, Next&& next, Put&& put) {
             if (b0 < 0 || b1 < 0) return Status::Truncated;
             unsigned from = static_cast<unsigned>(b0) | ((static_cast<unsigned>(b1) & 0xF0u) << 4);
             int count = (b1 & 0x0F) + kMinMatch;
-            for (int i = 0; i < count && produced < length; ++i) {
+            if (static_cast<uint32_t>(count) > length - produced) return Status::Damaged;
+            for (int i = 0; i < count; ++i) {
                 uint8_t c = window[(from + static_cast<unsigned>(i)) & (kWindowSize - 1)];
                 if (!emit(c)) return Status::WriteFailed;
             }
         }
     }
-    return Status::Ok;
+    return next() < 0 ? Status::Ok : Status::Damaged;
 }
 
 } // namespace szdd

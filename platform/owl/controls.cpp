@@ -122,7 +122,7 @@ void TEdit::CreateScreenWindow() {
     w->setContextMenuPolicy(Qt::NoContextMenu);
     w->setAcceptDrops(false);
     w->setDragEnabled(false);
-    w->setText(AnsiToQString(Title));
+    w->setText(qvplatform::TextToQString(Title, Utf8Text));
     QObject::connect(w, &QLineEdit::textChanged, w, [w] {
         if (w->qvBridge == nullptr) return;
         if (auto* edit = dynamic_cast<TEdit*>(w->qvBridge->Owner());
@@ -147,7 +147,7 @@ void TEdit::SetText(const char* text) {
     QLineEdit* w = LineOf(this);
     if (w == nullptr) return;
     w->setProperty("qvQuiet", true);
-    w->setText(AnsiToQString(Title));
+    w->setText(qvplatform::TextToQString(Title, Utf8Text));
     w->setProperty("qvQuiet", false);
     NotifyParent(EN_CHANGE);
 }
@@ -167,7 +167,7 @@ int TEdit::RoomLeft() const {
 void TEdit::Insert(const char* text) {
     QLineEdit* w = LineOf(this);
     if (w == nullptr || text == nullptr) return;
-    QString s = AnsiToQString(text);
+    QString s = qvplatform::TextToQString(text, Utf8Text);
     int room = RoomLeft();
     if (s.size() > room) s.truncate(room);
     if (s.isEmpty() && !w->hasSelectedText()) return;
@@ -203,7 +203,10 @@ bool TEdit::HasSelection() const {
 void TEdit::Copy() {
     QLineEdit* w = LineOf(this);
     if (w == nullptr || !w->hasSelectedText()) return;
-    SetClipboardText(QStringToAnsi(w->selectedText()));
+    if (Utf8Text)
+        SetClipboardUtf8(w->selectedText().toStdString());
+    else
+        SetClipboardText(QStringToAnsi(w->selectedText()));
 }
 
 void TEdit::Cut() {
@@ -215,7 +218,7 @@ void TEdit::Cut() {
 
 void TEdit::Paste() {
     if (LineOf(this) == nullptr || !IsClipboardFormatAvailable(CF_TEXT)) return;
-    std::string text = GetClipboardText();
+    std::string text = Utf8Text ? GetClipboardUtf8() : GetClipboardText();
     size_t stop = text.find_first_of("\r\n");
     if (stop != std::string::npos) text.resize(stop);
     Insert(text.c_str());

@@ -2,7 +2,8 @@
 // Every control is a child window whose notifications (WM_COMMAND with the control's id, notification
 // code and handle) go to its direct parent only. Each control also has an alias constructor
 // (parent dialog, resource id) that binds it to a control of the dialog's template.
-// Texts are in the Windows character set and are shown as they are (never read as markup).
+// Texts are in the Windows character set (UTF-8 after UseUtf8Text) and are shown as they are (never read
+// as markup).
 #pragma once
 
 #include "platform/owl/window.h"

@@ -108,7 +108,8 @@ void TWindow::CreateScreenWindow() {
     if (!IsTopLevel() && Parent != nullptr && Parent->bridge_ != nullptr)
         parentClient = Parent->bridge_->Client();
     bridge_->CreatePlain(parentClient);
-    if (!Title.empty() && IsTopLevel()) bridge_->Outer()->setWindowTitle(qvplatform::AnsiToQString(Title));
+    if (!Title.empty() && IsTopLevel())
+        bridge_->Outer()->setWindowTitle(qvplatform::TextToQString(Title, Utf8Text));
 }
 
 void TWindow::SetupWindow() {
@@ -448,7 +449,7 @@ void TWindow::SetCaption(const char* title) {
 void TWindow::SetWindowText(const char* text) {
     Title = text != nullptr ? text : "";
     if (bridge_ == nullptr || bridge_->Outer() == nullptr) return;
-    QString t = qvplatform::AnsiToQString(Title);
+    QString t = qvplatform::TextToQString(Title, Utf8Text);
     QWidget* o = bridge_->Outer();
     if (auto* e = dynamic_cast<QLineEdit*>(o))
         e->setText(t);
@@ -465,12 +466,12 @@ void TWindow::SetWindowText(const char* text) {
 std::string TWindow::GetWindowTextString() const {
     if (bridge_ == nullptr || bridge_->Outer() == nullptr) return Title;
     QWidget* o = bridge_->Outer();
-    if (auto* e = dynamic_cast<QLineEdit*>(o)) return qvplatform::QStringToAnsi(e->text());
+    if (auto* e = dynamic_cast<QLineEdit*>(o)) return qvplatform::QStringToText(e->text(), Utf8Text);
     if (auto* c = dynamic_cast<QComboBox*>(o))
-        return c->currentIndex() < 0 ? "" : qvplatform::QStringToAnsi(c->currentText());
-    if (auto* b = dynamic_cast<QAbstractButton*>(o)) return qvplatform::QStringToAnsi(b->text());
-    if (auto* l = dynamic_cast<QLabel*>(o)) return qvplatform::QStringToAnsi(l->text());
-    if (auto* g = dynamic_cast<QGroupBox*>(o)) return qvplatform::QStringToAnsi(g->title());
+        return c->currentIndex() < 0 ? "" : qvplatform::QStringToText(c->currentText(), Utf8Text);
+    if (auto* b = dynamic_cast<QAbstractButton*>(o)) return qvplatform::QStringToText(b->text(), Utf8Text);
+    if (auto* l = dynamic_cast<QLabel*>(o)) return qvplatform::QStringToText(l->text(), Utf8Text);
+    if (auto* g = dynamic_cast<QGroupBox*>(o)) return qvplatform::QStringToText(g->title(), Utf8Text);
     return Title;
 }
 

@@ -163,6 +163,10 @@ public:
     virtual int GetWindowText(char* buf, int maxChars) const;
     int GetWindowTextLength() const;
     std::string GetWindowTextString() const;
+    // UseUtf8Text makes the window's texts UTF-8 instead (its title; an edit's text and what it copies
+    // and pastes), for fields that hold the system's file paths, which no other character set spells.
+    void UseUtf8Text(bool on = true) { Utf8Text = on; }
+    bool UsesUtf8Text() const { return Utf8Text; }
     // The font that texts and layout units of this window use (the display's default when none is set).
     void SetWindowFont(const TFont& font, bool redraw = true);
 
@@ -217,6 +221,7 @@ protected:
     bool TransferOn = false;
     bool KBHandler = false;
     bool Destroying = false;
+    bool Utf8Text = false;
     std::unique_ptr<qvplatform::WindowBridge> bridge_;
 
     DECLARE_RESPONSE_TABLE(TWindow);

@@ -38,3 +38,15 @@ std::string GetClipboardText() {
     if (data == nullptr || !data->hasText()) return "";
     return qvplatform::QStringToAnsi(data->text());
 }
+
+void SetClipboardUtf8(const std::string& utf8Text) {
+    qvplatform::EnsureQtApplication();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(utf8Text));
+}
+
+std::string GetClipboardUtf8() {
+    qvplatform::EnsureQtApplication();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText()) return "";
+    return data->text().toStdString();
+}

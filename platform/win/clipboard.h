@@ -17,3 +17,6 @@ BOOL IsClipboardFormatAvailable(UINT format);
 void SetClipboardText(const std::string& ansiText);
 // The text on the clipboard, or "" when it holds none.
 std::string GetClipboardText();
+// The same in UTF-8, for texts that are not in the Windows character set (file paths).
+void SetClipboardUtf8(const std::string& utf8Text);
+std::string GetClipboardUtf8();

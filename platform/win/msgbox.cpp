@@ -34,12 +34,12 @@ bool ValidResult(UINT type, int result) {
     }
 }
 
-int ShowBox(QWidget* ownerWidget, const char* text, const char* caption, UINT type) {
+int ShowBox(QWidget* ownerWidget, const char* text, const char* caption, UINT type, bool utf8) {
     auto* box = new QMessageBox();
     box->setAttribute(Qt::WA_DeleteOnClose, false);
-    box->setWindowTitle(qvplatform::AnsiToQString(caption != nullptr ? caption : ""));
+    box->setWindowTitle(qvplatform::TextToQString(caption != nullptr ? caption : "", utf8));
     box->setTextFormat(Qt::PlainText); // the text may hold what the user typed, shown as it is
-    box->setText(qvplatform::AnsiToQString(text != nullptr ? text : ""));
+    box->setText(qvplatform::TextToQString(text != nullptr ? text : "", utf8));
     switch (type & 0xF0) {
     case MB_ICONHAND:
         box->setIcon(QMessageBox::Critical);
@@ -90,9 +90,7 @@ int ShowBox(QWidget* ownerWidget, const char* text, const char* caption, UINT ty
     return result != 0 ? result : CancelResult(type);
 }
 
-} // namespace
-
-int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type, bool utf8) {
     qvplatform::EnsureQtApplication();
     if (QuitPosted()) return CancelResult(type);
     HWND top = GetTopLevel(owner);
@@ -108,15 +106,26 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
         request.text = text != nullptr ? text : "";
         request.caption = caption != nullptr ? caption : "";
         request.style = type;
+        request.utf8 = utf8;
         PumpWaitingMessages();
         result = qvtest::AskModalResponder(request);
         PumpWaitingMessages();
         if (!ValidResult(type, result)) result = CancelResult(type);
     } else {
-        result = ShowBox(qvplatform::WidgetOf(top), text, caption, type);
+        result = ShowBox(qvplatform::WidgetOf(top), text, caption, type, utf8);
     }
 
     if (disabled && IsWindow(top)) EnableWindow(top, TRUE);
     if (IsWindow(top)) SetActiveWindow(top);
     return result;
+}
+
+} // namespace
+
+int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+    return ShowMessageBox(owner, text, caption, type, false);
+}
+
+int MessageBoxUtf8(HWND owner, const char* text, const char* caption, UINT type) {
+    return ShowMessageBox(owner, text, caption, type, true);
 }

@@ -13,3 +13,5 @@
 // loop ends at once and the box returns IDCANCEL (IDNO for MB_YESNO, IDOK for MB_OK).
 // With a test responder set (platform/win/testhook.h) the responder answers instead of a shown box.
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+// The same with text and caption in UTF-8, for messages that show the system's file paths.
+int MessageBoxUtf8(HWND owner, const char* text, const char* caption, UINT type);

@@ -73,6 +73,14 @@ std::string QStringToAnsi(const QString& text) {
     return out;
 }
 
+QString TextToQString(std::string_view text, bool utf8) {
+    return utf8 ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) : AnsiToQString(text);
+}
+
+std::string QStringToText(const QString& text, bool utf8) {
+    return utf8 ? text.toStdString() : QStringToAnsi(text);
+}
+
 QWidget* WidgetOf(HWND hwnd) {
     WindowProcedure* proc = WindowProcedureOf(hwnd);
     return proc != nullptr ? proc->NativeWidget() : nullptr;

@@ -21,6 +21,10 @@ void EnsureQtApplication();
 // characters that code page 1252 cannot hold become '?'.
 QString AnsiToQString(std::string_view ansi);
 std::string QStringToAnsi(const QString& text);
+// The same for a text in the Windows character set, or in UTF-8 when utf8 (where a byte that belongs to
+// no well-formed character becomes U+FFFD).
+QString TextToQString(std::string_view text, bool utf8);
+std::string QStringToText(const QString& text, bool utf8);
 
 // The top widget of a window handle, or null.
 QWidget* WidgetOf(HWND hwnd);

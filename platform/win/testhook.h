@@ -18,8 +18,9 @@ struct ModalRequest {
     ModalKind kind = ModalKind::MessageBox;
     HWND owner = nullptr;  // the message box's owner or the dialog's parent (may be 0)
     HWND window = nullptr; // a dialog's own window, created and shown while the responder runs
-    std::string text;      // message box text (Windows character set)
+    std::string text;      // message box text (Windows character set, or UTF-8 when utf8)
     std::string caption;   // message box caption
+    bool utf8 = false;     // the message box's texts are UTF-8 (MessageBoxUtf8)
     UINT style = 0;        // MB_* of a message box, OFN_* flags of a file dialog
     int resourceId = 0;    // a dialog's template id
     std::string filter;    // a file dialog's filter ("Name|*.ext|...")

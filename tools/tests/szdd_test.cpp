@@ -2,8 +2,11 @@
 // compressed names, and its file front end. (Expansion of its output: platform/lz/tests.)
 #include "tools/szdd.h"
 
+#include "platform/dos/dos.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +23,16 @@ Bytes Packed(const std::string& text, uint8_t missing = 0) {
     Bytes out;
     EXPECT_TRUE(szddpack::Compress(Bytes(text.begin(), text.end()), missing, out));
     return out;
+}
+
+Bytes ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& p, const Bytes& data) {
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
 Bytes Stream(const Bytes& packed) {
@@ -74,14 +87,50 @@ TEST(SzddCompress, FileFrontEnd) {
     { std::ofstream(dir / "quilvera.hlp", std::ios::binary) << "help text help text help text"; }
     std::string error;
     ASSERT_TRUE(szddpack::CompressFile((dir / "quilvera.hlp").string(), "", error)) << error;
-    std::ifstream in(dir / "quilvera.hl_", std::ios::binary);
-    Bytes written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(written, Packed("help text help text help text", 'p'));
+    EXPECT_EQ(ReadFile(dir / "quilvera.hl_"), Packed("help text help text help text", 'p'));
+    // The encoder streams, so an input far larger than its window comes out as the in-memory one does.
+    Bytes large;
+    for (int i = 0; i < 300000; ++i)
+        large.push_back(static_cast<uint8_t>(
+            (static_cast<uint64_t>(i) * static_cast<uint64_t>(i)) % 251 < 90 ? 'k' : i % 256));
+    WriteFile(dir / "large", large);
+    ASSERT_TRUE(szddpack::CompressFile((dir / "large").string(), (dir / "large.pk").string(), error))
+        << error;
+    Bytes expected;
+    ASSERT_TRUE(szddpack::Compress(large, 0, expected));
+    EXPECT_EQ(ReadFile(dir / "large.pk"), expected);
 
-    EXPECT_FALSE(szddpack::CompressFile((dir / "absent").string(), "", error));
-    EXPECT_NE(error.find("absent"), std::string::npos);
-    EXPECT_FALSE(szddpack::CompressFile((dir / "quilvera.hlp").string(), (dir / "adir").string(), error));
-    EXPECT_NE(error.find("adir"), std::string::npos);
+    const std::string hlp = (dir / "quilvera.hlp").string();
+    const std::string kept = (dir / "quilvera.hl_").string();
+    struct Case {
+        const char* what;
+        std::string input, output;
+        dos::Fault fault;
+        int at;
+        const char* named; // what the message must name
+    } cases[] = {
+        {"a missing input", (dir / "absent").string(), "", dos::Fault::open, 0, "absent"},
+        {"a directory as input", (dir / "adir").string(), (dir / "x._").string(), dos::Fault::open, 0,
+         "adir is a directory"},
+        {"a directory as output", hlp, (dir / "adir").string(), dos::Fault::open, 0, "adir"},
+        {"an output in a missing directory", hlp, (dir / "none" / "x._").string(), dos::Fault::open, 0,
+         "none"},
+        {"a failed read", hlp, kept, dos::Fault::read, 1, "cannot read"},
+        {"a failed write", hlp, kept, dos::Fault::write, 1, "cannot write"},
+    };
+    for (const Case& c : cases) {
+        dos::fail_at(c.fault, c.at);
+        error.clear();
+        EXPECT_FALSE(szddpack::CompressFile(c.input, c.output, error)) << c.what;
+        dos::clear_faults();
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
+    }
+    // The failed runs left the earlier output whole and no temporary file behind.
+    EXPECT_EQ(ReadFile(dir / "quilvera.hl_"), Packed("help text help text help text", 'p'));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"adir", "large", "large.pk", "quilvera.hl_", "quilvera.hlp"}));
     fs::remove_all(dir);
 }
 

@@ -2,8 +2,12 @@
 // in), file names that stay in their directory, and the user's applications directory.
 #include "platform/dde/desktopentry.h"
 
+#include "platform/dos/dos.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +15,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 TEST(DesktopEntries, ValuesAreEscaped) {
     struct Case {
@@ -61,7 +72,7 @@ TEST(DesktopEntries, WholeEntry) {
     ASSERT_TRUE(FormatDesktopEntry(e, text));
     EXPECT_EQ(text, "[Desktop Entry]\n"
                     "Type=Application\n"
-                    "Version=1.5\n"
+                    "Version=1.4\n"
                     "Name=Quilvera DEMO V2.0\n"
                     "Exec=\"/home/anna/q v/quilvera\"\n"
                     "TryExec=/home/anna/q v/quilvera\n"
@@ -77,8 +88,9 @@ TEST(DesktopEntries, WholeEntry) {
     EXPECT_NE(text.find("TryExec=/tmp/a\\\\b\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Icon=/tmp/i.png\n"), std::string::npos) << text;
 
-    // Only absolute programs; nothing that cannot be a value.
-    for (const char* program : {"quilvera", "", "/tmp/\x01q"}) {
+    // Only absolute programs; nothing that cannot be a value; no '%', which GLib's launchers refuse in
+    // any spelling.
+    for (const char* program : {"quilvera", "", "/tmp/\x01q", "/tmp/100%/quilvera", "/tmp/%u"}) {
         e.Program = program;
         EXPECT_FALSE(FormatDesktopEntry(e, text)) << program;
     }
@@ -116,15 +128,58 @@ TEST(DesktopEntries, FileIsWrittenWhole) {
     fs::path file = dir / "quilvera" / "quilvera-demo-v2.0.desktop";
     ASSERT_TRUE(WriteDesktopFile(file, "[Desktop Entry]\nName=A\n"));
     ASSERT_TRUE(WriteDesktopFile(file, "[Desktop Entry]\nName=B\n"));
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    EXPECT_EQ(s.str(), "[Desktop Entry]\nName=B\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "quilvera"), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadText(file), "[Desktop Entry]\nName=B\n");
+    // A failed write, or a failed rename, leaves the entry as it was.
+    for (dos::Fault fault : {dos::Fault::open, dos::Fault::write}) {
+        dos::fail_at(fault, 1);
+        EXPECT_FALSE(WriteDesktopFile(file, "[Desktop Entry]\nName=C\n"));
+        dos::clear_faults();
+        EXPECT_EQ(ReadText(file), "[Desktop Entry]\nName=B\n");
+    }
+    dos::fail_at(dos::Fault::write, 2);
+    EXPECT_FALSE(WriteDesktopFile(file, "[Desktop Entry]\nName=D\n"));
+    dos::clear_faults();
+    EXPECT_EQ(ReadText(file), "[Desktop Entry]\nName=B\n");
     // A directory in the file's place: nothing written, nothing left behind.
     fs::create_directories(dir / "quilvera" / "taken.desktop" / "x");
     EXPECT_FALSE(WriteDesktopFile(dir / "quilvera" / "taken.desktop", "x"));
-    EXPECT_FALSE(fs::exists(dir / "quilvera" / "taken.desktop.new"));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir / "quilvera"))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"quilvera-demo-v2.0.desktop", "taken.desktop"}));
+    fs::remove_all(dir);
+}
+
+// What the service writes passes the validator of the desktop (desktop-file-validate, of Debian's
+// desktop-file-utils) for programs whose paths hold the characters that need escaping.
+TEST(DesktopEntries, EntriesPassTheDesktopValidator) {
+    if (std::system("desktop-file-validate --help >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "desktop-file-validate is not installed";
+    fs::path dir = fs::temp_directory_path() / "qv-desktop-validate";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const char* programs[] = {
+        "/home/anna/qvdemo/quilvera", "/home/anna/q v/quilvera",   "/tmp/$(id)`id`/quilvera",
+        "/tmp/say\"hi\"/quilvera",    "/tmp/back\\slash/quilvera", "/home/ren\xC3\xA9/caf\xC3\xA9/quilvera",
+        "/tmp/a,b(c)[d];e/quilvera",
+    };
+    int n = 0;
+    for (const char* program : programs) {
+        DesktopEntry e;
+        e.Name = "Quilvera DEMO V2.0";
+        e.Program = program;
+        e.WorkingDirectory = fs::path(program).parent_path().string();
+        e.Icon = e.WorkingDirectory + "/quilvera.png";
+        std::string text;
+        ASSERT_TRUE(FormatDesktopEntry(e, text)) << program;
+        fs::path file = dir / ("entry" + std::to_string(++n) + ".desktop");
+        ASSERT_TRUE(WriteDesktopFile(file, text));
+        std::string command =
+            "desktop-file-validate '" + file.string() + "' >'" + file.string() + ".out' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << program << "\n"
+                                                   << text << ReadText(file.string() + ".out");
+    }
     fs::remove_all(dir);
 }
 

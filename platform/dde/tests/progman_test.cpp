@@ -124,7 +124,7 @@ TEST_F(ProgmanTest, ConversationCreatesTheEntryAndAcknowledges) {
 
     fs::path entry = apps / "quilvera" / "quilvera-demo-v2.0.desktop";
     ASSERT_EQ(server.Written(), (std::vector<fs::path>{entry}));
-    EXPECT_EQ(ReadFile(entry), "[Desktop Entry]\nType=Application\nVersion=1.5\nName=Quilvera DEMO V2.0\n"
+    EXPECT_EQ(ReadFile(entry), "[Desktop Entry]\nType=Application\nVersion=1.4\nName=Quilvera DEMO V2.0\n"
                                "Exec=\"/home/anna/qvdemo/quilvera\"\nTryExec=/home/anna/qvdemo/quilvera\n"
                                "Path=/home/anna/qvdemo\nTerminal=false\nCategories=Office;Dictionary;\n");
 

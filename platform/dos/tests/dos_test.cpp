@@ -6,6 +6,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -171,6 +172,24 @@ void write_whole(const std::string& path, const std::string& text) {
     ASSERT_GE(h, 0);
     ASSERT_EQ(dos::write_at(h, 0, text.data(), text.size()), static_cast<int64_t>(text.size()));
     dos::close_file(h);
+}
+
+TEST(DosFiles, ReadOnlyOpenReadsAFileItCannotWrite) {
+    TempDir dir;
+    std::string path = dir.file("r.bin");
+    write_whole(path, "read me");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    int h = dos::open_read(path.c_str());
+    ASSERT_GE(h, 0);
+    char buf[8] = {};
+    EXPECT_EQ(dos::read_bytes(h, buf, 7), 7);
+    EXPECT_STREQ(buf, "read me");
+    // The handle reads only, whoever runs the test (a superuser may open any file for writing).
+    EXPECT_EQ(dos::write_at(h, 0, "x", 1), -1);
+    dos::close_file(h);
+    EXPECT_EQ(read_whole(path), "read me");
+    EXPECT_EQ(dos::open_read(dir.file("absent").c_str()), dos::kNoHandle);
+    EXPECT_EQ(dos::open_read(nullptr), dos::kNoHandle);
 }
 
 TEST(DosFiles, CreateNewNeverTruncatesAnExistingEntry) {

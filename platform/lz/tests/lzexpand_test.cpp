@@ -1,6 +1,8 @@
 // The expansion library's file calls: opening, copying with and without expansion, and the quiet
 // failures on handles that are not open.
 #include "platform/lz/lzexpand.h"
+
+#include "platform/dos/dos.h"
 #include "tools/szdd.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@ protected:
         LZStart();
     }
     void TearDown() override {
+        dos::clear_faults();
         LZDone();
         fs::remove_all(dir);
     }
@@ -124,6 +127,77 @@ TEST_F(LzFiles, FailuresAreReportedAndBadHandlesFailQuietly) {
     LZClose(in);
     LZClose(-7);
     EXPECT_EQ(CopyLZFile(in, out), LZERROR_BADINHANDLE);
+}
+
+TEST_F(LzFiles, ATakenOverHandleIsADestinationAndASource) {
+    Bytes program = Program();
+    Bytes packed;
+    ASSERT_TRUE(szddpack::Compress(program, 0, packed));
+    Write("quilvera._", packed);
+    std::string temp;
+    int file = dos::create_temp_beside(Path("quilvera").c_str(), &temp, 0755);
+    ASSERT_GE(file, 0);
+    HFILE out = LZInit(file);
+    ASSERT_GT(out, 0);
+    HFILE in = LZOpenFile(Path("quilvera._").c_str(), nullptr, OF_READ);
+    EXPECT_EQ(CopyLZFile(in, out), static_cast<int32_t>(program.size()));
+    LZClose(in);
+    LZClose(out);
+    EXPECT_EQ(dos::close_file(file), -1); // LZClose closed it
+    ASSERT_EQ(dos::replace_file(temp.c_str(), Path("quilvera").c_str()), 0);
+    EXPECT_EQ(Read("quilvera"), program);
+
+    // A compressed file taken over reads expanded.
+    int packedFile = dos::open_read(Path("quilvera._").c_str());
+    HFILE source = LZInit(packedFile);
+    HFILE copy = LZOpenFile(Path("again").c_str(), nullptr, OF_CREATE);
+    EXPECT_EQ(CopyLZFile(source, copy), static_cast<int32_t>(program.size()));
+    LZClose(source);
+    LZClose(copy);
+    EXPECT_EQ(Read("again"), program);
+
+    // Refused: no handle, and a damaged header (the handle then stays the caller's).
+    EXPECT_EQ(LZInit(-1), LZERROR_BADINHANDLE);
+    Bytes otherMode = packed;
+    otherMode[8] = 'B';
+    Write("other._", otherMode);
+    int other = dos::open_read(Path("other._").c_str());
+    EXPECT_EQ(LZInit(other), LZERROR_UNKNOWNALG);
+    EXPECT_EQ(dos::close_file(other), 0);
+}
+
+TEST_F(LzFiles, ReadAndWriteFailuresAndAShortStatedLengthAreReported) {
+    Bytes program = Program();
+    Bytes packed;
+    ASSERT_TRUE(szddpack::Compress(program, 0, packed));
+    Write("quilvera._", packed);
+    Write("plain", program);
+    // The header says less than the stream holds.
+    Bytes shortLength = packed;
+    shortLength[10] = static_cast<uint8_t>(shortLength[10] - 1);
+    Write("short._", shortLength);
+
+    struct Case {
+        const char* what;
+        const char* source;
+        dos::Fault fault;
+        int at;
+        int32_t expected;
+    } cases[] = {
+        {"a read of the compressed stream", "quilvera._", dos::Fault::read, 2, LZERROR_READ},
+        {"a read of a plain file", "plain", dos::Fault::read, 2, LZERROR_READ},
+        {"a write of the expansion", "quilvera._", dos::Fault::write, 1, LZERROR_WRITE},
+        {"a write of a plain copy", "plain", dos::Fault::write, 1, LZERROR_WRITE},
+        {"a stated length one short", "short._", dos::Fault::read, 0, LZERROR_READ},
+    };
+    for (const Case& c : cases) {
+        dos::fail_at(c.fault, c.at);
+        EXPECT_EQ(Copy(c.source, "out"), c.expected) << c.what;
+        dos::clear_faults();
+    }
+    // An open that fails is a bad handle, as a missing file is.
+    dos::fail_at(dos::Fault::open, 1);
+    EXPECT_EQ(LZOpenFile(Path("plain").c_str(), nullptr, OF_READ), LZERROR_BADINHANDLE);
 }
 
 TEST_F(LzFiles, AtMostSixteenHandlesAreOpen) {

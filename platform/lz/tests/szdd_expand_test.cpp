@@ -48,8 +48,8 @@ TEST(SzddExpand, HandAssembledStreams) {
          19,
          {0x02, 0xF0, 0xFF, 'x'},
          std::string(18, ' ') + "x"},
-        // The header's length ends the output inside a match; the bytes after it are ignored.
-        {"length ends inside a match", 4, {0x01, 'q', 0xF0, 0xFF, 0xAA, 0xBB}, "qqqq"},
+        // The length is reached in the middle of a control byte's group: its other bits do not matter.
+        {"length reached inside a group", 2, {0xFF, 'q', 'r'}, "qr"},
         // Nine items: a second control byte governs the ninth.
         {"second control byte", 9, {0xFF, '1', '2', '3', '4', '5', '6', '7', '8', 0x01, '9'}, "123456789"},
     };
@@ -81,6 +81,12 @@ TEST(SzddExpand, RefusesDamagedInput) {
         {"match cut after its first byte", Compressed(5, {0x00, 0xF0}), szdd::Status::Truncated},
         {"stream shorter than the header's length", Compressed(1000, {0x00, 0x00, 0x0F}),
          szdd::Status::Truncated},
+        // A header that states less than the stream holds: the output would be cut without a word.
+        {"length ends inside a match", Compressed(4, {0x01, 'q', 0xF0, 0xFF}), szdd::Status::Damaged},
+        {"items after the length", Compressed(2, {0xFF, 'a', 'b', 'c'}), szdd::Status::Damaged},
+        {"a group after the length", Compressed(8, {0xFF, '1', '2', '3', '4', '5', '6', '7', '8', 0x01, '9'}),
+         szdd::Status::Damaged},
+        {"length 0 with a stream", Compressed(0, {0x01, 'x'}), szdd::Status::Damaged},
     };
     for (const Case& c : cases) {
         Bytes out;

@@ -105,6 +105,47 @@ TEST_F(ControlsTest, CopyWithAnEmptySelectionLeavesTheClipboard) {
     EXPECT_EQ(pane.edit->GetWindowTextString(), "wrd");
 }
 
+// An edit for file paths speaks UTF-8: what goes in comes out byte for byte, also characters that the
+// Windows character set lacks, through typing, Insert, Copy and Paste; the others keep that set.
+TEST_F(ControlsTest, EditInUtf8KeepsEveryCharacterBothWays) {
+    Pane pane;
+    pane.edit->UseUtf8Text();
+    ASSERT_TRUE(pane.Create());
+    TEdit& e = *pane.edit;
+    const std::string path =
+        "/home/ren\xC3\xA9/\xD0\xBA\xD0\xBD\xD0\xB8\xD0\xB3\xD0\xB8 \xE2\x82\xAC/caf\xC3\xA9";
+    e.SetText(path.c_str());
+    EXPECT_EQ(e.GetWindowTextString(), path);
+    EXPECT_EQ(pane.changes.back(), path);
+    char buf[80];
+    EXPECT_EQ(e.GetText(buf, sizeof buf), static_cast<int>(path.size()));
+    EXPECT_EQ(std::string(buf), path);
+
+    // Typing (the test helper types text given in the Windows character set) and Insert.
+    e.Clear();
+    qvtest::TypeText(e, "caf\xE9");
+    EXPECT_EQ(e.GetWindowTextString(), "caf\xC3\xA9");
+    e.Insert("/\xCE\xB1");
+    EXPECT_EQ(e.GetWindowTextString(), "caf\xC3\xA9/\xCE\xB1");
+
+    e.SetText(path.c_str());
+    e.SetSelection(0, -1);
+    e.Copy();
+    EXPECT_EQ(GetClipboardUtf8(), path);
+    e.Clear();
+    e.Paste();
+    EXPECT_EQ(e.GetWindowTextString(), path);
+
+    // A byte that belongs to no UTF-8 character shows as U+FFFD (and so reads back as its UTF-8).
+    e.SetText("/home/caf\xE9");
+    EXPECT_EQ(e.GetWindowTextString(), "/home/caf\xEF\xBF\xBD");
+
+    // Without UTF-8 the same edit speaks the Windows character set.
+    e.UseUtf8Text(false);
+    e.SetText("caf\xE9");
+    EXPECT_EQ(e.GetWindowTextString(), "caf\xE9");
+}
+
 TEST_F(ControlsTest, EditEnablersFollowSelectionAndClipboard) {
     Pane pane;
     ASSERT_TRUE(pane.Create());
