@@ -10,7 +10,8 @@
 // constructor (parent, resource id) takes over the control with that id; the others are made by the
 // dialog. Then, when a transfer buffer is set, the data are transferred into the controls. OK (id 1)
 // transfers them back and ends the dialog with IDOK; Cancel (id 2) ends it with IDCANCEL. Keyboard
-// handling is on: Tab moves among the controls, Enter presses the default button, Escape cancels.
+// handling is on: Tab moves among the controls, Enter presses the focused push button or else the default
+// button, Escape cancels.
 // With a test responder (platform/win/testhook.h) the dialog is created and shown while the responder
 // runs, and ends with the responder's answer.
 #pragma once

@@ -1,5 +1,6 @@
 // The keyboard's way into the windows: accelerators along the focus window's parent chain, the system's
-// close key, and Tab, Enter and Escape in windows with keyboard handling on.
+// close key, and Tab, Enter and Escape in windows with keyboard handling on (Enter presses the push
+// button that has the focus, else the default button).
 #include "platform/owl/controls.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/module.h"
@@ -82,6 +83,12 @@ public:
         if (vk == VK_TAB && !ctrl && !alt) return !top->IsKBHandlerOn(); // Qt moves the focus, or nothing
         if (!top->IsKBHandlerOn() || ctrl || alt) return false;
         if (vk == VK_RETURN) {
+            // A push button that has the focus is the default button while it has it.
+            if (auto* focused = dynamic_cast<TButton*>(focus);
+                focused != nullptr && focused->IsWindowEnabled()) {
+                focused->Press();
+                return true;
+            }
             if (TButton* b = DefaultButtonIn(top)) {
                 b->Press();
                 return true;

@@ -33,8 +33,9 @@
 // window's parent chain are tried from the focus window up; the first match sends WM_COMMAND to the
 // window that owns the table. Alt+F4 then sends WM_CLOSE to the focus window's top-level window. Tab
 // does not move the focus, except in windows with keyboard handling on (EnableKBHandler: dialogs, the
-// installer frame), where Tab and Shift+Tab move among the controls and Enter presses the default
-// button (in a dialog without one it sends IDOK; Escape in a dialog sends IDCANCEL).
+// installer frame), where Tab and Shift+Tab move among the controls and Enter presses the focused push
+// button, else the default button (in a dialog without one it sends IDOK; Escape in a dialog sends
+// IDCANCEL).
 //
 // Placement: for a top-level window, Attr.X/Y/W/H follow every move and size change while the window is
 // neither minimised nor maximised, so they hold its last normal placement (X, Y: the outer corner; W, H:

@@ -138,6 +138,12 @@ TEST_F(DialogTest, TheNestedLoopEndsByTheButtonsKeysAndQuit) {
         {"OK button", [](LookUpDialog& d) { qvtest::ClickControl(*d.ChildWithId(IDOK)); }, IDOK},
         {"Cancel button", [](LookUpDialog& d) { qvtest::ClickControl(*d.ChildWithId(IDCANCEL)); }, IDCANCEL},
         {"Enter", [](LookUpDialog& d) { qvtest::PressKeyIn(*d.edit, VK_RETURN); }, IDOK},
+        // A focused push button is pressed by Enter, not the default button.
+        {"Enter on the focused Cancel button",
+         [](LookUpDialog& d) { qvtest::PressKeyIn(*d.ChildWithId(IDCANCEL), VK_RETURN); }, IDCANCEL},
+        {"Enter on the focused OK button",
+         [](LookUpDialog& d) { qvtest::PressKeyIn(*d.ChildWithId(IDOK), VK_RETURN); }, IDOK},
+        {"Enter on the list", [](LookUpDialog& d) { qvtest::PressKeyIn(*d.combo, VK_RETURN); }, IDOK},
         {"Escape", [](LookUpDialog& d) { qvtest::PressKeyIn(*d.edit, VK_ESCAPE); }, IDCANCEL},
         {"quit", [](LookUpDialog&) { PostQuitMessage(0); }, IDCANCEL},
     };
