@@ -5,7 +5,6 @@
 //
 // Exit status 0, or 1 with a message.
 #include "app/resources.h"
-#include "install/icon/pngfile.h"
 #include "platform/owl/module.h"
 
 #include <iostream>
@@ -17,7 +16,7 @@ int main(int argc, char** argv) {
     }
     RegisterProgramResources();
     const TBitmapData* icon = TModule::Program().FindIcon(IDI_PROGRAM);
-    if (icon == nullptr || !WritePng(argv[1], icon->Width, icon->Height, icon->Pixels)) {
+    if (icon == nullptr || !TModule::SaveBitmapFile(*icon, argv[1])) {
         std::cerr << "mkicon: cannot write " << argv[1] << "\n";
         return 1;
     }

@@ -1,7 +1,10 @@
 #include "platform/owl/module.h"
 
+#include "platform/dos/dos.h"
 #include "platform/win/qt_support.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <cstring>
 
@@ -43,6 +46,28 @@ bool TModule::AddBitmapFile(int id, const std::string& pngPath) {
                     image.constScanLine(y), static_cast<size_t>(data.Width) * 4);
     bitmaps_[id] = std::move(data);
     return true;
+}
+
+bool TModule::SaveBitmapFile(const TBitmapData& bitmap, const std::string& pngPath) {
+    if (bitmap.Width <= 0 || bitmap.Height <= 0 ||
+        bitmap.Pixels.size() != static_cast<size_t>(bitmap.Width) * static_cast<size_t>(bitmap.Height))
+        return false;
+    QImage image(bitmap.Width, bitmap.Height, QImage::Format_ARGB32);
+    for (int y = 0; y < bitmap.Height; ++y)
+        std::memcpy(image.scanLine(y),
+                    &bitmap.Pixels[static_cast<size_t>(y) * static_cast<size_t>(bitmap.Width)],
+                    static_cast<size_t>(bitmap.Width) * 4);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
+    std::string temp;
+    int h = dos::create_temp_beside(pngPath.c_str(), &temp, 0666);
+    if (h < 0) return false;
+    bool ok = dos::write_bytes(h, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+    ok = dos::close_file(h) == 0 && ok;
+    if (ok && dos::replace_file(temp.c_str(), pngPath.c_str()) == 0) return true;
+    dos::remove_file(temp.c_str());
+    return false;
 }
 
 namespace {

@@ -68,6 +68,9 @@ public:
     // A bitmap from pixels, or from a PNG file (false when the file cannot be read).
     void AddBitmap(int id, TBitmapData bitmap);
     bool AddBitmapFile(int id, const std::string& pngPath);
+    // Writes a picture as a PNG file (8-bit RGBA), replacing the file whole (platform/dos); false when the
+    // picture is empty or does not match its size, or the file cannot be written.
+    static bool SaveBitmapFile(const TBitmapData& bitmap, const std::string& pngPath);
     void AddIcon(int id, TBitmapData icon);
 
     // Null when the module has no such resource.
