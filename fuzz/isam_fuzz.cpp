@@ -54,6 +54,8 @@ Walk WalkIndex(isam_db* db, uint8_t* record, bool forward) {
 
 void WalkAllIndexes(isam_db* db, uint8_t* record) {
     for (int index = 0; index < db->key_count && index < ISAM_MAX_KEYS; ++index) {
+        // Without a current record, which the index to come might not hold.
+        isam_reset_position(db);
         if (isam_select_index(db, index) != 0) continue;
         const Walk forward = WalkIndex(db, record, true);
         Walk backward = WalkIndex(db, record, false);
@@ -76,6 +78,7 @@ void WalkAllIndexes(isam_db* db, uint8_t* record) {
 
 // Inserts a changed copy of the first record, updates and deletes records.
 void Change(isam_db* db, uint8_t* record) {
+    isam_reset_position(db);
     isam_select_index(db, 0);
     const int length = isam_first(db, record);
     if (length <= 0) return;

@@ -1,7 +1,7 @@
 // Morphology files: the books of a fuzzed morphology file loaded and run, both by the facade for a word
 // and its morphology code and directly for each start code. Every chunk that holds an image is loaded by
 // the book loader and parsed by the tools' image reader, which must accept and refuse the same images;
-// an accepted image is disassembled and assembled again, which must give the same image.
+// an accepted image is disassembled and assembled again, which must give the same book.
 //
 // Input: the morphology file, then (after part separators) the word, its morphology code, and two
 // control bytes: the language index and the word class letter (else those of the file's first chunk).
@@ -44,15 +44,16 @@ void CheckChunk(const std::string& file, const FileContents& directory, int i, c
     if (!parsed) return;
     qvfuzz::Check(book.TotalForms() <= MBook::kMaxBookForms, "a book of too many forms");
 
-    const std::string built = BuildImage(image, &error);
-    qvfuzz::Check(!built.empty(), "an accepted image cannot be built again");
+    // The notation names strings by their text, so an image that holds a text twice, or points into
+    // the middle of one, assembles to another layout of the same book; its notation is the same again.
+    qvfuzz::Check(!BuildImage(image, &error).empty(), "an accepted image cannot be built again");
     const std::string text = DisassembleBook("M0V1", image);
     AsmOutput again = AssembleMorphology(text, "disassembly");
     std::string messages;
     for (const AsmMessage& m : again.messages)
         if (m.isError) messages += m.Format() + "\n";
-    if (!messages.empty() || again.books.size() != 1 || BuildImage(again.books[0].image) != built)
-        qvfuzz::Fail("a disassembled book does not assemble to the same image", messages + text);
+    if (!messages.empty() || again.books.size() != 1 || DisassembleBook("M0V1", again.books[0].image) != text)
+        qvfuzz::Fail("a disassembled book does not assemble to the same book", messages + text);
 
     for (int code = -1; code < book.CodeCount() && code < kMaxStartCodes; ++code) {
         MEnviron env;

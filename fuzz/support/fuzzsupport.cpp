@@ -136,7 +136,15 @@ std::string ReadFile(const std::string& path) {
 
 void Fail(const char* what, const std::string& detail) {
     std::fprintf(stderr, "qv-fuzz check failed: %s\n", what);
-    if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
+    // Control bytes of the detail (a NUL among them) are shown as \xNN, line ends as they are.
+    for (const char c : detail) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\n' && b != '\t')
+            std::fprintf(stderr, "\\x%02X", b);
+        else
+            std::fputc(c, stderr);
+    }
+    if (!detail.empty()) std::fputc('\n', stderr);
     std::fflush(stderr);
     std::abort();
 }

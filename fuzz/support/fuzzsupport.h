@@ -43,8 +43,8 @@ bool WriteFile(const std::string& path, std::string_view bytes);
 // The whole file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
 
-// A broken promise: prints "qv-fuzz check failed: <what>" (and detail, when given) to stderr and
-// aborts, which libFuzzer reports as a crash with the input that caused it.
+// A broken promise: prints "qv-fuzz check failed: <what>" (and detail, when given, its control bytes
+// as \xNN) to stderr and aborts, which libFuzzer reports as a crash with the input that caused it.
 [[noreturn]] void Fail(const char* what, const std::string& detail = {});
 inline void Check(bool ok, const char* what) {
     if (!ok) Fail(what);
