@@ -1,7 +1,7 @@
 // Morphology files: the books of a fuzzed morphology file loaded and run, both by the facade for a word
 // and its morphology code and directly for each start code. Every chunk that holds an image is loaded by
 // the book loader and parsed by the tools' image reader, which must accept and refuse the same images;
-// an accepted image is disassembled and assembled again, which must give the same book.
+// the notation of an accepted image must assemble into a book that loads.
 //
 // Input: the morphology file, then (after part separators) the word, its morphology code, and two
 // control bytes: the language index and the word class letter (else those of the file's first chunk).
@@ -44,16 +44,22 @@ void CheckChunk(const std::string& file, const FileContents& directory, int i, c
     if (!parsed) return;
     qvfuzz::Check(book.TotalForms() <= MBook::kMaxBookForms, "a book of too many forms");
 
-    // The notation names strings by their text, so an image that holds a text twice, or points into
-    // the middle of one, assembles to another layout of the same book; its notation is the same again.
+    // The notation names strings by their text and shows an operand that lies outside the string table
+    // as a raw word, so an image laid out otherwise than the assembler lays it assembles to another
+    // layout, in which such a raw operand may come to name a string: the same image or notation again is
+    // not to be had. The notation must assemble without errors into a book that loads.
     qvfuzz::Check(!BuildImage(image, &error).empty(), "an accepted image cannot be built again");
     const std::string text = DisassembleBook("M0V1", image);
-    AsmOutput again = AssembleMorphology(text, "disassembly");
+    const AsmOutput again = AssembleMorphology(text, "disassembly");
     std::string messages;
     for (const AsmMessage& m : again.messages)
         if (m.isError) messages += m.Format() + "\n";
-    if (!messages.empty() || again.books.size() != 1 || DisassembleBook("M0V1", again.books[0].image) != text)
-        qvfuzz::Fail("a disassembled book does not assemble to the same book", messages + text);
+    if (!messages.empty() || again.books.size() != 1)
+        qvfuzz::Fail("the notation of an accepted image does not assemble", messages + text);
+    const std::string built = BuildImage(again.books[0].image);
+    std::istringstream reassembled(built, std::ios::binary);
+    MBook copy;
+    qvfuzz::Check(copy.Read(reassembled, built.size()) == MBook::kBookOk, "a reassembled book does not load");
 
     for (int code = -1; code < book.CodeCount() && code < kMaxStartCodes; ++code) {
         MEnviron env;
