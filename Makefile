@@ -2,21 +2,33 @@
 #   make run    install what is missing, build, build the demo data, start the program
 #   make test   the same set-up, then every test, then every test again under the sanitizers
 #   make bench  build and run the benchmarks
+#   make fuzz   build the fuzzing harnesses with clang and run each for FUZZ_SECONDS (see fuzz/run-fuzzers)
 
 PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n \
             fonts-dejavu-core libsqlite3-dev zlib1g-dev python3 xvfb xdotool x11-utils desktop-file-utils
+# Only make fuzz installs these: clang and its libFuzzer runtime.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 BUILD    := build
 SANBUILD := build-sanitize
+FUZZBUILD := build-fuzz
 JOBS     ?= $(shell nproc 2>/dev/null || echo 4)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup build test test-plain test-sanitize run bench format clean
+# make fuzz: seconds per harness, harnesses run at once, seconds after which an input counts as a hang,
+# and the harnesses (fuzz/<name>_fuzz.cpp).
+FUZZ_SECONDS   ?= 180
+FUZZ_PARALLEL  ?= 3
+FUZZ_TIMEOUT   ?= 5
+FUZZ_HARNESSES ?= settings chunk huffman index rsc wdb morph isam userdict szdd lexicon mrfasm
+
+.PHONY: all setup fuzz-setup build test test-plain test-sanitize run bench fuzz fuzz-seeds format clean
 
 all: build
 
-setup:
+# Installs those of the packages $(1) that are missing.
+define install_missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -24,6 +36,13 @@ setup:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
 	fi
+endef
+
+setup:
+	$(call install_missing,$(PACKAGES))
+
+fuzz-setup:
+	$(call install_missing,$(FUZZ_PACKAGES))
 
 $(BUILD)/CMakeCache.txt: | setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -56,9 +75,19 @@ bench: build
 	  echo "== $$b"; $$b; \
 	done
 
+# The fuzzing build and its runs; new inputs that add coverage are merged into fuzz/corpus/.
+fuzz: setup fuzz-setup
+	cmake -S . -B $(FUZZBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQV_FUZZ=ON
+	cmake --build $(FUZZBUILD) -j $(JOBS)
+	fuzz/run-fuzzers $(FUZZBUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL) $(FUZZ_TIMEOUT) $(FUZZ_HARNESSES)
+
+# Writes the seeds of the fuzzing corpora again from the demo data sources.
+fuzz-seeds: build
+	$(BUILD)/fuzz/fuzz_make_seeds data fuzz/corpus
+
 format:
-	find . -path ./$(BUILD) -prune -o -path ./$(SANBUILD) -prune -o \
+	find . -path ./$(BUILD) -prune -o -path ./$(SANBUILD) -prune -o -path ./$(FUZZBUILD) -prune -o \
 	  \( -name '*.cpp' -o -name '*.h' \) -print | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANBUILD)
+	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD)

@@ -19,7 +19,7 @@ endfunction()
 
 # qv_add_bench(<name> SOURCES <files...> LIBS <targets...>)
 function(qv_add_bench name)
-  if(NOT QV_BUILD_BENCH)
+  if(NOT QV_BUILD_BENCH OR QV_FUZZ)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -40,7 +40,7 @@ endfunction()
 # qv_library(<target> [LIBS <public deps...>] [TEST_LIBS <extra test deps...>])
 # The library of one folder: every *.cpp of the folder. Its tests: one executable per tests/*_test.cpp,
 # named <target>_<file stem>, each linked with the library, with TEST_LIBS and with the folder's test
-# support (tests/support/*.cpp, when present).
+# support (tests/support/*.cpp, when present). The fuzzing build makes the library only.
 function(qv_library target)
   cmake_parse_arguments(ARG "" "" "LIBS;TEST_LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -50,6 +50,9 @@ function(qv_library target)
   else()
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+  endif()
+  if(QV_FUZZ)
+    return()
   endif()
 
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
