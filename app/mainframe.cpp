@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kSelectAll = 80;
 constexpr int kMorphTitleWord = 126; // the input line's text in the morphology window's title
+constexpr const char* kHelpFile = "QUILVERA.HLP";
+constexpr const char* kNoHelpFileText = "Kan helpbestand QUILVERA.HLP niet openen.";
 
 TQvListBox* LeftList() {
     return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetLeft() : nullptr;
@@ -349,7 +351,9 @@ void SDIDecFrame::CeUserWindow(TCommandEnabler& ce) {
 }
 
 void SDIDecFrame::CmHelpIndex() {
-    WinHelp(HWindow, "QUILVERA.HLP", HELP_INDEX, 0);
+    // Without a help file the viewer shows nothing; the user is told so in the program's own words.
+    if (!WinHelp(HWindow, kHelpFile, HELP_INDEX, 0))
+        MessageBox(HWindow, kNoHelpFileText, MessageTable(MsgErrorCaption), MB_OK);
 }
 
 void SDIDecFrame::CmAbout() {

@@ -9,6 +9,7 @@
 #include "platform/owl/gdi.h"
 #include "platform/win/clipboard.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ TEST_F(FrameTest, MenuItemsAndButtonsShowTheirHints) {
 }
 
 TEST_F(FrameTest, HelpIndexAsksTheHelpViewerForTheProgramsHelpFile) {
+    // The current directory holds no help file: the user is told so.
     ASSERT_TRUE(qvtest::ChooseMenuItem(*Frame(), CM_HELPINDEX));
     qvtest::PumpMessages();
     ASSERT_EQ(qvtest::Recorded().help.size(), 1u);
@@ -75,6 +77,16 @@ TEST_F(FrameTest, HelpIndexAsksTheHelpViewerForTheProgramsHelpFile) {
     EXPECT_EQ(qvtest::Recorded().help[0].command, HELP_INDEX);
     EXPECT_EQ(qvtest::Recorded().help[0].data, 0u);
     EXPECT_EQ(qvtest::Recorded().help[0].owner, Frame()->HWindow);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Quilvera foutmelding: Kan helpbestand QUILVERA.HLP niet openen."});
+
+    // With one (by its name in lower case) the viewer takes the request, and nothing is said.
+    std::ofstream(Dir() + "quilvera.hlp") << "help";
+    qvtest::ClearRecord();
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*Frame(), CM_HELPINDEX));
+    qvtest::PumpMessages();
+    EXPECT_EQ(qvtest::Recorded().help.size(), 1u);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(FrameTest, AboutAndProductDialogsShowTheLogoAndTheCredits) {

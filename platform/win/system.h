@@ -27,6 +27,8 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect);
 // Colours as 0x00BBGGRR.
 DWORD GetSysColor(int index);
 
-// Asks the help viewer to show a help file. The request is recorded; when the file exists it is
-// handed to the desktop's viewer. Returns TRUE when the request was taken.
+// Asks the help viewer to show a help file (as named, or by its name in lower case). The request is
+// recorded while a test records; when the file exists it is handed to the desktop's viewer. Returns TRUE
+// when the request was taken (HELP_QUIT always), FALSE when there is no such file (nothing is shown; the
+// caller tells the user).
 BOOL WinHelp(HWND owner, const char* helpFile, UINT command, DWORD data);

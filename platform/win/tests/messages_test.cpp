@@ -19,7 +19,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -261,6 +264,37 @@ TEST_F(WinLayer, BeepsCursorsAndHelpAreRecorded) {
     ASSERT_EQ(r.help.size(), 1u);
     EXPECT_EQ(r.help[0].file, "QUILVERA.HLP");
     EXPECT_EQ(r.help[0].command, HELP_INDEX);
+}
+
+TEST_F(WinLayer, NothingIsRecordedUntilATestStartsTheRecord) {
+    // As in the program, which never starts it: beeps, cursors and help requests leave no trace.
+    qvtest::StopRecording();
+    for (int i = 0; i < 3; ++i) {
+        MessageBeep(0);
+        SetCursor(LoadCursor(nullptr, IDC_WAIT));
+        WinHelp(nullptr, "QUILVERA.HLP", HELP_INDEX, 0);
+    }
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    EXPECT_TRUE(qvtest::Recorded().beeps.empty());
+    EXPECT_TRUE(qvtest::Recorded().cursors.empty());
+    EXPECT_TRUE(qvtest::Recorded().help.empty());
+    qvtest::ClearRecord();
+    MessageBeep(0);
+    EXPECT_EQ(qvtest::Recorded().beeps, std::vector<UINT>{0u});
+}
+
+TEST_F(WinLayer, HelpForAFileThatIsNotThereIsRefused) {
+    const std::string dir = ::testing::TempDir() + "qv-help/";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // Nothing is handed to a viewer while a responder is set.
+    qvtest::SetModalResponder([](qvtest::ModalRequest&) { return IDOK; });
+    EXPECT_FALSE(WinHelp(nullptr, (dir + "QUILVERA.HLP").c_str(), HELP_INDEX, 0));
+    std::ofstream(dir + "quilvera.hlp") << "help";
+    EXPECT_TRUE(WinHelp(nullptr, (dir + "QUILVERA.HLP").c_str(), HELP_INDEX, 0));
+    EXPECT_TRUE(WinHelp(nullptr, (dir + "quilvera.hlp").c_str(), HELP_INDEX, 0));
+    EXPECT_TRUE(WinHelp(nullptr, (dir + "QUILVERA.HLP").c_str(), HELP_QUIT, 0));
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WinLayer, TickCountAndDesktop) {
