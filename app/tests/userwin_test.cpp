@@ -22,11 +22,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -808,6 +810,104 @@ TEST_F(UserWindowTest, ImportAndExportFailuresAreReported) {
         EXPECT_EQ(Messages(), c.messages);
         EXPECT_EQ(Walk(*CurrentUserDict), c.cards);
     }
+}
+
+TEST_F(UserWindowTest, TheOpenDictionarysOwnFilesAreRefusedForExportAndImport) {
+    Start();
+    OpenDict("mijn", {"appel", "boom|  |tree"});
+    fs::create_directories(dir / "elders");
+    fs::create_symlink(dir / "mijn.nx", dir / "elders" / "index");
+    // The key description and the records byte for byte; the index, whose header the dictionary's reads
+    // update, by its size and by the cards it still finds.
+    std::map<std::string, std::string> before;
+    for (const char* ext : {".mp", ".st"}) before[ext] = FileText(dir / ("mijn" + std::string(ext)));
+    const auto indexSize = fs::file_size(dir / "mijn.nx");
+    // Each of the three files, also under another spelling of its path and through a link to it.
+    const std::string targets[] = {
+        (dir / "mijn.st").string(),          (dir / "mijn.mp").string(),
+        (dir / "mijn.nx").string(),          (dir / "elders" / ".." / "mijn.st").string(),
+        (dir / "elders" / "index").string(),
+    };
+    for (int command : {CM_EXPORT, CM_IMPORT}) {
+        for (const std::string& target : targets) {
+            SCOPED_TRACE((command == CM_EXPORT ? "export to " : "import from ") + target);
+            qvtest::ClearRecord();
+            chosenFile = target;
+            ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, command));
+            qvtest::PumpMessages();
+            EXPECT_EQ(Messages(),
+                      std::vector<std::string>{"Kan bestand niet openen. / Quilvera foutmelding"});
+            for (const auto& [ext, text] : before)
+                EXPECT_TRUE(FileText(dir / ("mijn" + ext)) == text) << "mijn" << ext << " changed";
+            EXPECT_EQ(fs::file_size(dir / "mijn.nx"), indexSize);
+            EXPECT_EQ(Walk(*CurrentUserDict), (std::vector<std::string>{"appel", "boom | - | tree"}));
+        }
+    }
+    // Another dictionary's files are no concern of this one.
+    OpenDict("tweede", {"kat"});
+    chosenFile = (dir / "mijn.st").string();
+    qvtest::ClearRecord();
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_EXPORT));
+    qvtest::PumpMessages();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(FileText(dir / "mijn.st"), "\"kat\"\r\n");
+}
+
+TEST_F(UserWindowTest, AFailedExportLeavesTheFileItWouldReplaceAsItWas) {
+    Start();
+    OpenDict("mijn", {"appel", "boom|  |tree"});
+    const fs::path target = dir / "lijst.txt";
+    const std::string old = "\"oud\"\r\n\"ouder\"\r\n";
+    auto entries = [this] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    // A successful export counts the writes made while it runs (the dictionary's own among them); then
+    // each of them fails in turn. The file is then either as it was, with the message, or the whole new
+    // list: never emptied, never cut.
+    std::ofstream(target, std::ios::binary) << old;
+    const std::vector<std::string> names = entries();
+    chosenFile = target.string();
+    dos::clear_faults();
+    dos::fail_at(dos::Fault::write, 0);
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_EXPORT));
+    qvtest::PumpMessages();
+    const int writes = dos::call_count(dos::Fault::write);
+    ASSERT_GT(writes, 0);
+    const std::string exported = FileText(target);
+    EXPECT_EQ(exported, "\"appel\"\r\n\"boom\",\"\",\"tree\"\r\n");
+    auto exportWithFaults = [&](const std::function<void()>& arm) {
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << old;
+        qvtest::ClearRecord();
+        arm();
+        EXPECT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_EXPORT));
+        qvtest::PumpMessages();
+        dos::clear_faults();
+        EXPECT_EQ(entries(), names) << "nothing is left beside it";
+        return !Messages().empty();
+    };
+    for (int n = 1; n <= writes; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n) + " of " + std::to_string(writes) + " fails");
+        if (exportWithFaults([n] { dos::fail_at(dos::Fault::write, n); })) {
+            EXPECT_EQ(Messages(),
+                      std::vector<std::string>{"Exporteren afgebroken... / Quilvera foutmelding"});
+            EXPECT_EQ(FileText(target), old);
+        } else {
+            EXPECT_EQ(FileText(target), exported);
+        }
+    }
+    // With every write failing the list cannot be written.
+    EXPECT_TRUE(exportWithFaults([] { dos::fail_from(dos::Fault::write, 1); }));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Exporteren afgebroken... / Quilvera foutmelding"});
+    EXPECT_EQ(FileText(target), old);
+    // The next export that works replaces it.
+    qvtest::ClearRecord();
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_EXPORT));
+    qvtest::PumpMessages();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(FileText(target), exported);
 }
 
 TEST_F(UserWindowTest, ClosingTheMainWindowUnderTheFileDialogOfImportOrExportEndsTheCommand) {
