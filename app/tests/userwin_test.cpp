@@ -689,6 +689,18 @@ TEST_F(UserWindowTest, AFailedRewriteIsReportedAndLeavesTheRecordUnlocked) {
     EXPECT_EQ(Ask(*other, 't'), '+');
     EXPECT_EQ(Cards()->GetEditMode(), 0);
     EXPECT_TRUE(Enabled(IDC_CARDCHANGE));
+    // The card window shows the card as stored, not the texts that were not saved; Copy copies those.
+    auto print = [](UserCard& c) {
+        std::ostringstream text;
+        c.Print(text);
+        return text.str();
+    };
+    ASSERT_NE(CurrentCard, nullptr);
+    EXPECT_EQ(print(*CurrentCard), print(*stored));
+    SetClipboardText("");
+    Cards()->SetSelectedRow(1);
+    OpenUserFrame->CmCopy();
+    EXPECT_EQ(GetClipboardText(), "");
 }
 
 TEST_F(UserWindowTest, ClosingTheMainWindowUnderAMessageOfBewarenEndsTheEditWithTheWindow) {
