@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/hourglass.h"
 #include "app/inputwin.h"
+#include "app/lanswin.h"
 #include "app/logo.h"
 #include "app/messages.h"
 #include "app/quilvera.h"
@@ -92,7 +93,9 @@ SDIDecFrame::~SDIDecFrame() {
         TheCfgMan.Remove("User");
     StorePlacement("Qv", *this);
     // The secondary windows draw with this frame's fonts and read the main view: they close before the
-    // fonts and the panes go, however the main window was closed.
+    // fonts and the panes go, however the main window was closed. The frame's panes store their keys
+    // first, as they would going before the secondary windows (the language pane again when it goes).
+    if (QvGlobals.LansWindow != nullptr) QvGlobals.LansWindow->SaveLanguages();
     CloseSecondaryWindows();
     for (TTextGadget* g : AttributeGadgets) {
         StatusBar->Remove(*g);

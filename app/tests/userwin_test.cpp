@@ -1031,6 +1031,47 @@ TEST_F(UserWindowTest, WithoutPlacementKeysTheWindowOpensBesideTheMainWindow) {
     EXPECT_EQ(PlacementOf(*OpenUserFrame), (Placement{main.x + 40, main.y + 40, 720, 484}));
 }
 
+// The keys in the order the settings file holds them.
+std::vector<std::string> KeysInFile(const fs::path& ini) {
+    std::vector<std::string> keys;
+    std::ifstream in(ini);
+    for (std::string line; std::getline(in, line);) {
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        std::string key = line.substr(0, eq);
+        while (!key.empty() && key.back() == ' ') key.pop_back();
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+TEST_F(UserWindowTest, ShutdownWritesTheMainWindowsKeysAndLanguagesBeforeThoseOfTheSecondaryWindows) {
+    // The main frame goes first (its placement and "User", then its panes: the languages), then the
+    // private-dictionary window, then the morphology window; a new settings file keeps that order.
+    const std::vector<std::string> expected = {"User",   "QvX",    "QvY",  "QvW",  "QvH",
+                                               "Source", "Target", "UsrX", "UsrY", "UsrW",
+                                               "UsrH",   "MrfX",   "MrfY", "MrfW", "MrfH"};
+    for (bool closeBox : {true, false}) {
+        SCOPED_TRACE(closeBox ? "closed with Alt+F4" : "ended by the exit command");
+        fs::remove(dir / "quilvera.ini");
+        Start();
+        OpenDict("mijn", {"huis|house"});
+        QvGlobals.ButtonWindow->LookUpWord("huis");
+        QvGlobals.TransWindow->GetLeft()->ActivateCurrentCell();
+        QvGlobals.MainFrame->OpenMorphologyWindow();
+        qvtest::PumpMessages();
+        ASSERT_NE(OpenMorphFrame, nullptr);
+        if (closeBox)
+            qvtest::CloseBox(*QvGlobals.MainFrame);
+        else
+            ASSERT_TRUE(qvtest::ChooseMenuItem(*QvGlobals.MainFrame, CM_FILEEXIT));
+        qvtest::PumpMessages();
+        app.reset();
+        ClearQuit();
+        EXPECT_EQ(KeysInFile(dir / "quilvera.ini"), expected);
+    }
+}
+
 TEST_F(UserWindowTest, ClosingTheMainWindowWithBothWindowsOpenStoresEveryKey) {
     Start();
     OpenDict("mijn", {"huis|house"});
