@@ -18,12 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -220,6 +222,35 @@ TEST_F(MorphWindowTest, SteppingScrollsToTheGroupWithAllFormsAndShowsTheGroupAlo
     EXPECT_EQ(forms->VertPos(), 7);
     EXPECT_EQ(QvGlobals.MorphCell, 1);
     EXPECT_EQ(CurrentForm(m), "[ik] liep");
+}
+
+TEST_F(MorphWindowTest, TheScrollBarsOfBothPanesFollowTheirContents) {
+    Start({"MrfH = 300"});
+    TQvMorphLayoutWindow* m = Open("lopen");
+    ASSERT_NE(m, nullptr);
+    auto bar = [](TQvListBox* pane) {
+        int lo = -1, hi = -1;
+        pane->GetScrollRange(SB_VERT, lo, hi);
+        return std::make_pair(lo, hi);
+    };
+    auto follows = [&bar](TQvListBox* pane) {
+        return bar(pane) == std::make_pair(0, std::max(0, static_cast<int>(pane->GetVertRange())));
+    };
+    // Every form in one list, more lines than the pane shows.
+    ASSERT_GT(m->GetFormPane()->GetVertRange(), 0);
+    EXPECT_TRUE(follows(m->GetFormPane()));
+    EXPECT_TRUE(follows(m->GetLabelPane()));
+    // The last group alone, two lines: nothing to scroll.
+    for (int i = 0; i < 4; ++i) qvtest::ClickControl(*m->GetNextButton());
+    qvtest::ClickControl(*m->GetCheckWindow()->GetAllFormsBox());
+    qvtest::PumpMessages();
+    ASSERT_FALSE(m->IsAllFormsChecked());
+    EXPECT_EQ(bar(m->GetFormPane()), std::make_pair(0, 0));
+    EXPECT_TRUE(m->GetFormPane()->IsScrollBarShown(SB_VERT));
+    qvtest::ClickControl(*m->GetCheckWindow()->GetAllFormsBox());
+    qvtest::PumpMessages();
+    EXPECT_TRUE(follows(m->GetFormPane()));
+    EXPECT_GT(bar(m->GetFormPane()).second, 0);
 }
 
 TEST_F(MorphWindowTest, AlternativesCycleThroughTheReadingsOfTheMorphologyCode) {
