@@ -415,7 +415,7 @@ void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
     QWidget* o = bridge_->Outer();
     if (o->isWindow()) {
         o->move(x, y);
-        o->resize(std::max(1, w), std::max(1, h));
+        bridge_->ResizeTopLevel(std::max(1, w), std::max(1, h));
     } else {
         o->setGeometry(x, y, std::max(0, w), bridge_->FitHeight(std::max(0, h)));
     }

@@ -78,6 +78,7 @@ int ShowBox(QWidget* ownerWidget, const char* text, const char* caption, UINT ty
     bool finished = false;
     QObject::connect(box, &QMessageBox::finished, box, [&finished] { finished = true; });
     box->setWindowModality(Qt::NonModal);
+    qvplatform::SetOwner(box, ownerWidget); // above its owner, which is disabled meanwhile
     box->show();
     if (ownerWidget != nullptr) {
         QRect o = ownerWidget->frameGeometry();

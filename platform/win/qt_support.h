@@ -25,4 +25,8 @@ std::string QStringToAnsi(const QString& text);
 // The top widget of a window handle, or null.
 QWidget* WidgetOf(HWND hwnd);
 
+// Makes the top-level widget window belong to owner's top-level window (its transient parent): the
+// window system keeps it above its owner. Nothing for a null widget or a window that is no top level.
+void SetOwner(QWidget* window, QWidget* owner);
+
 } // namespace qvplatform

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,64 @@ TEST_F(WindowTest, PlacementKeepsTheLastNormalPosition) {
     qvtest::PumpMessages();
     EXPECT_EQ(frame.Attr.W, 330);
     EXPECT_EQ(frame.GetWindowRect().Width(), 330);
+}
+
+TEST_F(WindowTest, AFrameWithoutASizingBorderKeepsTheSizeItIsGiven) {
+    // As the installer's frame: no sizing border, no maximise box. The size it is given is also its least
+    // and its greatest (what a window manager reads as its size hints); the program may still move and
+    // size it.
+    struct Case {
+        uint32_t style;
+        bool fixed;
+    } cases[] = {{WS_POPUP | WS_CAPTION | WS_VISIBLE, true},
+                 {WS_OVERLAPPEDWINDOW | WS_VISIBLE, false},
+                 {(WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX)) | WS_VISIBLE, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        TFrameWindow frame(nullptr, "fixed");
+        frame.Attr.Style = c.style;
+        frame.Attr.W = 300;
+        frame.Attr.H = 200;
+        ASSERT_TRUE(frame.Create());
+        qvtest::PumpMessages();
+        QWidget* w = frame.Bridge()->Outer();
+        EXPECT_EQ(w->minimumSize() == QSize(300, 200), c.fixed);
+        EXPECT_EQ(w->maximumSize() == QSize(300, 200), c.fixed);
+        frame.MoveWindow(10, 10, 320, 240);
+        qvtest::PumpMessages();
+        EXPECT_EQ(w->size(), QSize(320, 240));
+        EXPECT_EQ(w->maximumSize() == QSize(320, 240), c.fixed);
+    }
+}
+
+TEST_F(WindowTest, AWindowMadeWithAParentBelongsToItsParentsWindow) {
+    TFrameWindow owner(nullptr, "owner");
+    owner.Attr.Style |= WS_VISIBLE;
+    owner.Attr.W = 300;
+    owner.Attr.H = 200;
+    auto* child = new TWindow(&owner, "in the frame");
+    ASSERT_TRUE(owner.Create());
+    auto* popup = new TWindow(child, "owned");
+    popup->Attr.Style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+    ASSERT_TRUE(popup->Create());
+    TFrameWindow loose(nullptr, "on its own");
+    loose.Attr.Style |= WS_VISIBLE;
+    ASSERT_TRUE(loose.Create());
+    qvtest::PumpMessages();
+    QWindow* ownerWindow = owner.Bridge()->Outer()->windowHandle();
+    ASSERT_NE(popup->Bridge()->Outer()->windowHandle(), nullptr);
+    EXPECT_EQ(popup->Bridge()->Outer()->windowHandle()->transientParent(), ownerWindow);
+    EXPECT_EQ(popup->Bridge()->Outer()->windowHandle()->type(), Qt::Dialog);
+    EXPECT_EQ(loose.Bridge()->Outer()->windowHandle()->transientParent(), nullptr);
+
+    // While the owner is disabled under it, the owner's activation goes on to it.
+    owner.EnableWindow(false);
+    EXPECT_EQ(qvplatform::EnabledOwnedWindow(owner.Bridge()->Outer()),
+              popup->Bridge()->Outer()->windowHandle());
+    popup->ShowWindow(SW_HIDE);
+    EXPECT_EQ(qvplatform::EnabledOwnedWindow(owner.Bridge()->Outer()), nullptr);
+    owner.EnableWindow(true);
+    delete popup;
 }
 
 // A pane that records its mouse messages and paints.
