@@ -143,7 +143,9 @@ public:
     virtual void Paint(TDC& dc, bool erase, TRect& rect);
     void Invalidate(bool erase = true);
     void InvalidateRect(const TRect& rect, bool erase = true);
-    // Paints at once when some part of the window is waiting to be repainted.
+    // Paints at once when some part of the window is waiting to be repainted. A window shown but not yet
+    // exposed by the window system (just created) is first waited for, at most half a second, serving
+    // only the window system's showing and painting meanwhile (no input, no posted messages).
     void UpdateWindow();
     void SetBkgndColor(const TColor& color);
     // The client contents have moved by (dx, dy): the client area is repainted (Paint draws the

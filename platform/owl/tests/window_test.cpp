@@ -7,6 +7,7 @@
 #include "platform/owl/tests/support/fixture.h"
 #include "platform/owl/window.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/loop.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -243,6 +244,36 @@ TEST_F(WindowTest, UpdateWindowPaintsAtOnceOnlyWhenSomethingWaits) {
     pane->InvalidateRect(TRect(0, 0, 5, 5));
     pane->UpdateWindow();
     EXPECT_EQ(pane->paints, before + 2);
+}
+
+// A pop-up painted at once right after it was made, as the splash window is before its wait: it is
+// painted on the screen, and nothing else runs meanwhile.
+class PaintedPopup : public TWindow {
+public:
+    PaintedPopup() : TWindow(nullptr, "popup") {
+        Attr.Style = WS_POPUP | WS_VISIBLE | WS_BORDER;
+        Attr.W = 120;
+        Attr.H = 80;
+    }
+    void Paint(TDC& dc, bool, TRect&) override {
+        ++paints;
+        dc.FillRect(GetClientRect(), TBrush(TColor(10, 200, 30)));
+    }
+    int paints = 0;
+};
+
+TEST_F(WindowTest, UpdateWindowOfAWindowJustShownPaintsItOnTheScreenAndServesNothingElse) {
+    bool ranLater = false;
+    RunAfterCurrentMessage([&ranLater] { ranLater = true; });
+    PaintedPopup popup;
+    ASSERT_TRUE(popup.Create());
+    popup.Invalidate();
+    popup.UpdateWindow();
+    EXPECT_GE(popup.paints, 1) << "painted before UpdateWindow returns";
+    EXPECT_EQ(qvtest::PixelAt(popup, TPoint(20, 20)), TColor(10, 200, 30));
+    EXPECT_FALSE(ranLater) << "work due after the current message waits for the loop";
+    qvtest::PumpMessages();
+    EXPECT_TRUE(ranLater);
 }
 
 TEST_F(WindowTest, OnlyTheLeftAndRightButtonsReachAWindow) {
