@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -220,6 +221,24 @@ TEST_F(WinLayer, ResponderMayClearTheRecordAndReplaceItself) {
     EXPECT_EQ(MessageBox(nullptr, "t", "c", MB_YESNO), IDNO);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(qvtest::Recorded().modals.size(), 1u);
+}
+
+TEST_F(WinLayer, AShownMessageBoxIsWideEnoughForItsCaption) {
+    // A one-word text under a long caption: the caption is not to be cut.
+    int width = 0, captionWidth = 0;
+    RunAfterCurrentMessage([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || !box->isVisible()) continue;
+            width = box->width();
+            captionWidth = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle());
+            box->buttons().front()->click(); // its one button, OK
+        }
+    });
+    EXPECT_EQ(MessageBox(nullptr, "Ja.", "Quilvera foutmelding bij het openen van het woordenboek", MB_OK),
+              IDOK);
+    ASSERT_GT(captionWidth, 0);
+    EXPECT_GE(width, captionWidth + 100);
 }
 
 TEST_F(WinLayer, QuitEndsAShownMessageBox) {
