@@ -4,7 +4,8 @@
 #   make bench  build and run the benchmarks
 
 PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n \
-            fonts-dejavu-core libsqlite3-dev zlib1g-dev python3 xvfb xdotool x11-utils desktop-file-utils
+            fonts-dejavu-core libsqlite3-dev zlib1g-dev python3 xvfb xdotool x11-utils desktop-file-utils \
+            libx11-dev
 BUILD    := build
 SANBUILD := build-sanitize
 JOBS     ?= $(shell nproc 2>/dev/null || echo 4)
