@@ -5,7 +5,8 @@
 #   make fuzz   build the fuzzing harnesses with clang and run each for FUZZ_SECONDS (see fuzz/run-fuzzers)
 
 PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n \
-            fonts-dejavu-core libsqlite3-dev zlib1g-dev python3 xvfb xdotool x11-utils desktop-file-utils
+            fonts-dejavu-core libsqlite3-dev zlib1g-dev python3 xvfb xdotool x11-utils desktop-file-utils \
+            libx11-dev
 # Only make fuzz installs these: clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 BUILD    := build

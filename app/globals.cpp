@@ -1,6 +1,9 @@
 #include "app/globals.h"
 
+#include "platform/dos/dos.h"
+
 #include <cstring>
+#include <string>
 
 // Definition order is construction order (and the reverse is destruction order).
 ConceptLib TheConceptLib;
@@ -32,4 +35,9 @@ bool SetProgramDirFromArgv0(const char* argv0) {
     std::memcpy(ProgramDir, argv0, n);
     ProgramDir[n] = '\0';
     return true;
+}
+
+bool SetProgramDir(const char* argv0) {
+    const std::string exe = dos::executable_path();
+    return SetProgramDirFromArgv0(exe.empty() ? argv0 : exe.c_str());
 }

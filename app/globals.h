@@ -115,3 +115,7 @@ extern int16_t LeftCellKept;
 // '/' gives "", the current directory). A directory that does not fit ProgramDir is refused: ProgramDir
 // becomes "" and false is returned. A null argv0 gives "" and true.
 bool SetProgramDirFromArgv0(const char* argv0);
+// Takes the program directory from the running program's own file, its real path (so that a program
+// started through a symbolic link or found on the PATH reads the data beside its executable), in the way
+// of SetProgramDirFromArgv0; argv0 is used instead when the system does not tell the program's file.
+bool SetProgramDir(const char* argv0);

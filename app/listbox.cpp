@@ -10,10 +10,12 @@
 #include "platform/owl/gdi.h"
 #include "platform/owl/scroller.h"
 #include "platform/win/codepage.h"
+#include "platform/win/loop.h"
 #include "platform/win/system.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -332,14 +334,42 @@ void TQvListBox::ScrollMorphRowToTop() {
 
 void TQvListBox::SetScrollRanges() {
     if (HWindow == nullptr) return;
-    if (HorzRange > 0)
-        SetScrollRange(SB_HORZ, 0, HorzRange);
-    else
-        SetScrollPos(SB_HORZ, 0);
-    if (VertRange > 0)
-        SetScrollRange(SB_VERT, 0, VertRange);
-    else
-        SetScrollPos(SB_VERT, 0);
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        const int range = bar == SB_HORZ ? HorzRange : VertRange;
+        if (range > 0) {
+            SetScrollRange(bar, 0, range);
+            continue;
+        }
+        SetScrollPos(bar, 0);
+        int lo = 0, hi = 0;
+        GetScrollRange(bar, lo, hi);
+        if (lo == 0 && hi == 0) continue;
+        // An empty range would hide the bar; the pane keeps both bars.
+        SetScrollRange(bar, 0, 0);
+        ShowScrollBar(bar, true);
+    }
+}
+
+bool TQvListBox::BarsShowRanges() const {
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        int lo = 0, hi = 0;
+        GetScrollRange(bar, lo, hi);
+        if (lo != 0 || hi != std::max(0, static_cast<int>(bar == SB_HORZ ? HorzRange : VertRange)))
+            return false;
+    }
+    return true;
+}
+
+void TQvListBox::FollowRangesLater() {
+    if (RangesPending || HWindow == nullptr || BarsShowRanges()) return;
+    // Not while painting: setting a bar may lay the window out again.
+    RangesPending = true;
+    std::weak_ptr<bool> alive = AliveToken();
+    RunAfterCurrentMessage([this, alive] {
+        if (auto a = alive.lock(); !a || !*a) return;
+        RangesPending = false;
+        SetScrollRanges();
+    });
 }
 
 void TQvListBox::ResetHorzScroll() {
@@ -799,4 +829,5 @@ void TQvListBox::Paint(TDC& dc, bool, TRect& rect) {
     HorzRange = static_cast<int16_t>(horz);
     VertRange = static_cast<int16_t>(vert);
     Scroller->SetRange(std::max(0, horz), std::max(0, vert));
+    FollowRangesLater();
 }

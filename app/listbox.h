@@ -104,7 +104,10 @@ public:
     void ScrollCurrentIntoView();
     // Forms pane: the heading of group MorphRow to the top line.
     void ScrollMorphRowToTop();
-    // Each bar's range to 0 .. the stored range; a range of 0 or less only sets that bar's position to 0.
+    // Each bar's range to 0 .. the stored range; a stored range of 0 or less sets the bar's position to 0
+    // and empties its range (the bar stays shown). Besides the size changes that call it, it runs after
+    // every painting that computed ranges the bars do not show (after a fill), once the current message
+    // is handled, so the bars follow the contents.
     void SetScrollRanges();
     void ResetHorzScroll();
     void ResetVertScroll();
@@ -203,6 +206,9 @@ private:
     void DrawCell(TDC& dc, const TQvItemList& row, int r, int c, const TRect& update);
     void DrawLineMarker(TDC& dc, const TRect& cellRect, bool current, const TRect& update);
     bool IsCurrentLine(int r, const TQvItemList& row, int c) const;
+    // Whether both bars show the stored ranges; SetScrollRanges after the current message when they do not.
+    bool BarsShowRanges() const;
+    void FollowRangesLater();
 
     int16_t Active = 0;
     int16_t DisplayMode = Overview;
@@ -217,6 +223,7 @@ private:
     int16_t ContentWidth = 0;
     int16_t ContentHeight = 0;
     TQvListBox* Peer = nullptr;
+    bool RangesPending = false;
 
     DECLARE_RESPONSE_TABLE(TQvListBox);
 };

@@ -7,6 +7,31 @@
 namespace {
 constexpr int kLogoWidth = 350;
 constexpr int kLogoHeight = 211;
+// The dialogs show the picture's left part as far as their picture controls reach (about 170 pixels with
+// the dialog font); the name, the book and the motto lie within the left kShownWidth columns, centred
+// there. The splash window shows 200 columns: the blue field fills the rest.
+constexpr int kShownWidth = 156;
+constexpr int kCentre = kShownWidth / 2;
+
+// The largest font height from largest down to smallest at which text is at most width pixels wide in
+// the face given (smallest when none is).
+int FittingHeight(TDC& dc, const char* face, int weight, bool italic, const char* text, int width,
+                  int largest, int smallest) {
+    for (int h = largest; h > smallest; --h) {
+        TFont font(face, h, 0, 0, 0, weight, 0, italic ? 1 : 0);
+        dc.SelectObject(font);
+        const bool fits = dc.GetTextExtent(text).cx <= width;
+        dc.RestoreFont();
+        if (fits) return h;
+    }
+    return smallest;
+}
+
+// Draws text centred on x = kCentre with its top at y.
+void CentredText(TDC& dc, const char* text, int y) {
+    const TSize extent = dc.GetTextExtent(text);
+    dc.TextOut(std::max(0, kCentre - extent.cx / 2), y, text);
+}
 } // namespace
 
 TBitmapData LogoPicture() {
@@ -21,25 +46,30 @@ TBitmapData LogoPicture() {
         }
         dc.SetBkMode(TRANSPARENT);
         dc.SetTextColor(TColor::White);
-        TFont title("Times Roman", 44, 0, 0, 0, 700);
+        const int inner = kShownWidth - 12; // what the texts may take of the shown width
+        TFont title("Times Roman", FittingHeight(dc, "Times Roman", 700, false, "Quilvera", inner, 44, 16), 0,
+                    0, 0, 700);
         dc.SelectObject(title);
-        TSize extent = dc.GetTextExtent("Quilvera");
-        dc.TextOut((200 - extent.cx) / 2, 10, "Quilvera");
-        TRect left(28, 84, 98, 172), right(102, 84, 172, 172);
+        CentredText(dc, "Quilvera", 6);
+        TRect left(kCentre - 60, 64, kCentre - 2, 140), right(kCentre + 2, 64, kCentre + 60, 140);
         for (const TRect& page : {left, right}) {
             dc.FillRect(page.InflatedBy(2, 2), TBrush(TColor(90, 60, 30)));
             dc.FillRect(page, TBrush(TColor(250, 246, 232)));
         }
-        dc.FillRect(TRect(98, 80, 102, 176), TBrush(TColor(180, 30, 30)));
-        for (int y = 94; y < 166; y += 9) {
-            dc.FillRect(TRect(left.left + 8, y, left.right - 8 - (y % 3) * 6, y + 2), TBrush(TColor::Gray));
-            dc.FillRect(TRect(right.left + 8, y, right.right - 8 - (y % 4) * 5, y + 2), TBrush(TColor::Gray));
+        dc.FillRect(TRect(kCentre - 2, 60, kCentre + 2, 144), TBrush(TColor(180, 30, 30)));
+        for (int y = 72; y < 134; y += 8) {
+            dc.FillRect(TRect(left.left + 7, y, left.right - 7 - (y % 3) * 5, y + 2), TBrush(TColor::Gray));
+            dc.FillRect(TRect(right.left + 7, y, right.right - 7 - (y % 4) * 4, y + 2), TBrush(TColor::Gray));
         }
-        TFont motto("Times Roman", 14, 0, 0, 0, 400, 0, 1);
-        dc.SelectObject(motto);
-        const char* line = "woordenboek - thesaurus - morfologie";
-        extent = dc.GetTextExtent(line);
-        dc.TextOut(std::max(2, (200 - extent.cx) / 2), 184, line);
+        // The motto on two lines.
+        const char* const motto[] = {"woordenboek - thesaurus", "morfologie"};
+        TFont italic("Times Roman", FittingHeight(dc, "Times Roman", 400, true, motto[0], inner, 16, 9), 0, 0,
+                     0, 400, 0, 1);
+        dc.SelectObject(italic);
+        TEXTMETRIC tm;
+        dc.GetTextMetrics(tm);
+        CentredText(dc, motto[0], 156);
+        CentredText(dc, motto[1], 156 + tm.tmHeight);
         TFont names("system", 16, 0, 0, 0, 700);
         dc.SelectObject(names);
         const char* languages[] = {"Nederlands", "Engels", "Frans", "Duits", "Spaans", "Italiaans"};

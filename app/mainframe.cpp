@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/hourglass.h"
 #include "app/inputwin.h"
+#include "app/lanswin.h"
 #include "app/logo.h"
 #include "app/messages.h"
 #include "app/quilvera.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int kSelectAll = 80;
 constexpr int kMorphTitleWord = 126; // the input line's text in the morphology window's title
+constexpr const char* kHelpFile = "QUILVERA.HLP";
+constexpr const char* kNoHelpFileText = "Kan helpbestand QUILVERA.HLP niet openen.";
 
 TQvListBox* LeftList() {
     return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetLeft() : nullptr;
@@ -90,7 +93,9 @@ SDIDecFrame::~SDIDecFrame() {
         TheCfgMan.Remove("User");
     StorePlacement("Qv", *this);
     // The secondary windows draw with this frame's fonts and read the main view: they close before the
-    // fonts and the panes go, however the main window was closed.
+    // fonts and the panes go, however the main window was closed. The frame's panes store their keys
+    // first, as they would going before the secondary windows (the language pane again when it goes).
+    if (QvGlobals.LansWindow != nullptr) QvGlobals.LansWindow->SaveLanguages();
     CloseSecondaryWindows();
     for (TTextGadget* g : AttributeGadgets) {
         StatusBar->Remove(*g);
@@ -349,7 +354,9 @@ void SDIDecFrame::CeUserWindow(TCommandEnabler& ce) {
 }
 
 void SDIDecFrame::CmHelpIndex() {
-    WinHelp(HWindow, "QUILVERA.HLP", HELP_INDEX, 0);
+    // Without a help file the viewer shows nothing; the user is told so in the program's own words.
+    if (!WinHelp(HWindow, kHelpFile, HELP_INDEX, 0))
+        MessageBox(HWindow, kNoHelpFileText, MessageTable(MsgErrorCaption), MB_OK);
 }
 
 void SDIDecFrame::CmAbout() {

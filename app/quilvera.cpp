@@ -49,7 +49,7 @@ void CloseSecondaryWindows() {
 
 int RunQuilvera(int argc, char* argv[]) {
     auto* app = new quilveraApp;
-    SetProgramDirFromArgv0(argc > 0 ? argv[0] : nullptr);
+    SetProgramDir(argc > 0 ? argv[0] : nullptr);
     TheConceptLib.SetDirectory(ProgramDir);
     TheMorpher.SetDirectory(ProgramDir);
     int result = app->Run();

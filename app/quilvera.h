@@ -24,7 +24,8 @@ public:
 // frame's own panes and fonts go.
 void CloseSecondaryWindows();
 
-// The program: the application object is built, the program directory taken from argv[0] (see
-// SetProgramDirFromArgv0) and given to TheConceptLib and TheMorpher, the application run and destroyed.
+// The program: the application object is built, the program directory taken from the program's own file,
+// argv[0] failing that (see SetProgramDir), and given to TheConceptLib and TheMorpher, the application
+// run and destroyed.
 // Returns the run's exit code.
 int RunQuilvera(int argc, char* argv[]);

@@ -284,11 +284,19 @@ void UsrButtonWindow::CmSave() {
         if (NamesChanged == 0 && !say(MsgEmptyCardNotSaved, MsgCaption)) return;
         dict->Release(CurrentCard);
     } else {
+        // The card as "Wijzigen" read it, for when the record cannot be read again after a failure.
+        const UserCard asRead(*CurrentCard);
         card->StoreFields();
         if (dict->Update(CurrentCard) != 0) {
             if (!say(MsgChangesNotSaved, MsgErrorCaption)) return;
-            // Whatever went wrong, the record is not left locked.
+            // Whatever went wrong, the record is not left locked; and the card window shows the card as
+            // stored, not the texts that were not saved (reading the record again takes its lock for a
+            // moment).
             dict->Release(CurrentCard);
+            if (dict->Lock(CurrentCard) == 0)
+                dict->Release(CurrentCard);
+            else
+                *CurrentCard = asRead;
         }
     }
     if (NamesChanged != 0) {

@@ -26,7 +26,9 @@
 // Messages (OK button only): "Geen permissie tot wijzigen" and "Een lege woordkaart wordt niet bewaard!"
 // and "Geen permissie de woordkaart te verwijderen" with "Quilvera melding"; "Woordkaart niet bewaard!"
 // and "Wijzigingen zijn niet bewaard!" with "Quilvera foutmelding". A navigation button that finds no
-// card beeps (MessageBeep -1). Every failure leaves the dictionary as it was and holds no record lock.
+// card beeps (MessageBeep -1). Every failure leaves the dictionary as it was and holds no record lock;
+// after a failed rewrite the card is read again, so the card window shows it as stored (the card as
+// "Wijzigen" read it when the record cannot be read).
 #pragma once
 
 #include "platform/owl/controls.h"

@@ -1,10 +1,12 @@
 #include "app/userwin.h"
 
+#include "app/dosfilebuf.h"
 #include "app/globals.h"
 #include "app/mainframe.h"
 #include "app/messages.h"
 #include "app/resources.h"
 #include "app/settings.h"
+#include "platform/dos/dos.h"
 #include "platform/owl/clipboard.h"
 #include "platform/win/codepage.h"
 #include "platform/win/msgbox.h"
@@ -13,12 +15,21 @@
 
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
 
 void ShowError(const TWindow* owner, int text) {
     MessageBox(owner->GetHandle(), MessageTable(text), MessageTable(MsgErrorCaption), MB_OK);
+}
+
+// Whether path names one of the three files of the dictionary with that base path (compared as files,
+// so that another spelling of a path or a link to the file counts as well).
+bool IsDictionaryFile(const std::string& base, const char* path) {
+    for (const char* ext : {".mp", ".st", ".nx"})
+        if (dos::same_file(path, (base + ext).c_str())) return true;
+    return false;
 }
 
 // The hourglass for the lifetime of the object.
@@ -163,6 +174,11 @@ bool TQvUserFrameWindow::ChooseFile(bool save) {
 void TQvUserFrameWindow::CmImport() {
     if (CurrentUserDict == nullptr || !ChooseFile(false)) return;
     if (FileData.FileName[0] != '\0') {
+        // The dictionary's own files are no word list: reading them while inserting would change them.
+        if (IsDictionaryFile(Title, FileData.FileName)) {
+            ShowError(this, MsgCannotOpenFile);
+            return;
+        }
         std::ifstream in(FileData.FileName, std::ios::binary);
         if (!in) {
             ShowError(this, MsgCannotOpenFile);
@@ -184,18 +200,29 @@ void TQvUserFrameWindow::CmImport() {
 void TQvUserFrameWindow::CmExport() {
     if (CurrentUserDict == nullptr || !ChooseFile(true)) return;
     if (FileData.FileName[0] != '\0') {
-        std::ofstream out(FileData.FileName, std::ios::binary | std::ios::trunc);
-        if (!out) {
+        const char* target = FileData.FileName;
+        // Never onto the dictionary's own files; and the list goes into a new file beside the target,
+        // which replaces the target only once the whole list is written, so that a failed export leaves
+        // an existing file as it was.
+        std::string temp;
+        const int handle =
+            IsDictionaryFile(Title, target) ? dos::kNoHandle : dos::create_temp_beside(target, &temp);
+        if (handle == dos::kNoHandle) {
             ShowError(this, MsgCannotOpenFile);
             return;
         }
         int32_t result;
+        bool written;
         {
             WaitCursor wait;
+            DosFileBuf buffer(handle);
+            std::ostream out(&buffer);
             result = CurrentUserDict->Export(out, -1);
+            written = out.flush().good() && !buffer.Failed() && dos::sync_file(handle) == 0;
         }
-        out.close();
-        if (result < 0 || out.fail()) {
+        const bool closed = dos::close_file(handle) == 0;
+        if (result < 0 || !written || !closed || dos::replace_file(temp.c_str(), target) != 0) {
+            dos::remove_file(temp.c_str());
             ShowError(this, MsgExportAborted);
             return;
         }

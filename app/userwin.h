@@ -13,9 +13,14 @@
 //
 // Word lists: Import reads a file chosen in the open dialog, Export writes every ordinary card to a file
 // chosen in the save dialog (an existing file is replaced); lines ended by CR LF, code page 437 as stored.
-// Failures: "Kan bestand niet openen." (the file cannot be opened), "Importeren afgebroken..." /
-// "Exporteren afgebroken..." (a refused insert, a failed read or write), each with "Quilvera foutmelding";
-// the card buttons are then not refreshed. A card being typed or changed stays as it is through both.
+// The export is written into a new file beside the chosen one, which replaces it only when the whole list
+// was written: a failed export leaves an existing file as it was, and nothing beside it. Neither command
+// takes one of the open dictionary's own three files (NAME.mp, NAME.st, NAME.nx, under any spelling of
+// the path or through a link).
+// Failures: "Kan bestand niet openen." (the file cannot be opened, or is one of the dictionary's own),
+// "Importeren afgebroken..." / "Exporteren afgebroken..." (a refused insert, a failed read or write), each
+// with "Quilvera foutmelding"; the card buttons are then not refreshed. A card being typed or changed stays
+// as it is through both.
 //
 // Layout of the client: the card window from the top to 80 % of the height, the button pane from 2 layout
 // units below it to the bottom, both over the whole width.

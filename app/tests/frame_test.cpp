@@ -4,12 +4,15 @@
 
 #include "app/about.h"
 #include "app/logo.h"
+#include "app/logopicture.h"
 #include "app/resources.h"
 #include "platform/owl/gadgets.h"
 #include "platform/owl/gdi.h"
 #include "platform/win/clipboard.h"
 
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,6 +71,7 @@ TEST_F(FrameTest, MenuItemsAndButtonsShowTheirHints) {
 }
 
 TEST_F(FrameTest, HelpIndexAsksTheHelpViewerForTheProgramsHelpFile) {
+    // The current directory holds no help file: the user is told so.
     ASSERT_TRUE(qvtest::ChooseMenuItem(*Frame(), CM_HELPINDEX));
     qvtest::PumpMessages();
     ASSERT_EQ(qvtest::Recorded().help.size(), 1u);
@@ -75,6 +79,51 @@ TEST_F(FrameTest, HelpIndexAsksTheHelpViewerForTheProgramsHelpFile) {
     EXPECT_EQ(qvtest::Recorded().help[0].command, HELP_INDEX);
     EXPECT_EQ(qvtest::Recorded().help[0].data, 0u);
     EXPECT_EQ(qvtest::Recorded().help[0].owner, Frame()->HWindow);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Quilvera foutmelding: Kan helpbestand QUILVERA.HLP niet openen."});
+
+    // With one (by its name in lower case) the viewer takes the request, and nothing is said.
+    std::ofstream(Dir() + "quilvera.hlp") << "help";
+    qvtest::ClearRecord();
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*Frame(), CM_HELPINDEX));
+    qvtest::PumpMessages();
+    EXPECT_EQ(qvtest::Recorded().help.size(), 1u);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(FrameTest, TheLogoPictureIsLaidOutWithinThePictureControlsOfBothDialogs) {
+    // Each dialog shows the picture's left part, as far as its picture control reaches; right of that
+    // and below it the picture holds nothing but its blue field (each row one colour, as at column 199).
+    std::vector<std::pair<int, TSize>> controls; // resource id, the picture control's size
+    respond = [&](qvtest::ModalRequest& r) {
+        TWindow* dialog = GetWindowPtr(r.window);
+        TWindow* picture = nullptr;
+        if (auto* about = dynamic_cast<AboutDlg*>(dialog)) picture = about->GetPicture();
+        if (auto* product = dynamic_cast<productDlg*>(dialog)) picture = product->GetPicture();
+        if (picture != nullptr) {
+            TRect c = picture->GetClientRect();
+            controls.push_back({r.resourceId, TSize(c.Width(), c.Height())});
+        }
+        return IDOK;
+    };
+    for (int command : {CM_ABOUT, CM_PRODUCTINFO}) {
+        ASSERT_TRUE(qvtest::ChooseMenuItem(*Frame(), command));
+        qvtest::PumpMessages();
+    }
+    ASSERT_EQ(controls.size(), 2u);
+    const TBitmapData logo = LogoPicture();
+    auto at = [&logo](int x, int y) { return logo.Pixels[static_cast<size_t>(y * logo.Width + x)]; };
+    for (const auto& [id, size] : controls) {
+        SCOPED_TRACE(id);
+        ASSERT_GT(size.cx, 100);
+        std::vector<std::string> outside;
+        for (int y = 0; y < logo.Height; ++y)
+            for (int x = 0; x < 200; ++x)
+                if ((x >= size.cx || y >= size.cy) && at(x, y) != at(199, y) && outside.size() < 5)
+                    outside.push_back(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_TRUE(outside.empty()) << "picture beyond the control's " << size.cx << " x " << size.cy
+                                     << " at " << ::testing::PrintToString(outside);
+    }
 }
 
 TEST_F(FrameTest, AboutAndProductDialogsShowTheLogoAndTheCredits) {

@@ -2,6 +2,7 @@
 // form groups and forms, stepping through groups and alternatives, the two check boxes, copying a form,
 // a word without forms, and the placement keys.
 #include "app/buttonwin.h"
+#include "app/celllabel.h"
 #include "app/globals.h"
 #include "app/inputwin.h"
 #include "app/listbox.h"
@@ -10,20 +11,30 @@
 #include "app/quilvera.h"
 #include "app/resources.h"
 #include "app/transwin.h"
+#include "engine/attributes.h"
 #include "engine/cfgman.h"
+#include "engine/concept.h"
+#include "engine/reader.h"
+#include "engine/strlist.h"
+#include "morph/morpher.h"
+#include "platform/owl/gdi.h"
 #include "platform/owl/testing.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/codepage.h"
 #include "platform/win/testhook.h"
 #include "platform/win/window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,7 +145,7 @@ TEST_F(MorphWindowTest, NounAndVerbListTheirGroupsByResourceTextsAndTheirFormsUn
         {"lopen",
          {"Tegenwoordige tijd", "Verleden tijd", "Voltooid deelwoord", "Tegenwoordig deelwoord",
           "Gebiedende wijs"},
-         {"Tegenwoordige tijd", "[ik] loop", "[jij] loopt", "[hij/zij/het] loopt", "[wij] lopen",
+         {"Tegenwoordige tijd", "[ik] loop", "[jij] loopt", "[hij/zij] loopt", "[wij] lopen",
           "[jullie] lopen", "[zij] lopen"},
          {"Gebiedende wijs", "loop"}},
     };
@@ -222,6 +233,97 @@ TEST_F(MorphWindowTest, SteppingScrollsToTheGroupWithAllFormsAndShowsTheGroupAlo
     EXPECT_EQ(CurrentForm(m), "[ik] liep");
 }
 
+// Every label that the shipped morphology books give a form (the pronoun, case or gender in square
+// brackets before it) fits the space the forms pane gives it: drawn as the pane draws it, in font 3 and
+// right-aligned to 9 average character widths right of the margin, it starts within the pane, right of
+// the margin. Each morphology code of the word databases is generated once, every alternative of it.
+TEST_F(MorphWindowTest, EveryLabelOfTheShippedBooksFitsItsSpaceInTheFormsPane) {
+    Start();
+    TQvMorphLayoutWindow* m = Open("lopen");
+    ASSERT_NE(m, nullptr);
+    TQvListBox* pane = m->GetFormPane();
+    const int space = 9 * pane->GetAveCharWidth();
+    TClientDC dc(*pane);
+    dc.SelectObject(ViewFont(SDIDecFrame::FontTimesItalic));
+
+    static const char* const stems[6] = {"dutch", "english", "french", "german", "spanish", "italian"};
+    Morpher morpher;
+    morpher.SetDirectory((ProgramDirectory() + "/").c_str());
+    std::set<std::string> labels, tooWide;
+    for (int16_t language = 0; language < 6; ++language) {
+        Reader reader((ProgramDirectory() + "/" + stems[language] + ".wdb").c_str());
+        ASSERT_NE(reader.GetStream(), nullptr) << stems[language];
+        std::set<std::pair<int, std::string>> codes; // part of speech and code, each generated once
+        for (int16_t number = 1; number < 32767 && reader.ReadConceptRecord(number) != nullptr; ++number) {
+            Attributes header;
+            StrList tokens;
+            ASSERT_EQ(reader.ReadConceptHeader(number, header, tokens), 0);
+            const int16_t partOfSpeech = header.NumberOf('h');
+            std::unique_ptr<ConceptPart> part(reader.BuildConceptPart(number));
+            for (ConceptMember* w = part ? part->GetFirst() : nullptr; w != nullptr; w = w->GetNext()) {
+                const char* code = w->GetMorphology();
+                if (code == nullptr || !codes.insert({partOfSpeech, code}).second) continue;
+                morpher.SetWordClass(partOfSpeech);
+                morpher.SetLanguage(language);
+                morpher.SetMorphCode(code);
+                morpher.SetWord(w->GetWord());
+                for (int a = 0; a < morpher.ParadigmCount(); ++a) {
+                    std::unique_ptr<MEnviron> env = morpher.Generate(a);
+                    for (int row = 0; env != nullptr && row < morpher.VariantCount(); ++row) {
+                        for (int f = 0; f < morpher.FormCount(row); ++f) {
+                            const char* form = env->GetForm(morpher.FormSlot(row, f));
+                            if (form == nullptr || form[0] != '[') continue;
+                            char ansi[256], label[256] = "", rest[256];
+                            OemToAnsiBounded(form, ansi, sizeof ansi);
+                            SplitCellLabel(ansi, label, sizeof label, rest, sizeof rest);
+                            const std::string key = std::string(stems[language]) + " [" + label + "]";
+                            if (!labels.insert(key).second) continue;
+                            const int width = dc.GetTextExtent(label).cx;
+                            if (width > space)
+                                tooWide.insert(key + " " + std::to_string(width) + " > " +
+                                               std::to_string(space));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Labels were found for the verbs of every language, so the sweep reached the books.
+    for (const char* label : {"dutch [ik]", "english [I]", "french [je]", "german [ich]", "spanish [yo]",
+                              "italian [io]", "german [nom.]", "german [m. nom.]", "dutch [verb.]"})
+        EXPECT_EQ(labels.count(label), 1u) << label;
+    EXPECT_TRUE(tooWide.empty()) << ::testing::PrintToString(tooWide);
+}
+
+TEST_F(MorphWindowTest, TheScrollBarsOfBothPanesFollowTheirContents) {
+    Start({"MrfH = 300"});
+    TQvMorphLayoutWindow* m = Open("lopen");
+    ASSERT_NE(m, nullptr);
+    auto bar = [](TQvListBox* pane) {
+        int lo = -1, hi = -1;
+        pane->GetScrollRange(SB_VERT, lo, hi);
+        return std::make_pair(lo, hi);
+    };
+    auto follows = [&bar](TQvListBox* pane) {
+        return bar(pane) == std::make_pair(0, std::max(0, static_cast<int>(pane->GetVertRange())));
+    };
+    // Every form in one list, more lines than the pane shows.
+    ASSERT_GT(m->GetFormPane()->GetVertRange(), 0);
+    EXPECT_TRUE(follows(m->GetFormPane()));
+    EXPECT_TRUE(follows(m->GetLabelPane()));
+    // The last group alone, two lines: nothing to scroll.
+    for (int i = 0; i < 4; ++i) qvtest::ClickControl(*m->GetNextButton());
+    qvtest::ClickControl(*m->GetCheckWindow()->GetAllFormsBox());
+    qvtest::PumpMessages();
+    ASSERT_FALSE(m->IsAllFormsChecked());
+    EXPECT_EQ(bar(m->GetFormPane()), std::make_pair(0, 0));
+    EXPECT_TRUE(m->GetFormPane()->IsScrollBarShown(SB_VERT));
+    qvtest::ClickControl(*m->GetCheckWindow()->GetAllFormsBox());
+    qvtest::PumpMessages();
+    EXPECT_TRUE(follows(m->GetFormPane()));
+    EXPECT_GT(bar(m->GetFormPane()).second, 0);
+}
+
 TEST_F(MorphWindowTest, AlternativesCycleThroughTheReadingsOfTheMorphologyCode) {
     Start();
     TQvMorphLayoutWindow* m = Open("appel"); // m N6,N1
@@ -307,7 +409,7 @@ TEST_F(MorphWindowTest, CopyPutsTheFormAloneOrWithItsLabelOnTheClipboard) {
     };
     const Case cases[] = {
         {0, 4, false, "lopen"}, // "[wij] lopen"
-        {0, 4, true, "wij lopen"}, {1, 3, true, "hij/zij/het liep"},
+        {0, 4, true, "wij lopen"}, {1, 3, true, "hij/zij liep"},
         {2, 1, true, " gelopen"}, // a form without a label
         {2, 1, false, "gelopen"},
     };

@@ -7,11 +7,15 @@
 #include "app/logo.h"
 #include "app/messages.h"
 #include "app/settings.h"
+#include "platform/dos/dos.h"
 #include "platform/win/window.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -72,6 +76,41 @@ TEST(ProgramDirectory, IsArgv0UpToItsLastSlash) {
     std::string tooLong = "/" + std::string(kProgramDirSize, 'p') + "/quilvera";
     EXPECT_FALSE(SetProgramDirFromArgv0(tooLong.c_str()));
     EXPECT_STREQ(ProgramDir, "");
+}
+
+// The program started as a user starts it, from a directory that holds none of its data: by its path,
+// through a symbolic link to it, and by its name on the PATH. Each time it finds the word databases
+// beside its executable.
+using StartedProgramTest = QuilveraTest;
+
+TEST_F(StartedProgramTest, FindsItsDataBesideItsExecutableWhenStartedThroughALinkOrThePath) {
+    const std::string program = Dir() + "prog/", links = Dir() + "links/", work = Dir() + "work/";
+    for (const std::string& d : {program, links, work}) std::filesystem::create_directories(d);
+    std::strcpy(ProgramDir, program.c_str());
+    WriteTestDatabases();
+    std::filesystem::copy_file(QV_START_PROBE, program + "quilvera");
+    std::filesystem::create_symlink(program + "quilvera", links + "quilvera");
+    struct Case {
+        const char* how;
+        std::string path; // the PATH it is started with ("" keeps the test's)
+        std::string name; // what it is started as, in the work directory
+    } cases[] = {
+        {"by its path", "", program + "quilvera"},
+        {"through a symbolic link", "", links + "quilvera"},
+        {"by its name on the PATH", program + ":/usr/bin:/bin", "quilvera"},
+    };
+    const std::string expectedDir = dos::real_path(program.c_str()) + "/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const std::string out = work + "out.txt";
+        std::remove(out.c_str());
+        const std::string line = "cd '" + work + "' && " + (c.path.empty() ? "" : "PATH='" + c.path + "' ") +
+                                 "timeout 120 " + c.name + " > '" + out + "'";
+        ASSERT_EQ(std::system(line.c_str()), 0) << line;
+        std::ifstream in(out);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "ProgramDir=" + expectedDir + "\nLanguages=Nederlands,Engels,Duits\n");
+    }
 }
 
 // The program-wide texts ------------------------------------------------------------------------------

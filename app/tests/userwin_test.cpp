@@ -22,11 +22,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -687,6 +689,18 @@ TEST_F(UserWindowTest, AFailedRewriteIsReportedAndLeavesTheRecordUnlocked) {
     EXPECT_EQ(Ask(*other, 't'), '+');
     EXPECT_EQ(Cards()->GetEditMode(), 0);
     EXPECT_TRUE(Enabled(IDC_CARDCHANGE));
+    // The card window shows the card as stored, not the texts that were not saved; Copy copies those.
+    auto print = [](UserCard& c) {
+        std::ostringstream text;
+        c.Print(text);
+        return text.str();
+    };
+    ASSERT_NE(CurrentCard, nullptr);
+    EXPECT_EQ(print(*CurrentCard), print(*stored));
+    SetClipboardText("");
+    Cards()->SetSelectedRow(1);
+    OpenUserFrame->CmCopy();
+    EXPECT_EQ(GetClipboardText(), "");
 }
 
 TEST_F(UserWindowTest, ClosingTheMainWindowUnderAMessageOfBewarenEndsTheEditWithTheWindow) {
@@ -810,6 +824,104 @@ TEST_F(UserWindowTest, ImportAndExportFailuresAreReported) {
     }
 }
 
+TEST_F(UserWindowTest, TheOpenDictionarysOwnFilesAreRefusedForExportAndImport) {
+    Start();
+    OpenDict("mijn", {"appel", "boom|  |tree"});
+    fs::create_directories(dir / "elders");
+    fs::create_symlink(dir / "mijn.nx", dir / "elders" / "index");
+    // The key description and the records byte for byte; the index, whose header the dictionary's reads
+    // update, by its size and by the cards it still finds.
+    std::map<std::string, std::string> before;
+    for (const char* ext : {".mp", ".st"}) before[ext] = FileText(dir / ("mijn" + std::string(ext)));
+    const auto indexSize = fs::file_size(dir / "mijn.nx");
+    // Each of the three files, also under another spelling of its path and through a link to it.
+    const std::string targets[] = {
+        (dir / "mijn.st").string(),          (dir / "mijn.mp").string(),
+        (dir / "mijn.nx").string(),          (dir / "elders" / ".." / "mijn.st").string(),
+        (dir / "elders" / "index").string(),
+    };
+    for (int command : {CM_EXPORT, CM_IMPORT}) {
+        for (const std::string& target : targets) {
+            SCOPED_TRACE((command == CM_EXPORT ? "export to " : "import from ") + target);
+            qvtest::ClearRecord();
+            chosenFile = target;
+            ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, command));
+            qvtest::PumpMessages();
+            EXPECT_EQ(Messages(),
+                      std::vector<std::string>{"Kan bestand niet openen. / Quilvera foutmelding"});
+            for (const auto& [ext, text] : before)
+                EXPECT_TRUE(FileText(dir / ("mijn" + ext)) == text) << "mijn" << ext << " changed";
+            EXPECT_EQ(fs::file_size(dir / "mijn.nx"), indexSize);
+            EXPECT_EQ(Walk(*CurrentUserDict), (std::vector<std::string>{"appel", "boom | - | tree"}));
+        }
+    }
+    // Another dictionary's files are no concern of this one.
+    OpenDict("tweede", {"kat"});
+    chosenFile = (dir / "mijn.st").string();
+    qvtest::ClearRecord();
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_EXPORT));
+    qvtest::PumpMessages();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(FileText(dir / "mijn.st"), "\"kat\"\r\n");
+}
+
+TEST_F(UserWindowTest, AFailedExportLeavesTheFileItWouldReplaceAsItWas) {
+    Start();
+    OpenDict("mijn", {"appel", "boom|  |tree"});
+    const fs::path target = dir / "lijst.txt";
+    const std::string old = "\"oud\"\r\n\"ouder\"\r\n";
+    auto entries = [this] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    // A successful export counts the writes made while it runs (the dictionary's own among them); then
+    // each of them fails in turn. The file is then either as it was, with the message, or the whole new
+    // list: never emptied, never cut.
+    std::ofstream(target, std::ios::binary) << old;
+    const std::vector<std::string> names = entries();
+    chosenFile = target.string();
+    dos::clear_faults();
+    dos::fail_at(dos::Fault::write, 0);
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_EXPORT));
+    qvtest::PumpMessages();
+    const int writes = dos::call_count(dos::Fault::write);
+    ASSERT_GT(writes, 0);
+    const std::string exported = FileText(target);
+    EXPECT_EQ(exported, "\"appel\"\r\n\"boom\",\"\",\"tree\"\r\n");
+    auto exportWithFaults = [&](const std::function<void()>& arm) {
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << old;
+        qvtest::ClearRecord();
+        arm();
+        EXPECT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_EXPORT));
+        qvtest::PumpMessages();
+        dos::clear_faults();
+        EXPECT_EQ(entries(), names) << "nothing is left beside it";
+        return !Messages().empty();
+    };
+    for (int n = 1; n <= writes; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n) + " of " + std::to_string(writes) + " fails");
+        if (exportWithFaults([n] { dos::fail_at(dos::Fault::write, n); })) {
+            EXPECT_EQ(Messages(),
+                      std::vector<std::string>{"Exporteren afgebroken... / Quilvera foutmelding"});
+            EXPECT_EQ(FileText(target), old);
+        } else {
+            EXPECT_EQ(FileText(target), exported);
+        }
+    }
+    // With every write failing the list cannot be written.
+    EXPECT_TRUE(exportWithFaults([] { dos::fail_from(dos::Fault::write, 1); }));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Exporteren afgebroken... / Quilvera foutmelding"});
+    EXPECT_EQ(FileText(target), old);
+    // The next export that works replaces it.
+    qvtest::ClearRecord();
+    ASSERT_TRUE(qvtest::ChooseMenuItem(*OpenUserFrame, CM_EXPORT));
+    qvtest::PumpMessages();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(FileText(target), exported);
+}
+
 TEST_F(UserWindowTest, ClosingTheMainWindowUnderTheFileDialogOfImportOrExportEndsTheCommand) {
     {
         std::ofstream list(dir / "erbij.txt", std::ios::binary);
@@ -917,6 +1029,47 @@ TEST_F(UserWindowTest, WithoutPlacementKeysTheWindowOpensBesideTheMainWindow) {
     OpenDict();
     const Placement main = PlacementOf(*QvGlobals.MainFrame);
     EXPECT_EQ(PlacementOf(*OpenUserFrame), (Placement{main.x + 40, main.y + 40, 720, 484}));
+}
+
+// The keys in the order the settings file holds them.
+std::vector<std::string> KeysInFile(const fs::path& ini) {
+    std::vector<std::string> keys;
+    std::ifstream in(ini);
+    for (std::string line; std::getline(in, line);) {
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        std::string key = line.substr(0, eq);
+        while (!key.empty() && key.back() == ' ') key.pop_back();
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+TEST_F(UserWindowTest, ShutdownWritesTheMainWindowsKeysAndLanguagesBeforeThoseOfTheSecondaryWindows) {
+    // The main frame goes first (its placement and "User", then its panes: the languages), then the
+    // private-dictionary window, then the morphology window; a new settings file keeps that order.
+    const std::vector<std::string> expected = {"User",   "QvX",    "QvY",  "QvW",  "QvH",
+                                               "Source", "Target", "UsrX", "UsrY", "UsrW",
+                                               "UsrH",   "MrfX",   "MrfY", "MrfW", "MrfH"};
+    for (bool closeBox : {true, false}) {
+        SCOPED_TRACE(closeBox ? "closed with Alt+F4" : "ended by the exit command");
+        fs::remove(dir / "quilvera.ini");
+        Start();
+        OpenDict("mijn", {"huis|house"});
+        QvGlobals.ButtonWindow->LookUpWord("huis");
+        QvGlobals.TransWindow->GetLeft()->ActivateCurrentCell();
+        QvGlobals.MainFrame->OpenMorphologyWindow();
+        qvtest::PumpMessages();
+        ASSERT_NE(OpenMorphFrame, nullptr);
+        if (closeBox)
+            qvtest::CloseBox(*QvGlobals.MainFrame);
+        else
+            ASSERT_TRUE(qvtest::ChooseMenuItem(*QvGlobals.MainFrame, CM_FILEEXIT));
+        qvtest::PumpMessages();
+        app.reset();
+        ClearQuit();
+        EXPECT_EQ(KeysInFile(dir / "quilvera.ini"), expected);
+    }
 }
 
 TEST_F(UserWindowTest, ClosingTheMainWindowWithBothWindowsOpenStoresEveryKey) {

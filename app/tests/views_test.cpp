@@ -5,6 +5,7 @@
 #include "app/resources.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -144,6 +145,7 @@ protected:
         for (int i = 1; i <= 60; ++i)
             lexicon += "concept c" + std::to_string(i) + " 7\nnl veel : " + std::to_string(i) +
                        "\nen much : " + std::to_string(i) + "\n";
+        lexicon += "concept weinig 7\nnl weinig : 1\nen little : 1\n";
         WriteDatabases(lexicon.c_str(), {0, 1});
         Start();
         LookUp("veel");
@@ -166,6 +168,39 @@ TEST_F(ManyResultsTest, TheOverviewListsScrollTogetherUnlessTheRightOneShowsTheD
     qvtest::ScrollBarAction(*Left(), SB_VERT, SB_LINEDOWN);
     EXPECT_EQ(Left()->VertPos(), 1);
     EXPECT_EQ(Right()->VertPos(), 0);
+}
+
+TEST_F(ManyResultsTest, TheScrollBarsTakeTheRangesOfTheContentsAfterEachFill) {
+    auto barRange = [](TQvListBox* list) {
+        int lo = -1, hi = -1;
+        list->GetScrollRange(SB_VERT, lo, hi);
+        return std::make_pair(lo, hi);
+    };
+    // After the look-up, with no size change since: the bars reach the last row, and dragging the thumb
+    // to the end of the bar shows it.
+    for (TQvListBox* list : {Left(), Right()}) {
+        ASSERT_GT(list->GetVertRange(), 0);
+        EXPECT_EQ(barRange(list), std::make_pair(0, static_cast<int>(list->GetVertRange())));
+    }
+    qvtest::DragThumb(*Left(), SB_VERT, barRange(Left()).second);
+    EXPECT_EQ(Left()->VertPos(), Left()->GetVertRange());
+    EXPECT_EQ(Right()->VertPos(), Left()->GetVertRange());
+    TRect last = Left()->ScreenRect(59, 0);
+    EXPECT_LE(last.bottom, Left()->GetClientRect().Height() + 1);
+
+    // A look-up with one result: nothing to scroll, the bars stay and say so.
+    LookUp("weinig");
+    qvtest::PumpMessages();
+    ASSERT_EQ(QvGlobals.HitCount, 1);
+    for (TQvListBox* list : {Left(), Right()}) {
+        EXPECT_EQ(barRange(list), std::make_pair(0, 0));
+        EXPECT_TRUE(list->IsScrollBarShown(SB_VERT));
+        EXPECT_EQ(list->GetScrollPos(SB_VERT), 0);
+    }
+    // And back to many.
+    LookUp("veel");
+    qvtest::PumpMessages();
+    EXPECT_EQ(barRange(Left()), std::make_pair(0, static_cast<int>(Left()->GetVertRange())));
 }
 
 TEST_F(ManyResultsTest, TheCurrentRowIsScrolledIntoView) {

@@ -438,18 +438,18 @@ de Wind : 1 g1 m N1
 es viento : 1 g1 m N1
 it vento : 1 g1 m N1
 
-concept storm.n 7 8 S*
+concept storm.n 7 8 S1;2
 nl storm : 1 g4 m N1
-nl onweer : 1b g3 m N0
-en storm : 1 m N1
+nl onweer : 2 g3 m N0
+en storm : 1/2b m N1
 fr tempête : 1 g2 m N1
-fr orage : 1b g1 m N1
+fr orage : 2 g1 m N1
 de Sturm : 1 g1 m N2
-de Gewitter : 1b g3 m N8
-es tormenta : 1 g2 m N1
+de Gewitter : 2 g3 m N8
+es tormenta : 1/2 g2 m N1
 es tempestad : 1 g2 m N2
 it tempesta : 1 g2 m N2
-it temporale : 1 g1 m N3
+it temporale : 2 g1 m N3
 
 concept ice.n 7 8
 nl ijs : 1 g3 m N0
@@ -700,6 +700,7 @@ nl vuur : 1 g3 m N3
 nl brand : 1b g4 m N1
 en fire : 1 m N1
 fr feu : 1 g1 m N4
+fr incendie : 1b g1 m N1
 de Feuer : 1 g3 m N8
 de Brand : 1b g1 m N2
 es fuego : 1 g1 m N1

@@ -426,7 +426,7 @@ it nave : 1 g2 m N3
 
 concept plane.n 7 10 S*
 nl vliegtuig : 1 g3 m N1
-en plane : 1 k2 m N1
+en plane : 1 m N1
 en airplane : 1 k3 m N1
 en aircraft : 1 m N5
 fr avion : 1 g1 m N1

@@ -170,6 +170,7 @@ it lui : 1
 
 concept her.pron 2 S*
 nl haar : 1
+nl ze : 1
 en her : 1
 fr la : 1
 fr lui : 1b

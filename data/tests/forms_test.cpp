@@ -715,14 +715,14 @@ TEST_F(Forms, Labels) {
         const char* text; // the whole form, label included
     } cases[] = {
         {{nl, 'V', "V20", "lopen", {}}, "tt", 3, "[wij] lopen"},
-        {{nl, 'A', "A3-1", "groot", {}}, "verb", 1, "[verbogen] grote"},
+        {{nl, 'A', "A3-1", "groot", {}}, "verb", 1, "[verb.] grote"},
         {{en, 'V', "V1", "work", {}}, "tt", 2, "[he/she/it] works"},
         {{fr, 'V', "V1", "aimer", {}}, "tt", 0, "[j'] aime"},
         {{fr, 'V', "V1", "habiter", {}}, "tt", 0, "[j'] habite"},
         {{fr, 'V', "V132", "haïr", {}}, "tt", 0, "[je] hais"},
         {{fr, 'V', "V1", "parler", {}}, "tt", 5, "[ils/elles] parlent"},
         {{fr, 'A', "A1-1", "grand", {}}, "mv", 1, "[v.] grandes"},
-        {{de, 'N', "N1", "Tag", {}}, "ev", 1, "[genitief] Tages"},
+        {{de, 'N', "N1", "Tag", {}}, "ev", 1, "[gen.] Tages"},
         {{de, 'V', "V1", "machen", {}}, "gw", 1, "[ihr] macht"},
         {{de, 'A', "A1-1", "klein", {}}, "zwak", 5, "[v. gen.] kleinen"},
         {{es, 'V', "V1", "hablar", {}}, "tt", 2, "[él/ella] habla"},

@@ -59,6 +59,28 @@ const Meaning kMeanings[] = {
        {"amigo", "amiga"},
        {"amico", "amica"}}},
      {{{}, {}, {"copain"}, {}, {}, {}}}},
+    // Rings S1;2: the thunderstorm (onweer, orage, Gewitter, temporale) has a sense of its own, so it is
+    // no synonym of the storm; Spanish tormenta is both.
+    {"storm",
+     {{{"storm", "onweer"},
+       {"storm"},
+       {"tempête", "orage"},
+       {"Sturm", "Gewitter"},
+       {"tormenta", "tempestad"},
+       {"tempesta", "temporale"}}},
+     {{{}, {}, {}, {}, {"tempestad"}, {}}}},
+    {"fire",
+     {{{"vuur", "brand"},
+       {"fire"},
+       {"feu", "incendie"},
+       {"Feuer", "Brand"},
+       {"fuego", "incendio"},
+       {"fuoco", "incendio"}}},
+     {{{"brand"}, {}, {"incendie"}, {"Brand"}, {"incendio"}, {"incendio"}}}},
+    // The object pronoun: Dutch haar and its unstressed ze.
+    {"her",
+     {{{"haar", "ze"}, {"her"}, {"la", "lui"}, {"sie", "ihr"}, {"la", "le"}, {"la", "le", "lei"}}},
+     {{{"ze"}, {}, {"lui"}, {"ihr"}, {"le"}, {"le", "lei"}}}},
 };
 
 const char* const kCodes[6] = {"nl", "en", "fr", "de", "es", "it"};
@@ -115,6 +137,35 @@ TEST_F(Translations, EveryLanguagePairGivesTheMeaningsWordsAndSynonyms) {
                 EXPECT_EQ(flagged, Expected(m.synonyms[source]));
             }
         }
+    }
+}
+
+// Region items (k) mark the words of one region only: the English word that both British and American
+// English use carries none.
+TEST_F(Translations, OnlyRegionalWordsCarryARegion) {
+    struct Case {
+        const char* word;
+        const char* dutch; // the Dutch word of the meaning
+        int16_t region;    // the k item, -1 for none
+    } cases[] = {{"plane", "vliegtuig", -1},
+                 {"airplane", "vliegtuig", 3},
+                 {"aircraft", "vliegtuig", -1},
+                 {"flat", "appartement", 2},
+                 {"apartment", "appartement", 3}};
+    ASSERT_EQ(lib_.SelectLanguages(1, 0), ConceptLib::kSelected);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const int16_t count = lib_.LookUp(c.word);
+        int checked = 0;
+        for (int i = 0; i < count; ++i) {
+            if (PartWords(lib_.GetTargetPart(i)).count(c.dutch) == 0) continue;
+            for (ConceptMember* m = lib_.GetSourcePart(i)->GetFirst(); m != nullptr; m = m->GetNext()) {
+                if (Utf8(m->GetWord()) != c.word) continue;
+                EXPECT_EQ(m->GetAttributes().NumberOf('k'), c.region);
+                ++checked;
+            }
+        }
+        EXPECT_EQ(checked, 1) << "the word, once, in the meaning of " << c.dutch;
     }
 }
 

@@ -332,7 +332,11 @@ int TFileOpenDialog::Execute() {
         if (Data.FileName[0] != '\0') dlg->selectFile(qvplatform::AnsiToQString(Data.FileName));
         bool finished = false;
         QObject::connect(dlg, &QFileDialog::finished, dlg, [&finished] { finished = true; });
+        if (owned) qvplatform::SetOwner(dlg, parentTop->Bridge()->Outer());
         dlg->show();
+        // It takes the keyboard at once, as a message box does (no window manager may give it).
+        qvplatform::RaiseWindow(dlg);
+        dlg->activateWindow();
         RunMessageLoop([&finished, &parentGone] { return finished || parentGone(); });
         if (finished && dlg->result() == QDialog::Accepted && !dlg->selectedFiles().isEmpty()) {
             result = IDOK;

@@ -2,13 +2,15 @@
 
 #include "platform/owl/framewin.h"
 #include "platform/owl/qt_window.h"
+#include "platform/win/system.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int kMargin = 2;    // around the row of gadgets
-constexpr int kBorder = 2;    // inside a bordered gadget
-constexpr int kButtonPad = 3; // around a button's glyph
+constexpr int kMargin = 2;        // around the row of gadgets
+constexpr int kBorder = 2;        // inside a bordered gadget
+constexpr int kButtonPad = 3;     // around a button's glyph
+constexpr int kHighlightLine = 1; // along the top of a message bar
 } // namespace
 
 // TGadget
@@ -177,7 +179,7 @@ void TTextGadget::Paint(TDC& dc) {
 
 TGadgetWindow::TGadgetWindow(TWindow* parent, TTileDirection direction, TFont* font, TModule* module)
     : TWindow(parent, nullptr, module), Direction(direction),
-      Font(font != nullptr ? font : new TGadgetWindowFont(10)) {
+      Font(font != nullptr ? font : new TGadgetWindowFont(10)), TopMargin(kMargin), BottomMargin(kMargin) {
     Attr.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 }
 
@@ -234,14 +236,14 @@ int TGadgetWindow::GetDesiredHeight() {
     dc.GetTextMetrics(tm);
     int h = tm.tmHeight + 2 * kBorder;
     for (TGadget* g : Gadgets) h = std::max(h, g->GetDesiredSize(dc).cy);
-    return h + 2 * kMargin;
+    return h + TopMargin + BottomMargin;
 }
 
 void TGadgetWindow::LayoutGadgets() {
     TScreenDC dc;
     dc.SelectObject(*Font);
     TRect client = GetClientRect();
-    int height = std::max(0, client.Height() - 2 * kMargin);
+    int height = std::max(0, client.Height() - TopMargin - BottomMargin);
     int fixed = 0;
     int wide = 0;
     for (TGadget* g : Gadgets) {
@@ -254,7 +256,7 @@ void TGadgetWindow::LayoutGadgets() {
     int x = kMargin;
     for (TGadget* g : Gadgets) {
         int w = g->WideAsPossible ? spare / std::max(1, wide) : g->GetDesiredSize(dc).cx;
-        g->Bounds = TRect(x, kMargin, x + w, kMargin + height);
+        g->Bounds = TRect(x, TopMargin, x + w, TopMargin + height);
         x += w;
     }
 }
@@ -323,6 +325,15 @@ TMessageBar::TMessageBar(TWindow* parent, TFont* font, TModule* module)
       MessageArea(new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, 10)) {
     MessageArea->WideAsPossible = true;
     TGadgetWindow::Insert(*MessageArea);
+    // The highlight line along the top parts the bar from what lies above it; the fields reach the
+    // bar's bottom edge, the frame's.
+    TopMargin = kHighlightLine + kMargin;
+    BottomMargin = 0;
+}
+
+void TMessageBar::Paint(TDC& dc, bool erase, TRect& rect) {
+    TGadgetWindow::Paint(dc, erase, rect);
+    dc.FillRect(TRect(0, 0, GetClientRect().Width(), kHighlightLine), TBrush(TColor::White));
 }
 
 void TMessageBar::SetHintText(const char* text) {
@@ -356,6 +367,20 @@ void TStatusBar::Insert(TGadget& gadget, TPlacement placement, TGadget* sibling)
         return;
     }
     TGadgetWindow::Insert(gadget, placement, sibling);
+}
+
+bool TStatusBar::IdleAction(long idleCount) {
+    struct Mode {
+        TModeIndicator indicator;
+        int key;
+    } modes[] = {
+        {CapsLock, VK_CAPITAL}, {NumLock, VK_NUMLOCK}, {ScrollLock, VK_SCROLL}, {Overtype, VK_INSERT}};
+    for (const Mode& m : modes) {
+        if ((ModeIndicators & m.indicator) == 0) continue;
+        const bool on = (GetKeyState(m.key) & 1) != 0;
+        if (on != GetModeIndicator(m.indicator)) SetModeIndicator(m.indicator, on);
+    }
+    return TMessageBar::IdleAction(idleCount);
 }
 
 bool TStatusBar::GetModeIndicator(TModeIndicator indicator) const {

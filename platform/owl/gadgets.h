@@ -11,9 +11,11 @@
 // With hint mode EnterHints a button's hint (the string resource with its command id) shows in the
 // frame's message bar as soon as the pointer enters it, and is cleared when the pointer leaves.
 //
-// A message bar has a message area (the hint text) that takes the width left over. In a status bar,
-// text gadgets inserted with Insert go left of the message area, after the ones inserted before; the
-// mode indicators (TStatusBar::CapsLock ...) stand at the right end.
+// A message bar has a message area (the hint text) that takes the width left over, and a highlight line
+// along its top; its fields reach its bottom edge. In a status bar, text gadgets inserted with Insert go
+// left of the message area, after the ones inserted before; the mode indicators (TStatusBar::CapsLock ...)
+// stand at the right end and follow the keyboard at idle: Caps Lock, Num Lock and Scroll Lock as the
+// keyboard's lights show them, Overtype toggled by every press of Insert (GetKeyState, platform/win).
 #pragma once
 
 #include "platform/owl/gdi.h"
@@ -155,6 +157,9 @@ protected:
     TTileDirection Direction;
     THintMode HintMode = PressHints;
     TFont* Font;
+    // Above and below the row of gadgets.
+    int TopMargin;
+    int BottomMargin;
     TGadget* Captured = nullptr;
     TGadget* Hovered = nullptr;
 
@@ -174,6 +179,7 @@ public:
     void SetHintText(const char* text);
     const char* GetHintText() const;
     void SetText(const char* text) { SetHintText(text); }
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
 
 protected:
     TTextGadget* MessageArea;
@@ -197,6 +203,8 @@ public:
     // The mode indicator's state (shown enabled while on).
     bool GetModeIndicator(TModeIndicator indicator) const;
     void SetModeIndicator(TModeIndicator indicator, bool on);
+    // Sets the mode indicators from the keyboard's state, then the base's idle work.
+    bool IdleAction(long idleCount) override;
 
 private:
     TGadget::TBorderStyle GadgetBorders;

@@ -51,9 +51,12 @@ class KeyFilter : public QObject {
 public:
     bool eventFilter(QObject* obj, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
-        if (QApplication::activePopupWidget() != nullptr) return false;
         auto* ke = static_cast<QKeyEvent*>(event);
         UINT vk = VirtualKeyOf(ke->key());
+        // A key event that no widget takes goes on to the parents; it is one press, noted at the first.
+        QWidget* first = QApplication::focusWidget();
+        if (vk != 0 && !ke->isAutoRepeat() && (first == nullptr || first == obj)) NoteKeyPress(vk);
+        if (QApplication::activePopupWidget() != nullptr) return false;
         if (vk == 0 || vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU) return false;
         TWindow* focus = WindowFromWidget(static_cast<QWidget*>(obj));
         if (focus == nullptr) focus = FocusWindow();

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace qvplatform {
 namespace {
@@ -60,6 +61,21 @@ using ClientWidget = Bridged<QWidget>;
 void RaiseWindow(QWidget* w) {
     // The offscreen platform has no stacking order (and says so on every raise).
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+}
+
+QWindow* EnabledOwnedWindow(QWidget* top) {
+    QWindow* owner = top != nullptr ? top->windowHandle() : nullptr;
+    for (int depth = 0; owner != nullptr && depth < 16; ++depth) {
+        QWindow* found = nullptr;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w != owner && w->isVisible() && w->transientParent() == owner) found = w; // the latest
+        if (found == nullptr) return depth > 0 ? owner : nullptr;
+        // A disabled one passes the activation on to the window it owns in turn.
+        QWidget* w = QWidget::find(found->winId());
+        if (w == nullptr || w->isEnabled()) return found;
+        owner = found;
+    }
+    return nullptr;
 }
 
 TWindow* WindowFromWidget(QWidget* widget) {
@@ -168,9 +184,16 @@ HWND WindowBridge::ParentHandle() const {
 void WindowBridge::CreatePlain(QWidget* parentClient) {
     auto* outer = new OuterWidget(parentClient);
     if (parentClient == nullptr) {
+        // A top-level window made with a parent (a dialog, a pop-up) belongs to its parent's window: it
+        // stays above it (the window system keeps a dialog above the window it is transient for), and
+        // comes to the front when that window is activated while it is disabled.
+        TWindow* parent = owner_->GetParent();
+        TWindow* ownerTop = parent != nullptr ? parent->GetTopLevelWindow() : nullptr;
+        QWidget* ownerWidget =
+            ownerTop != nullptr && ownerTop->Bridge() != nullptr ? ownerTop->Bridge()->Outer() : nullptr;
         // The frame's decoration as the style asks (the window manager may draw it or not).
         uint32_t style = owner_->Attr.Style;
-        Qt::WindowFlags flags = Qt::Window;
+        Qt::WindowFlags flags = ownerWidget != nullptr ? Qt::Dialog : Qt::Window;
         if ((style & WS_CAPTION) != WS_CAPTION) {
             flags |= Qt::FramelessWindowHint;
         } else {
@@ -181,6 +204,7 @@ void WindowBridge::CreatePlain(QWidget* parentClient) {
         }
         outer->setWindowFlags(flags);
         outer->setAttribute(Qt::WA_DeleteOnClose, false);
+        SetOwner(outer, ownerWidget);
     }
     outer->qvBridge = this;
     auto* client = new ClientWidget(outer);
@@ -209,7 +233,7 @@ void WindowBridge::ApplyAttributes() {
         int w = a.W > 0 ? a.W : 400;
         int h = a.H > 0 ? a.H : 300;
         o->move(a.X, a.Y);
-        o->resize(w, h);
+        ResizeTopLevel(w, h);
     } else {
         o->setGeometry(a.X, a.Y, std::max(0, a.W), FitHeight(std::max(0, a.H)));
     }
@@ -222,6 +246,20 @@ void WindowBridge::ApplyAttributes() {
         if ((a.Style & WS_HSCROLL) != 0) CreateScrollBar(SB_HORZ);
         LayoutNonClient();
     }
+}
+
+bool WindowBridge::IsFixedSize() const {
+    return owner_ != nullptr && outer_ != nullptr && outer_->isWindow() &&
+           (owner_->Attr.Style & WS_THICKFRAME) == 0;
+}
+
+void WindowBridge::ResizeTopLevel(int w, int h) {
+    QWidget* o = outer_;
+    if (o == nullptr) return;
+    if (IsFixedSize())
+        o->setFixedSize(w, h); // also the window manager's size hints: it cannot be resized or maximised
+    else
+        o->resize(w, h);
 }
 
 int WindowBridge::FitHeight(int h) const {
@@ -423,6 +461,15 @@ void WindowBridge::OnOuterMoveResize() {
 
 void WindowBridge::OnActivation() {
     if (owner_ == nullptr || outer_ == nullptr || !outer_->isWindow()) return;
+    if (outer_->isActiveWindow() && !outer_->isEnabled()) {
+        // A window disabled under a window it owns (a modal dialog, a message box) hands the activation
+        // on to that window, which comes to the front.
+        if (QWindow* owned = EnabledOwnedWindow(outer_)) {
+            if (QGuiApplication::platformName() != QLatin1String("offscreen")) owned->raise();
+            owned->requestActivate();
+            return;
+        }
+    }
     if (outer_->isActiveWindow())
         NoteActivation(owner_->HWindow);
     else if (GetActiveWindow() == owner_->HWindow)

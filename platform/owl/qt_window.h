@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/owl/window.h"
+#include "platform/win/qt_support.h"
 #include "platform/win/window.h"
 
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 class QMenuBar;
+class QWindow;
 class QScrollBar;
 
 namespace qvplatform {
@@ -42,6 +44,10 @@ UINT VirtualKeyOf(int qtKey);
 UINT MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 // Brings a window to the top of the stacking order.
 void RaiseWindow(QWidget* w);
+// The window that takes the activation of the top-level widget top while top is disabled: the latest
+// visible window it owns, or, when that one is disabled too, the one that window owns in turn; null when
+// top owns no visible window.
+QWindow* EnabledOwnedWindow(QWidget* top);
 // Installs the accelerator filter once.
 void InstallKeyFilter();
 
@@ -66,6 +72,10 @@ public:
     void ApplyAttributes();
     // The height a control is given for a window height h (a combo box's height includes its list).
     int FitHeight(int h) const;
+    // A top-level window without a sizing border (WS_THICKFRAME) has a fixed size: its size is set as
+    // its minimum and maximum too, so that neither the user nor a window manager can change it.
+    bool IsFixedSize() const;
+    void ResizeTopLevel(int w, int h);
     void Show(int cmdShow);
     void SetMenuBar(QMenuBar* bar);
     QMenuBar* MenuBar() const { return menuBar_; }

@@ -12,10 +12,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace qvtest {
@@ -55,6 +57,12 @@ int QtKeyOf(UINT vk) {
         return Qt::Key_Insert;
     case VK_DELETE:
         return Qt::Key_Delete;
+    case VK_CAPITAL:
+        return Qt::Key_CapsLock;
+    case VK_NUMLOCK:
+        return Qt::Key_NumLock;
+    case VK_SCROLL:
+        return Qt::Key_ScrollLock;
     default:
         return Qt::Key_unknown;
     }
@@ -318,6 +326,38 @@ TColor PixelAt(TWindow& window, const TPoint& point) {
     if (!image.rect().contains(point.x, point.y)) return TColor::Black;
     QRgb p = image.pixel(point.x, point.y);
     return TColor(qRed(p), qGreen(p), qBlue(p));
+}
+
+namespace {
+QImage ScreenImage(const TRect& r) {
+    qvplatform::EnsureQtApplication();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || r.IsEmpty()) return QImage();
+    return screen->grabWindow(0, r.left, r.top, r.Width(), r.Height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
+std::vector<uint32_t> ScreenPixels(const TRect& screenRect) {
+    QImage image = ScreenImage(screenRect);
+    std::vector<uint32_t> pixels;
+    if (image.width() != screenRect.Width() || image.height() != screenRect.Height()) return pixels;
+    pixels.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
+    return pixels;
+}
+
+bool WriteScreenPng(const TRect& screenRect, const char* path) {
+    QImage image = ScreenImage(screenRect);
+    return !image.isNull() && path != nullptr && image.save(QString::fromLocal8Bit(path), "PNG");
+}
+
+unsigned long NativeWindowId(TWindow& window) {
+    TWindow* top = window.GetTopLevelWindow();
+    if (top->Bridge() == nullptr || top->Bridge()->Outer() == nullptr) return 0;
+    return static_cast<unsigned long>(top->Bridge()->Outer()->winId());
 }
 
 } // namespace qvtest

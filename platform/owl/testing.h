@@ -6,6 +6,9 @@
 #include "platform/owl/geometry.h"
 #include "platform/win/testhook.h"
 
+#include <cstdint>
+#include <vector>
+
 class TWindow;
 class TComboBox;
 class TFrameWindow;
@@ -62,5 +65,13 @@ void CloseBox(TWindow& topLevel);
 bool WriteWindowPng(TWindow& window, const char* path);
 // The colour of a pixel of the window's client area as it is drawn now.
 TColor PixelAt(TWindow& window, const TPoint& point);
+
+// On a real display server: what the screen shows (the server's pixels, whichever window lies on top).
+// ScreenPixels gives the rectangle's pixels row by row as 0xRRGGBB (empty when it cannot be read);
+// WriteScreenPng writes them to a PNG file (false on failure). NativeWindowId is the server's id of the
+// window's top-level window (0 when it has none).
+std::vector<uint32_t> ScreenPixels(const TRect& screenRect);
+bool WriteScreenPng(const TRect& screenRect, const char* path);
+unsigned long NativeWindowId(TWindow& window);
 
 } // namespace qvtest

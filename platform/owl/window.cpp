@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <cstring>
 
@@ -29,6 +30,11 @@ const TColor TColor::SysHighlight(0x800000u);
 const TColor TColor::SysHighlightText(0xFFFFFFu);
 
 using qvplatform::WindowBridge;
+
+namespace {
+// How long UpdateWindow waits at most for a window just shown to be exposed.
+constexpr int kExposeTimeoutMs = 500;
+} // namespace
 
 TWindow* GetWindowPtr(HWND hwnd) {
     auto* bridge = dynamic_cast<WindowBridge*>(WindowProcedureOf(hwnd));
@@ -340,7 +346,16 @@ void TWindow::UpdateWindow() {
         bridge_->pending = QRegion();
         return;
     }
-    if (c->isVisible()) c->repaint(region);
+    if (!c->isVisible()) return;
+    // A window that has just been shown is on the screen only once the window system has exposed it; a
+    // paint before that would show nothing. Its expose (and the window system's other showing and
+    // painting) is served first, nothing else.
+    QWindow* top = c->window()->windowHandle();
+    if (top != nullptr && !top->isExposed()) {
+        MessageHold hold;
+        WaitForWindowSystem([top] { return top->isExposed(); }, kExposeTimeoutMs);
+    }
+    if (bridge_ != nullptr && bridge_->Client() == c && c->isVisible()) c->repaint(region);
 }
 
 void TWindow::SetBkgndColor(const TColor& color) {
@@ -416,7 +431,7 @@ void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
     QWidget* o = bridge_->Outer();
     if (o->isWindow()) {
         o->move(x, y);
-        o->resize(std::max(1, w), std::max(1, h));
+        bridge_->ResizeTopLevel(std::max(1, w), std::max(1, h));
     } else {
         o->setGeometry(x, y, std::max(0, w), bridge_->FitHeight(std::max(0, h)));
     }

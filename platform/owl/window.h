@@ -37,6 +37,15 @@
 // button, else the default button (in a dialog without one it sends IDOK; Escape in a dialog sends
 // IDCANCEL).
 //
+// Ownership: a top-level window made with a parent (a dialog, a pop-up) belongs to its parent's top-level
+// window (its transient parent): it stays above it, and when that window is activated while it is
+// disabled (under a modal dialog or message box), the activation goes on to the window it owns, which
+// comes to the front.
+//
+// Size: a top-level window without a sizing border (WS_THICKFRAME) keeps the size the program gives it
+// (it is its least and greatest size too, the window manager's size hints): the user cannot resize or
+// maximise it.
+//
 // Placement: for a top-level window, Attr.X/Y/W/H follow every move and size change while the window is
 // neither minimised nor maximised, so they hold its last normal placement (X, Y: the outer corner; W, H:
 // the window's size without the system's decoration).
@@ -134,7 +143,9 @@ public:
     virtual void Paint(TDC& dc, bool erase, TRect& rect);
     void Invalidate(bool erase = true);
     void InvalidateRect(const TRect& rect, bool erase = true);
-    // Paints at once when some part of the window is waiting to be repainted.
+    // Paints at once when some part of the window is waiting to be repainted. A window shown but not yet
+    // exposed by the window system (just created) is first waited for, at most half a second, serving
+    // only the window system's showing and painting meanwhile (no input, no posted messages).
     void UpdateWindow();
     void SetBkgndColor(const TColor& color);
     // The client contents have moved by (dx, dy): the client area is repainted (Paint draws the

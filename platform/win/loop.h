@@ -15,5 +15,22 @@ void RunMessageLoop(const std::function<bool()>& done);
 void SetIdleAction(std::function<void()> idle);
 void RunIdleAction();
 
-// Runs work after the current message, in whichever loop passes next.
+// Runs work after the current message, in whichever loop passes next (while messages are held, once the
+// hold ends).
 void RunAfterCurrentMessage(std::function<void()> work);
+
+// While a MessageHold exists, only the window system's own events (showing, painting) may be served:
+// WaitForWindowSystem delivers them, and work due after the current message waits until the last hold
+// ends. Posted messages are delivered only by the loops above, which do not run meanwhile.
+class MessageHold {
+public:
+    MessageHold();
+    ~MessageHold();
+    MessageHold(const MessageHold&) = delete;
+    MessageHold& operator=(const MessageHold&) = delete;
+};
+bool MessagesHeld();
+
+// Serves the window system's events, no user input and (under a MessageHold) no posted work, until
+// done() is true or timeoutMs milliseconds have passed; whether done() became true.
+bool WaitForWindowSystem(const std::function<bool()>& done, int timeoutMs);

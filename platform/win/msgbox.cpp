@@ -6,11 +6,17 @@
 #include "platform/win/testhook.h"
 #include "platform/win/window.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QWidget>
 
 namespace {
+
+// Room beside a caption for the window manager's buttons and margins.
+constexpr int kCaptionReserve = 120;
 
 int CancelResult(UINT type) {
     switch (type & 0x0F) {
@@ -75,9 +81,18 @@ int ShowBox(QWidget* ownerWidget, const char* text, const char* caption, UINT ty
         box->setDefaultButton(add("OK", QMessageBox::AcceptRole, IDOK));
         break;
     }
+    // A short text would make a box narrower than its caption, which the window manager then cuts: the
+    // box is at least as wide as its caption plus what the window manager puts beside it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const int captionWidth =
+            QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + kCaptionReserve;
+        grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     bool finished = false;
     QObject::connect(box, &QMessageBox::finished, box, [&finished] { finished = true; });
     box->setWindowModality(Qt::NonModal);
+    qvplatform::SetOwner(box, ownerWidget); // above its owner, which is disabled meanwhile
     box->show();
     if (ownerWidget != nullptr) {
         QRect o = ownerWidget->frameGeometry();

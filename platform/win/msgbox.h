@@ -5,7 +5,8 @@
 
 // Shows a modal message box owned by owner (may be 0) and returns the pressed button: IDOK for MB_OK
 // (also when the box is closed otherwise), IDOK/IDCANCEL for MB_OKCANCEL, IDYES/IDNO for MB_YESNO.
-// Texts are in the Windows character set and are shown as they are (never read as markup).
+// Texts are in the Windows character set and are shown as they are (never read as markup). The box belongs
+// to the owner's top-level window (stays above it) and is at least wide enough for its whole caption.
 //
 // While the box is open the owner's top-level window is disabled and a nested message loop runs: it
 // paints and serves every other window and delivers posted messages. When the box closes the owner's

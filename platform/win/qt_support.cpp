@@ -7,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QWidget>
+#include <QWindow>
 
 namespace qvplatform {
 namespace {
@@ -84,6 +86,17 @@ std::string QStringToText(const QString& text, bool utf8) {
 QWidget* WidgetOf(HWND hwnd) {
     WindowProcedure* proc = WindowProcedureOf(hwnd);
     return proc != nullptr ? proc->NativeWidget() : nullptr;
+}
+
+void SetOwner(QWidget* window, QWidget* owner) {
+    if (window == nullptr || owner == nullptr || !window->isWindow()) return;
+    QWidget* ownerTop = owner->window();
+    if (ownerTop == window) return;
+    // Both need their native windows for the one to be the other's transient.
+    window->winId();
+    ownerTop->winId();
+    if (window->windowHandle() != nullptr)
+        window->windowHandle()->setTransientParent(ownerTop->windowHandle());
 }
 
 } // namespace qvplatform

@@ -29,4 +29,12 @@ std::string QStringToText(const QString& text, bool utf8);
 // The top widget of a window handle, or null.
 QWidget* WidgetOf(HWND hwnd);
 
+// Notes a key press that reached the program (auto-repeats are not presses): it toggles the key's state
+// for GetKeyState.
+void NoteKeyPress(UINT virtualKey);
+
+// Makes the top-level widget window belong to owner's top-level window (its transient parent): the
+// window system keeps it above its owner. Nothing for a null widget or a window that is no top level.
+void SetOwner(QWidget* window, QWidget* owner);
+
 } // namespace qvplatform

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,7 +17,7 @@
 #include <chrono>
 
 BOOL MessageBeep(UINT type) {
-    qvtest::Recorded().beeps.push_back(type);
+    if (qvtest::IsRecording()) qvtest::Recorded().beeps.push_back(type);
     qvplatform::EnsureQtApplication();
     QApplication::beep();
     return TRUE;
@@ -45,7 +46,7 @@ HCURSOR LoadCursor(HINSTANCE module, int id) {
 HCURSOR SetCursor(HCURSOR cursor) {
     int id = static_cast<int>(reinterpret_cast<uintptr_t>(cursor));
     int previous = CurrentCursor();
-    qvtest::Recorded().cursors.push_back(id);
+    if (qvtest::IsRecording()) qvtest::Recorded().cursors.push_back(id);
     qvplatform::EnsureQtApplication();
     while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
     if (id == IDC_WAIT) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -109,10 +110,14 @@ DWORD GetSysColor(int index) {
 }
 
 BOOL WinHelp(HWND owner, const char* helpFile, UINT command, DWORD data) {
-    qvtest::Recorded().help.push_back({owner, helpFile != nullptr ? helpFile : "", command, data});
+    if (qvtest::IsRecording())
+        qvtest::Recorded().help.push_back({owner, helpFile != nullptr ? helpFile : "", command, data});
     if (helpFile == nullptr || command == HELP_QUIT) return TRUE;
-    QFileInfo info(qvplatform::AnsiToQString(helpFile));
-    if (info.exists() && !qvtest::HasModalResponder())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    // The file as named, else its name in lower case (the data files of this system are).
+    QString name = qvplatform::AnsiToQString(helpFile);
+    QFileInfo info(name);
+    if (!info.isFile()) info = QFileInfo(info.dir(), info.fileName().toLower());
+    if (!info.isFile()) return FALSE;
+    if (!qvtest::HasModalResponder()) QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
     return TRUE;
 }

@@ -27,6 +27,14 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect);
 // Colours as 0x00BBGGRR.
 DWORD GetSysColor(int index);
 
-// Asks the help viewer to show a help file. The request is recorded; when the file exists it is
-// handed to the desktop's viewer. Returns TRUE when the request was taken.
+// Asks the help viewer to show a help file (as named, or by its name in lower case). The request is
+// recorded while a test records; when the file exists it is handed to the desktop's viewer. Returns TRUE
+// when the request was taken (HELP_QUIT always), FALSE when there is no such file (nothing is shown; the
+// caller tells the user).
 BOOL WinHelp(HWND owner, const char* helpFile, UINT command, DWORD data);
+
+// The state of a key: the low bit is 1 while the key is toggled on. Caps Lock, Num Lock and Scroll Lock
+// are as the keyboard's lights show them (on the X window system; elsewhere as the key presses the
+// program saw toggled them); every other key (Insert: overtype) toggles with each press the program saw,
+// starting off. The high bit (key down) is not kept: 0.
+SHORT GetKeyState(int virtualKey);

@@ -18,14 +18,22 @@ bool HasModalResponder() {
 }
 
 int AskModalResponder(ModalRequest& request) {
-    Recorded().modals.push_back(request);
+    const bool recorded = IsRecording();
+    if (recorded) Recorded().modals.push_back(request);
     const std::size_t slot = Recorded().modals.size() - 1;
     // A copy, so that a responder may set another responder or clear the record while it runs.
     ModalResponder responder = Responder();
     int result = responder ? responder(request) : 0;
-    if (slot < Recorded().modals.size()) Recorded().modals[slot].fileName = request.fileName;
+    if (recorded && slot < Recorded().modals.size()) Recorded().modals[slot].fileName = request.fileName;
     return result;
 }
+
+namespace {
+bool& RecordingOn() {
+    static bool on = false;
+    return on;
+}
+} // namespace
 
 Record& Recorded() {
     static Record record;
@@ -34,6 +42,16 @@ Record& Recorded() {
 
 void ClearRecord() {
     Recorded() = Record{};
+    RecordingOn() = true;
+}
+
+void StopRecording() {
+    Recorded() = Record{};
+    RecordingOn() = false;
+}
+
+bool IsRecording() {
+    return RecordingOn();
 }
 
 std::function<DWORD()>& TickSource() {

@@ -45,7 +45,8 @@ struct HelpRequest {
     DWORD data = 0;
 };
 
-// What the layer recorded since the last ClearRecord.
+// What the layer recorded since the last ClearRecord. Nothing is recorded until a test starts the record
+// with ClearRecord (the program itself never does), and nothing after StopRecording.
 struct Record {
     std::vector<UINT> beeps;          // MessageBeep values, in order
     std::vector<int> cursors;         // IDC_* of every SetCursor, in order (0 for a null cursor)
@@ -53,7 +54,11 @@ struct Record {
     std::vector<ModalRequest> modals; // every modal call, as asked
 };
 Record& Recorded();
+// Empties the record and starts recording.
 void ClearRecord();
+// Stops recording and empties the record.
+void StopRecording();
+bool IsRecording();
 
 // Replaces the tick clock (an empty function restores the real one).
 void SetTickSource(std::function<DWORD()> source);

@@ -7,6 +7,7 @@
 
 using UINT = unsigned int;
 using BOOL = int;
+using SHORT = int16_t;
 using BYTE = uint8_t;
 using WORD = uint16_t;
 using DWORD = uint32_t;

@@ -3,13 +3,16 @@
 #include "platform/owl/controls.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/framewin.h"
+#include "platform/owl/qt_window.h"
 #include "platform/owl/tests/support/fixture.h"
 #include "platform/win/loop.h"
 #include "platform/win/window.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -359,8 +362,20 @@ TEST_F(DialogTest, ShownFileDialogReturnsTheChosenFile) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* dlg = qobject_cast<QFileDialog*>(w);
             if (dlg == nullptr || !dlg->isVisible()) continue;
+            // It takes the keyboard (no window manager may give it), and belongs to its parent's window.
+            for (int i = 0; i < 200 && !dlg->isActiveWindow(); ++i) QApplication::processEvents();
+            EXPECT_TRUE(dlg->isActiveWindow());
+            EXPECT_TRUE(dlg->windowHandle() != nullptr &&
+                        dlg->windowHandle()->transientParent() == parent.Bridge()->Outer()->windowHandle());
             EXPECT_EQ(dlg->nameFilters(), QStringList{QStringLiteral("Bestand (*.st)")});
-            dlg->selectFile(QString::fromStdString(dir + "/nieuw.st"));
+            // The user types the name into the dialog's name field, which has the focus.
+            auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                ADD_FAILURE() << "no name field";
+                dlg->reject();
+                continue;
+            }
+            name->setText(QString::fromStdString(dir + "/nieuw.st"));
             QMetaObject::invokeMethod(dlg, "accept", Qt::DirectConnection);
         }
     });

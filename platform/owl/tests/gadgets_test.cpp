@@ -1,5 +1,6 @@
 // Tool bars and status bars: gadget layout, button commands, hints on entering a button and on
 // highlighting a menu item, and the status bar's text gadgets.
+#include "platform/owl/controls.h"
 #include "platform/owl/framewin.h"
 #include "platform/owl/gadgets.h"
 #include "platform/owl/gdi.h"
@@ -156,6 +157,51 @@ TEST_F(GadgetsTest, StatusBarTextGadgetsGoLeftOfTheMessageAreaInOrder) {
     frame.statusBar->LayoutSession();
     EXPECT_EQ(frame.statusBar->GetGadgets().front(), plural);
     EXPECT_EQ(plural->GetBounds().left, 2);
+}
+
+TEST_F(GadgetsTest, AStatusBarsFieldsReachItsBottomEdgeBelowAHighlightLine) {
+    Frame frame;
+    ASSERT_TRUE(frame.Create());
+    qvtest::PumpMessages();
+    TStatusBar& bar = *frame.statusBar;
+    const TRect client = bar.GetClientRect();
+    const TRect area = bar.GetGadgets().back()->GetBounds();
+    EXPECT_EQ(area.bottom, client.bottom) << "no strip below the message area";
+    EXPECT_GT(area.top, 0);
+    EXPECT_EQ(qvtest::PixelAt(bar, TPoint(client.Width() / 2, 0)), TColor::White) << "the highlight line";
+    EXPECT_EQ(qvtest::PixelAt(bar, TPoint(client.Width() / 2, client.bottom - 1)), TColor::White)
+        << "the message area's recessed edge";
+}
+
+TEST_F(GadgetsTest, ModeIndicatorsFollowTheKeyboard) {
+    TDecoratedFrame frame(nullptr, "modes");
+    frame.Attr.Style |= WS_VISIBLE;
+    frame.Attr.W = 400;
+    frame.Attr.H = 200;
+    auto* edit = new TEdit(&frame, 600, "", 5, 5, 200, 24, 20);
+    auto* bar = new TStatusBar(&frame, TGadget::Recessed,
+                               TStatusBar::CapsLock | TStatusBar::NumLock | TStatusBar::ScrollLock |
+                                   TStatusBar::Overtype);
+    frame.Insert(*bar, TDecoratedFrame::Bottom);
+    ASSERT_TRUE(frame.Create());
+    qvtest::PumpMessages();
+    struct Case {
+        UINT key;
+        TStatusBar::TModeIndicator indicator;
+    } cases[] = {{VK_INSERT, TStatusBar::Overtype},
+                 {VK_CAPITAL, TStatusBar::CapsLock},
+                 {VK_NUMLOCK, TStatusBar::NumLock},
+                 {VK_SCROLL, TStatusBar::ScrollLock}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        qvtest::RunIdle();
+        const bool before = bar->GetModeIndicator(c.indicator);
+        for (bool expected : {!before, before}) {
+            qvtest::PressKeyIn(*edit, c.key);
+            qvtest::RunIdle();
+            EXPECT_EQ(bar->GetModeIndicator(c.indicator), expected);
+        }
+    }
 }
 
 TEST_F(GadgetsTest, ModeIndicatorsStandAtTheRightEnd) {

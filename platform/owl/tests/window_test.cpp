@@ -7,9 +7,11 @@
 #include "platform/owl/tests/support/fixture.h"
 #include "platform/owl/window.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/loop.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +103,64 @@ TEST_F(WindowTest, PlacementKeepsTheLastNormalPosition) {
     EXPECT_EQ(frame.GetWindowRect().Width(), 330);
 }
 
+TEST_F(WindowTest, AFrameWithoutASizingBorderKeepsTheSizeItIsGiven) {
+    // As the installer's frame: no sizing border, no maximise box. The size it is given is also its least
+    // and its greatest (what a window manager reads as its size hints); the program may still move and
+    // size it.
+    struct Case {
+        uint32_t style;
+        bool fixed;
+    } cases[] = {{WS_POPUP | WS_CAPTION | WS_VISIBLE, true},
+                 {WS_OVERLAPPEDWINDOW | WS_VISIBLE, false},
+                 {(WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX)) | WS_VISIBLE, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        TFrameWindow frame(nullptr, "fixed");
+        frame.Attr.Style = c.style;
+        frame.Attr.W = 300;
+        frame.Attr.H = 200;
+        ASSERT_TRUE(frame.Create());
+        qvtest::PumpMessages();
+        QWidget* w = frame.Bridge()->Outer();
+        EXPECT_EQ(w->minimumSize() == QSize(300, 200), c.fixed);
+        EXPECT_EQ(w->maximumSize() == QSize(300, 200), c.fixed);
+        frame.MoveWindow(10, 10, 320, 240);
+        qvtest::PumpMessages();
+        EXPECT_EQ(w->size(), QSize(320, 240));
+        EXPECT_EQ(w->maximumSize() == QSize(320, 240), c.fixed);
+    }
+}
+
+TEST_F(WindowTest, AWindowMadeWithAParentBelongsToItsParentsWindow) {
+    TFrameWindow owner(nullptr, "owner");
+    owner.Attr.Style |= WS_VISIBLE;
+    owner.Attr.W = 300;
+    owner.Attr.H = 200;
+    auto* child = new TWindow(&owner, "in the frame");
+    ASSERT_TRUE(owner.Create());
+    auto* popup = new TWindow(child, "owned");
+    popup->Attr.Style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+    ASSERT_TRUE(popup->Create());
+    TFrameWindow loose(nullptr, "on its own");
+    loose.Attr.Style |= WS_VISIBLE;
+    ASSERT_TRUE(loose.Create());
+    qvtest::PumpMessages();
+    QWindow* ownerWindow = owner.Bridge()->Outer()->windowHandle();
+    ASSERT_NE(popup->Bridge()->Outer()->windowHandle(), nullptr);
+    EXPECT_EQ(popup->Bridge()->Outer()->windowHandle()->transientParent(), ownerWindow);
+    EXPECT_EQ(popup->Bridge()->Outer()->windowHandle()->type(), Qt::Dialog);
+    EXPECT_EQ(loose.Bridge()->Outer()->windowHandle()->transientParent(), nullptr);
+
+    // While the owner is disabled under it, the owner's activation goes on to it.
+    owner.EnableWindow(false);
+    EXPECT_EQ(qvplatform::EnabledOwnedWindow(owner.Bridge()->Outer()),
+              popup->Bridge()->Outer()->windowHandle());
+    popup->ShowWindow(SW_HIDE);
+    EXPECT_EQ(qvplatform::EnabledOwnedWindow(owner.Bridge()->Outer()), nullptr);
+    owner.EnableWindow(true);
+    delete popup;
+}
+
 // A pane that records its mouse messages and paints.
 class Pane : public TWindow {
 public:
@@ -184,6 +244,36 @@ TEST_F(WindowTest, UpdateWindowPaintsAtOnceOnlyWhenSomethingWaits) {
     pane->InvalidateRect(TRect(0, 0, 5, 5));
     pane->UpdateWindow();
     EXPECT_EQ(pane->paints, before + 2);
+}
+
+// A pop-up painted at once right after it was made, as the splash window is before its wait: it is
+// painted on the screen, and nothing else runs meanwhile.
+class PaintedPopup : public TWindow {
+public:
+    PaintedPopup() : TWindow(nullptr, "popup") {
+        Attr.Style = WS_POPUP | WS_VISIBLE | WS_BORDER;
+        Attr.W = 120;
+        Attr.H = 80;
+    }
+    void Paint(TDC& dc, bool, TRect&) override {
+        ++paints;
+        dc.FillRect(GetClientRect(), TBrush(TColor(10, 200, 30)));
+    }
+    int paints = 0;
+};
+
+TEST_F(WindowTest, UpdateWindowOfAWindowJustShownPaintsItOnTheScreenAndServesNothingElse) {
+    bool ranLater = false;
+    RunAfterCurrentMessage([&ranLater] { ranLater = true; });
+    PaintedPopup popup;
+    ASSERT_TRUE(popup.Create());
+    popup.Invalidate();
+    popup.UpdateWindow();
+    EXPECT_GE(popup.paints, 1) << "painted before UpdateWindow returns";
+    EXPECT_EQ(qvtest::PixelAt(popup, TPoint(20, 20)), TColor(10, 200, 30));
+    EXPECT_FALSE(ranLater) << "work due after the current message waits for the loop";
+    qvtest::PumpMessages();
+    EXPECT_TRUE(ranLater);
 }
 
 TEST_F(WindowTest, OnlyTheLeftAndRightButtonsReachAWindow) {

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -19,7 +20,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -219,6 +223,24 @@ TEST_F(WinLayer, ResponderMayClearTheRecordAndReplaceItself) {
     EXPECT_EQ(qvtest::Recorded().modals.size(), 1u);
 }
 
+TEST_F(WinLayer, AShownMessageBoxIsWideEnoughForItsCaption) {
+    // A one-word text under a long caption: the caption is not to be cut.
+    int width = 0, captionWidth = 0;
+    RunAfterCurrentMessage([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || !box->isVisible()) continue;
+            width = box->width();
+            captionWidth = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle());
+            box->buttons().front()->click(); // its one button, OK
+        }
+    });
+    EXPECT_EQ(MessageBox(nullptr, "Ja.", "Quilvera foutmelding bij het openen van het woordenboek", MB_OK),
+              IDOK);
+    ASSERT_GT(captionWidth, 0);
+    EXPECT_GE(width, captionWidth + 100);
+}
+
 TEST_F(WinLayer, QuitEndsAShownMessageBox) {
     // A quit posted before the call, and one posted while the box is shown (no responder): the box
     // ends unanswered, the owner is usable again and the quit stays for the application's loop.
@@ -261,6 +283,37 @@ TEST_F(WinLayer, BeepsCursorsAndHelpAreRecorded) {
     ASSERT_EQ(r.help.size(), 1u);
     EXPECT_EQ(r.help[0].file, "QUILVERA.HLP");
     EXPECT_EQ(r.help[0].command, HELP_INDEX);
+}
+
+TEST_F(WinLayer, NothingIsRecordedUntilATestStartsTheRecord) {
+    // As in the program, which never starts it: beeps, cursors and help requests leave no trace.
+    qvtest::StopRecording();
+    for (int i = 0; i < 3; ++i) {
+        MessageBeep(0);
+        SetCursor(LoadCursor(nullptr, IDC_WAIT));
+        WinHelp(nullptr, "QUILVERA.HLP", HELP_INDEX, 0);
+    }
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    EXPECT_TRUE(qvtest::Recorded().beeps.empty());
+    EXPECT_TRUE(qvtest::Recorded().cursors.empty());
+    EXPECT_TRUE(qvtest::Recorded().help.empty());
+    qvtest::ClearRecord();
+    MessageBeep(0);
+    EXPECT_EQ(qvtest::Recorded().beeps, std::vector<UINT>{0u});
+}
+
+TEST_F(WinLayer, HelpForAFileThatIsNotThereIsRefused) {
+    const std::string dir = ::testing::TempDir() + "qv-help/";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // Nothing is handed to a viewer while a responder is set.
+    qvtest::SetModalResponder([](qvtest::ModalRequest&) { return IDOK; });
+    EXPECT_FALSE(WinHelp(nullptr, (dir + "QUILVERA.HLP").c_str(), HELP_INDEX, 0));
+    std::ofstream(dir + "quilvera.hlp") << "help";
+    EXPECT_TRUE(WinHelp(nullptr, (dir + "QUILVERA.HLP").c_str(), HELP_INDEX, 0));
+    EXPECT_TRUE(WinHelp(nullptr, (dir + "quilvera.hlp").c_str(), HELP_INDEX, 0));
+    EXPECT_TRUE(WinHelp(nullptr, (dir + "QUILVERA.HLP").c_str(), HELP_QUIT, 0));
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WinLayer, TickCountAndDesktop) {
