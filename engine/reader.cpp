@@ -365,12 +365,12 @@ char* Reader::ReadLineAt(int32_t position) {
 }
 
 int16_t Reader::SeekEntry(H_UnCompress& text, const IndexReader& index, IndexEntry entry) {
-    IndexReader::NormaliseEntry(entry);
+    const IndexReader::Carried carried = IndexReader::Carry(entry);
     const int32_t position = index.EntryPosition(entry);
     if (position < 0) return 1;
     text.Seek(static_cast<uint32_t>(position));
     char* line = lineA_.get();
-    for (int i = 0; i < entry.line; ++i) {
+    for (int32_t i = 0; i < carried.line; ++i) {
         if (ReadLine(text, line) < 0) return 1;
     }
     return 0;
