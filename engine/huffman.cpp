@@ -14,7 +14,6 @@ constexpr uint16_t kMinHeaderSize = 19;
 constexpr uint16_t kInnerBase = 0x101; // child values from here on are inner nodes
 constexpr uint16_t kEndCode = 0;
 constexpr uint32_t kCacheCeiling = 65536; // cached data stays below 64 KB
-constexpr uint16_t kLineMode = 1;
 constexpr uint16_t kNoStopMode = 2;
 
 uint64_t LoadBigEndian64(const uint8_t* p) {

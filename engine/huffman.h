@@ -42,6 +42,9 @@ public:
     static constexpr int kBadBlock = 6;
 
     static constexpr uint16_t kDefaultCacheLimit = 20000;
+    // The mode of a block whose positions are byte offsets of lines (every line begins on a byte
+    // boundary); the readers of word lists, concept texts and resource parts take no other.
+    static constexpr uint16_t kLineMode = 1;
 
     H_UnCompress() = default;
     explicit H_UnCompress(std::istream& in) { Attach(in); }
@@ -62,6 +65,7 @@ public:
     uint32_t GetBlockLength() const;
     uint32_t GetDataLength() const { return dataLength_; }
     uint16_t GetMode() const { return mode_; }
+    bool IsLineMode() const { return mode_ == kLineMode; }
 
     uint16_t GetCacheLimit() const { return cacheLimit_; }
     // Sets the limit; when attached, loads the coded data into memory if it now fits (below 65536

@@ -266,7 +266,8 @@ int16_t Reader::Open(const char* path) {
     file->clear();
     file->seekg(at);
     wordText_.emplace();
-    if (wordText_->Attach(*file) != H_UnCompress::kOk) return Fail(kBadWordText);
+    // Lines are kept by their byte positions, which only line mode gives.
+    if (wordText_->Attach(*file) != H_UnCompress::kOk || !wordText_->IsLineMode()) return Fail(kBadWordText);
     at += wordText_->GetBlockLength();
 
     file->clear();
@@ -277,7 +278,8 @@ int16_t Reader::Open(const char* path) {
     file->clear();
     file->seekg(at);
     conceptText_.emplace();
-    if (conceptText_->AttachStream(*file) != H_UnCompress::kOk) return Fail(kBadConceptText);
+    if (conceptText_->AttachStream(*file) != H_UnCompress::kOk || !conceptText_->IsLineMode())
+        return Fail(kBadConceptText);
     at += conceptText_->GetBlockLength();
     file->clear();
     file->seekg(at);

@@ -23,6 +23,9 @@
 // | 12     | int16     | format level (the concept library refuses a level above 2)               |
 // | 14     | variable  | text 1, text 2, text 3: each an int16 length n, then n bytes (sString)   |
 //
+// Both Huffman blocks are in line mode (a file with either in another mode is refused), so every line
+// position is a byte offset.
+//
 // Without the magic the file has no header: data version 1, second version 0, format level -1, header
 // length 0.
 //
@@ -105,10 +108,10 @@ public:
     static constexpr int16_t kNoStream = 1;
     static constexpr int16_t kCannotOpen = 2; // also when the path names no regular file
     static constexpr int16_t kBadWordIndex = 3;
-    static constexpr int16_t kBadWordText = 4;
+    static constexpr int16_t kBadWordText = 4; // also a text not in line mode
     static constexpr int16_t kBadConceptIndex = 5;
-    static constexpr int16_t kBadConceptText = 6;
-    static constexpr int16_t kBadHeader = 7; // a header with the magic that is cut short or inconsistent
+    static constexpr int16_t kBadConceptText = 6; // also a text not in line mode
+    static constexpr int16_t kBadHeader = 7;      // a header with the magic that is cut short or inconsistent
     static constexpr int16_t kNoPath = 9;
 
     // Size of a line buffer: lines hold fewer than 2020 characters.

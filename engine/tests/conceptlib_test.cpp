@@ -366,6 +366,32 @@ TEST(ConceptLib, SelectLanguagesRefusesHighFormatLevelsAndBadFiles) {
     EXPECT_EQ(lib.HasLanguage(kGerman), 1);
 }
 
+// A word list whose Huffman block keeps bit positions: the reader would take its byte offsets for bit
+// offsets and read lines from the wrong places (here a look-up that never ends). 82 bytes: no header;
+// an "LpH" index of 12 bytes, one line per block, no block; a word list of two nodes and the data
+// 18 00 in mode 0; the same index and block in mode 1 as the concept text.
+TEST(ConceptLib, WordListNotInLineModeIsRefused) {
+    const char* hex =
+        "4c7048000c00000001000000416861211a13000800020000000000000000006200320001010b0018004c7048000c"
+        "00000001000000416861211a13000800020000000000000001006200320001010b001800";
+    std::string bytes;
+    for (const char* p = hex; p[0] && p[1]; p += 2)
+        bytes.push_back(static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16)));
+    ASSERT_EQ(bytes.size(), 82u);
+    ScratchDir dir;
+    WriteBytes(dir.File("dutch.wdb"), bytes);
+    WriteAll(dir, BankLexicon(), {kEnglish});
+    EXPECT_EQ(Reader(dir.File("dutch.wdb").c_str()).GetStream(), nullptr);
+    Reader reader(nullptr);
+    EXPECT_EQ(reader.Open(dir.File("dutch.wdb").c_str()), Reader::kBadWordText);
+
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kRefused);
+    EXPECT_EQ(lib.HasLanguage(kDutch), 0);
+    EXPECT_EQ(lib.LookUp("a"), 0);
+}
+
 TEST(ConceptLib, SetDirectoryAndLanguagePaths) {
     ConceptLib lib;
     EXPECT_STREQ(lib.LanguagePath(0), "dutch.wdb");

@@ -307,6 +307,12 @@ TEST(ReaderOpen, RefusesBadFilesWithTheCodeOfTheFailingSection) {
         {"concept index with 0 lines per block", conceptIndex + 8, 0, Reader::kBadConceptIndex},
         {"header length below its fields", 6, 3, Reader::kBadHeader},
         {"header length past the end of the file", 7, 0x40, Reader::kBadHeader},
+        // The reader keeps byte positions of lines: both texts must be in line mode.
+        {"word text in mode 0", wordText + 17, 0, Reader::kBadWordText},
+        {"word text in mode 2", wordText + 17, 2, Reader::kBadWordText},
+        {"word text in mode 257", wordText + 18, 1, Reader::kBadWordText},
+        {"concept text in mode 0", conceptText + 17, 0, Reader::kBadConceptText},
+        {"concept text in mode 3", conceptText + 17, 3, Reader::kBadConceptText},
     };
     for (const Case& c : cases) {
         std::string bad = good;
