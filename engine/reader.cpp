@@ -303,11 +303,12 @@ char* Reader::Find(const char* word) {
     const int16_t S = entry_.linesPerBlock;
 
     // Bisection over the first lines of the blocks of the word's initial. The bounds are kept inside
-    // the index whatever its letter table says.
+    // the index whatever its letter table says: lo from -1 to the last block, hi up to the block count
+    // (the end of the last initial), which is never probed itself.
     int lo = wordIndex_.LetterEntry(word).block;
     int hi = wordIndex_.LetterEnd(word);
     lo = std::clamp(lo, -1, count - 1);
-    hi = std::clamp(hi, lo, count - 1);
+    hi = std::clamp(hi, lo, count);
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
         text.Seek(

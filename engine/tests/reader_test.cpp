@@ -94,6 +94,30 @@ std::vector<std::string> Probes(const std::vector<std::string>& lines, unsigned 
     return probes;
 }
 
+// The entry at which a search stops, as the bisection over the blocks' first lines and the scan from
+// the block found give it: lo and hi from the letter table, halving while hi - lo > 1 (lo moves when
+// the word is above the block's first line), lo <= 0 taken as -1, then the lines counted from block
+// lo's start to the first not below the word (or to the last line).
+IndexEntry SearchEntry(const std::vector<std::string>& lines, IndexReader index, const std::string& word,
+                       int16_t (*compare)(const char*, const char*)) {
+    const int s = index.LinesPerBlock();
+    int lo = index.LetterEntry(word.c_str()).block;
+    int hi = index.LetterEnd(word.c_str());
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        if (compare(word.c_str(), lines[static_cast<size_t>(mid + 1) * s].c_str()) > 0)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    if (lo <= 0) lo = -1;
+    size_t at = static_cast<size_t>(lo + 1) * s;
+    int k = 0;
+    while (at < lines.size() && compare(word.c_str(), lines[at].c_str()) > 0) ++at, ++k;
+    if (at == lines.size()) --k;
+    return IndexEntry{static_cast<int16_t>(lo), static_cast<int16_t>(k), static_cast<int16_t>(s)};
+}
+
 struct Shape {
     int words;
     uint16_t linesPerBlock;
@@ -105,7 +129,7 @@ struct Shape {
 
 // Find, Next and the current entry against a scan of the decoded word list, over databases of one line
 // to thousands, many lines-per-block values, with and without letter table and header; also in exact
-// mode.
+// mode. The entry is also the very (block, line) pair of the search.
 TEST(ReaderFind, AgreesWithLinearScan) {
     ScratchDir dir;
     std::vector<Shape> shapes;
@@ -142,6 +166,7 @@ TEST(ReaderFind, AgreesWithLinearScan) {
                 const char* line = reader.Find(probe.c_str());
                 ASSERT_EQ(line != nullptr, found);
                 EXPECT_EQ(LineIndex(reader.GetEntry()), std::min(first, lines.size() - 1));
+                EXPECT_EQ(reader.GetEntry(), SearchEntry(lines, reader.GetWordIndex(), probe, compare));
                 EXPECT_EQ(reader.GetEntry().linesPerBlock, shape.linesPerBlock);
                 if (!found) continue;
                 EXPECT_EQ(line, lines[first]);
