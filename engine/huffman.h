@@ -81,6 +81,9 @@ public:
     // (possible only in the bit-position modes or when a line was cut at the limit) it is the byte after
     // that one, while a following GetLine goes on with the next undecoded bit.
     int32_t Tell() const;
+    // Tell is the very position of the next undecoded bit: decoding stands at a byte boundary, as it
+    // does after every whole line in line mode.
+    bool TellIsExact() const { return in_ && bitPos_ % 8 == 0; }
 
     // Decodes from the current position into buffer (room for limit bytes) until the stop character,
     // the limit or the end code:

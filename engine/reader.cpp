@@ -233,6 +233,8 @@ int16_t Reader::Open(const char* path) {
     conceptIndex_ = IndexReader();
     nextLine_ = 0;
     entry_ = IndexEntry{-1, -1, 1};
+    linesDecoded_ = 0;
+    conceptGroup_ = GroupStarts();
 
     auto* buffer = new (std::nothrow) PagedFileBuffer();
     auto* file = buffer ? new (std::nothrow) std::istream(buffer) : nullptr;
@@ -287,6 +289,7 @@ int16_t Reader::Open(const char* path) {
 }
 
 int Reader::ReadLine(H_UnCompress& text, char* buffer) {
+    ++linesDecoded_;
     return text.GetLine(buffer, kLineSize, kStop);
 }
 
@@ -393,9 +396,40 @@ char* Reader::ReadConceptRecord(int16_t conceptNumber) {
     if (!IsOpen() || conceptNumber < 1) return nullptr;
     const IndexEntry entry = conceptIndex_.RecordEntry(conceptNumber);
     if (entry.block < 0 && entry.line < 0) return nullptr; // past the last block
-    if (SeekEntry(*conceptText_, conceptIndex_, entry) != 0) return nullptr;
-    if (ReadLine(*conceptText_, lineA_.get()) < 0) return nullptr;
-    return lineA_.get();
+    const int32_t position = conceptIndex_.EntryPosition(entry);
+    if (position < 0) return nullptr;
+    H_UnCompress& text = *conceptText_;
+    char* line = lineA_.get();
+
+    // The line starts of the record's group, known as far as the group has been read: the records of
+    // one group are found without skipping its lines from the start again. A start is kept only where
+    // the decoder stands on it exactly (a byte boundary), so a seek there reads what the skipping would.
+    const IndexReader::Carried at = IndexReader::Carry(entry);
+    std::vector<uint32_t>& starts = conceptGroup_.starts;
+    if (conceptGroup_.block != at.block || starts.empty()) {
+        conceptGroup_.block = at.block;
+        conceptGroup_.open = true;
+        starts.assign(1, static_cast<uint32_t>(position));
+    }
+    const size_t wanted = static_cast<size_t>(at.line);
+    size_t known = std::min(wanted, starts.size() - 1);
+    text.Seek(starts[known]);
+    bool tracking = known == starts.size() - 1 && conceptGroup_.open;
+    for (; known < wanted; ++known) {
+        if (ReadLine(text, line) < 0) return nullptr;
+        if (tracking && text.TellIsExact())
+            starts.push_back(static_cast<uint32_t>(text.Tell()));
+        else
+            tracking = conceptGroup_.open = false;
+    }
+    if (ReadLine(text, line) < 0) return nullptr;
+    if (tracking && known + 1 == starts.size()) {
+        if (text.TellIsExact())
+            starts.push_back(static_cast<uint32_t>(text.Tell()));
+        else
+            conceptGroup_.open = false;
+    }
+    return line;
 }
 
 ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record) {

@@ -60,6 +60,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class VersionInfo {
 public:
@@ -137,6 +138,9 @@ public:
     // The line at which the last Find stopped: (block, line, lines per block).
     IndexEntry GetEntry() const { return entry_; }
     char* GetLineBuffer() { return lineA_.get(); }
+    // Lines decoded from the word list and the concept text since the database was opened: what a
+    // search or a part costs.
+    int64_t LinesDecoded() const { return linesDecoded_; }
     // The two record indexes as read (empty while no database is open).
     const IndexReader& GetWordIndex() const { return wordIndex_; }
     const IndexReader& GetConceptIndex() const { return conceptIndex_; }
@@ -179,7 +183,7 @@ public:
 
 private:
     // Reads one line of text into a line buffer (H_UnCompress::GetLine with the limit kLineSize).
-    static int ReadLine(H_UnCompress& text, char* buffer);
+    int ReadLine(H_UnCompress& text, char* buffer);
     bool IsOpen() const { return stream_ != nullptr; }
     int16_t Compare(const char* a, const char* b) const;
     int16_t Fail(int16_t code);
@@ -197,4 +201,13 @@ private:
     std::unique_ptr<char[]> lineB_;
     int16_t exact_ = 0;
     bool exactFind_ = false; // the comparison that the last Find chose
+    int64_t linesDecoded_ = 0;
+    // Where the lines of one group of the concept text begin, as far as they have been read (the group
+    // of the last record read); open while further starts may be added.
+    struct GroupStarts {
+        int32_t block = -2;
+        bool open = true;
+        std::vector<uint32_t> starts;
+    };
+    GroupStarts conceptGroup_;
 };

@@ -574,6 +574,41 @@ TEST(ConceptLib, LookUpAgreesWithLinearScan) {
     }
 }
 
+// Concept records in one large group (all records in the block that opens the concept text): a look-up
+// that loads every result's attributes reads each record once, walking the group in order, instead of
+// skipping the group's lines from its start for every record.
+TEST(ConceptLib, LookUpInOneLargeConceptGroupReadsLinearly) {
+    ScratchDir dir;
+    constexpr int kConcepts = 3000;
+    LexiconBuilder b;
+    for (int c = 1; c <= kConcepts; ++c) {
+        b.Concept(c % 3 == 0 ? "4" : "7").Word(kDutch, "gedeeld", {"r1"}).Word(kEnglish, "shared", {"r1"});
+    }
+    WdbOptions options;
+    options.conceptLinesPerBlock = kConcepts;
+    WriteDatabase(b.Get(), kDutch, dir.File("dutch.wdb"), options);
+    WriteDatabase(b.Get(), kEnglish, dir.File("english.wdb"), options);
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+    ASSERT_EQ(lib.GetSourceReader()->GetConceptIndex().LinesPerBlock(), kConcepts);
+    lib.SetSortMode(1);
+
+    const int64_t before = lib.GetSourceReader()->LinesDecoded();
+    ASSERT_EQ(lib.LookUp("gedeeld"), kConcepts);
+    const int64_t lines = lib.GetSourceReader()->LinesDecoded() - before;
+    EXPECT_LE(lines, 2 * kConcepts) << "lines decoded for " << kConcepts << " records";
+    // Verbs (4) first, then nouns (7), each by concept number.
+    for (int i = 0; i < kConcepts; ++i) {
+        const int expected =
+            i < kConcepts / 3 ? 3 * (i + 1) : (i - kConcepts / 3) / 2 * 3 + 1 + (i - kConcepts / 3) % 2;
+        ASSERT_EQ(lib.GetConcept(i), expected) << i;
+        EXPECT_EQ(lib.GetRefAttributes(i).NumberOf('h'), expected % 3 == 0 ? 4 : 7) << i;
+    }
+    ASSERT_NE(lib.GetTargetPart(kConcepts - 1), nullptr);
+    EXPECT_EQ(Words(lib.GetTargetPart(kConcepts - 1)), (std::vector<std::string>{"shared"}));
+}
+
 // Damaged databases (bytes changed anywhere) are refused or read without reading past what they hold:
 // every look-up, part and neighbour list on them ends, whatever it finds.
 TEST(ConceptLib, DamagedDatabasesAreReadSafely) {

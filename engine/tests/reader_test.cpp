@@ -389,6 +389,16 @@ TEST(ReaderConcepts, RecordsByNumberAndNoneOutsideTheRange) {
                 ASSERT_NE(record, nullptr) << n;
                 EXPECT_EQ(record, records[n - 1]);
             }
+            // Backwards, and in an order that jumps between the groups.
+            std::vector<int> order;
+            for (int n = count; n >= 1; --n) order.push_back(n);
+            for (int n = 1; n <= count; n += 3) order.push_back(n);
+            for (int n = 2; n <= count; n += 5) order.push_back(n);
+            for (int n : order) {
+                const char* record = reader.ReadConceptRecord(static_cast<int16_t>(n));
+                ASSERT_NE(record, nullptr) << n;
+                EXPECT_EQ(record, records[n - 1]);
+            }
             for (int n : {0, -1, -32768, count + 1, count + s, count + 2 * s + 1, 32767}) {
                 EXPECT_EQ(reader.ReadConceptRecord(static_cast<int16_t>(n)), nullptr) << n;
                 EXPECT_EQ(reader.BuildConceptPart(static_cast<int16_t>(n)), nullptr) << n;
