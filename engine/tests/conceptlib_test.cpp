@@ -248,6 +248,51 @@ TEST(ConceptLib, SourcePartSelectsTheLookedUpWord) {
     EXPECT_EQ(empty->GetCurrentMember(), nullptr);
 }
 
+// Files written elsewhere keep a blank between the head word and its first token: the blank belongs to
+// the head word, so triggers, member words and neighbours keep it, and the looked-up word is found
+// among the members by it.
+TEST(ConceptLib, HeadWordsWithTheBlankBeforeTheFirstToken) {
+    ScratchDir dir;
+    const std::vector<std::string> dutch = {"bank 1r1h7 2r2h7", "bankje 1r3h7", "zee 2r1h7"};
+    const std::vector<uint32_t> at = WordLinePositions(dutch);
+    // Concept 1 names bankje before bank.
+    WriteRaw(dir, kDutch, dutch,
+             {"7 S* #" + std::to_string(at[1]) + " " + std::to_string(at[0]),
+              "7 #" + std::to_string(at[0]) + " " + std::to_string(at[2])});
+    const std::vector<std::string> english = {"bench 1r1h7", "shore 2r1h7"};
+    const std::vector<uint32_t> en = WordLinePositions(english);
+    WriteRaw(dir, kEnglish, english, {"7 #" + std::to_string(en[0]), "7 #" + std::to_string(en[1])});
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+    lib.SetSortMode(1);
+
+    for (const char* typed : {"bank", "BANK", "bank "}) {
+        SCOPED_TRACE(typed);
+        ASSERT_EQ(lib.LookUp(typed), 2);
+        EXPECT_EQ(Concepts(lib), (std::vector<int>{1, 2}));
+        EXPECT_STREQ(lib.GetTrigger(0), "bank ");
+        ConceptPart* one = lib.GetSourcePart(0);
+        ASSERT_NE(one, nullptr);
+        EXPECT_EQ(Words(one), (std::vector<std::string>{"bankje ", "bank "}));
+        ASSERT_NE(one->GetCurrentMember(), nullptr);
+        EXPECT_EQ(one->GetCurrent(), 1);
+        EXPECT_EQ(lib.MarkSynonyms(0), 0);
+        EXPECT_EQ(Words(lib.GetSourcePart(1)), (std::vector<std::string>{"bank ", "zee "}));
+        EXPECT_EQ(lib.GetSourcePart(1)->GetCurrent(), 0);
+        EXPECT_EQ(Words(lib.GetTargetPart(1)), (std::vector<std::string>{"shore "}));
+    }
+    EXPECT_EQ(lib.LookUp("bankje"), 1);
+    EXPECT_EQ(lib.GetSourcePart(0)->GetCurrent(), 0);
+
+    char buffers[5][ConceptLib::kNeighbourSize];
+    EXPECT_EQ(lib.NeighbourList("bankj", buffers, 2), 1);
+    EXPECT_STREQ(buffers[0], "bank ");
+    EXPECT_STREQ(buffers[1], "bankje ");
+    EXPECT_STREQ(buffers[2], "zee ");
+    EXPECT_STREQ(buffers[3], "");
+}
+
 TEST(ConceptLib, EmptySourcePartHasNoCurrentMember) {
     ScratchDir dir;
     // The Dutch line names concept 1, but its record lists no position and concept 2's none at all.
