@@ -1,6 +1,7 @@
 #include "engine/reader.h"
 
 #include "engine/fold.h"
+#include "engine/pagedfile.h"
 #include "engine/textfuncs.h"
 
 #include <algorithm>
@@ -41,101 +42,6 @@ const char* SkipPastBlank(const char* p) {
 bool IsUpperAscii(char c) {
     return c >= 'A' && c <= 'Z';
 }
-
-// A read-only stream buffer over a file that keeps every page it has read. The decoders seek all over
-// the file (a bisection, then the lines of a concept here and there); with the pages kept, a seek costs
-// no system call and the file is read at most once, page by page, however often it is searched.
-class PagedFileBuffer : public std::streambuf {
-public:
-    static constexpr std::streamoff kPage = 16384;
-
-    // False when path names no regular file (a directory reads as a file of endless size, a pipe would
-    // block) or the file cannot be opened.
-    bool Open(const char* path) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) return false;
-        if (!file_.open(path, std::ios::in | std::ios::binary)) return false;
-        const std::streamoff size = file_.pubseekoff(0, std::ios::end, std::ios::in);
-        if (size < 0) return false;
-        size_ = size;
-        pages_.resize(static_cast<size_t>((size_ + kPage - 1) / kPage));
-        return true;
-    }
-
-protected:
-    int_type underflow() override {
-        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        return Place(Position()) ? traits_type::to_int_type(*gptr()) : traits_type::eof();
-    }
-
-    std::streamsize xsgetn(char* s, std::streamsize n) override {
-        std::streamsize done = 0;
-        while (done < n) {
-            if (gptr() == egptr() && underflow() == traits_type::eof()) break;
-            const std::streamsize step = std::min<std::streamsize>(n - done, egptr() - gptr());
-            std::memcpy(s + done, gptr(), static_cast<size_t>(step));
-            gbump(static_cast<int>(step));
-            done += step;
-        }
-        return done;
-    }
-
-    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override {
-        if (!(which & std::ios_base::in)) return pos_type(off_type(-1));
-        const std::streamoff base = dir == std::ios_base::beg   ? 0
-                                    : dir == std::ios_base::cur ? Position()
-                                                                : size_;
-        const std::streamoff target = base + off;
-        if (target < 0 || target > size_) return pos_type(off_type(-1));
-        if (eback() && target >= pageStart_ && target < pageStart_ + (egptr() - eback())) {
-            setg(eback(), eback() + (target - pageStart_), egptr());
-        } else {
-            setg(nullptr, nullptr, nullptr);
-            pending_ = target;
-        }
-        return pos_type(target);
-    }
-
-    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
-        return seekoff(off_type(pos), std::ios_base::beg, which);
-    }
-
-private:
-    // The file position of the next byte to be read.
-    std::streamoff Position() const { return eback() ? pageStart_ + (gptr() - eback()) : pending_; }
-
-    // Makes the page holding position the get area, reading it on first use; false at the end.
-    bool Place(std::streamoff position) {
-        if (position < 0 || position >= size_) return false;
-        const size_t index = static_cast<size_t>(position / kPage);
-        const std::streamoff start = static_cast<std::streamoff>(index) * kPage;
-        Page& page = pages_[index];
-        if (!page.bytes) {
-            const std::streamsize want = std::min<std::streamoff>(kPage, size_ - start);
-            auto bytes = std::make_unique<char[]>(static_cast<size_t>(want));
-            if (file_.pubseekpos(start, std::ios::in) != start) return false;
-            const std::streamsize got = file_.sgetn(bytes.get(), want);
-            if (got <= 0) return false;
-            page.bytes = std::move(bytes);
-            page.length = got;
-        }
-        if (position - start >= page.length) return false;
-        pageStart_ = start;
-        setg(page.bytes.get(), page.bytes.get() + (position - start), page.bytes.get() + page.length);
-        return true;
-    }
-
-    struct Page {
-        std::unique_ptr<char[]> bytes;
-        std::streamsize length = 0;
-    };
-
-    std::filebuf file_;
-    std::streamoff size_ = 0;
-    std::vector<Page> pages_;
-    std::streamoff pageStart_ = 0; // file position of eback()
-    std::streamoff pending_ = 0;   // the position while no page is the get area
-};
 
 } // namespace
 
