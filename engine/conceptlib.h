@@ -202,8 +202,6 @@ private:
     void BuildSourcePart(ConceptRef& ref);
     void BuildTargetPart(ConceptRef& ref);
     void LoadRefAttributes(ConceptRef& ref);
-    // The next line's head word (at most 79 bytes) into buffer; false at the end of the list.
-    bool NextHeadWord(char* buffer);
 
     std::unique_ptr<Reader> source_;
     std::unique_ptr<Reader> target_;

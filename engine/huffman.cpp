@@ -207,6 +207,19 @@ void H_UnCompress::Seek(uint32_t position) {
     refillBytes_ = kFirstRefillBytes;
 }
 
+void H_UnCompress::Prefetch(uint32_t position) {
+    if (!in_) return;
+    const uint64_t byte = mode_ == kLineMode ? position : position / 8;
+    if (byte >= dataEnd_) return;
+    const uint8_t* at = nullptr;
+    if (hasCache_) {
+        at = cache_.data() + byte;
+    } else if (pages_) {
+        at = pages_->BytesAt(static_cast<std::streamoff>(dataStart_ + byte)).bytes;
+    }
+    if (at) __builtin_prefetch(at);
+}
+
 int32_t H_UnCompress::Tell() const {
     if (!in_) return -1;
     return static_cast<int32_t>(std::min<uint64_t>((bitPos_ + 7) / 8, std::numeric_limits<int32_t>::max()));

@@ -83,6 +83,10 @@ public:
     // (possible only in the bit-position modes or when a line was cut at the limit) it is the byte after
     // that one, while a following GetLine goes on with the next undecoded bit.
     int32_t Tell() const;
+    // Asks the processor to fetch the coded bytes at a position (as Seek takes it) ahead of a read
+    // there, so that the reads of several scattered lines wait for memory together rather than one by
+    // one. Changes nothing else.
+    void Prefetch(uint32_t position);
     // Tell is the very position of the next undecoded bit: decoding stands at a byte boundary, as it
     // does after every whole line in line mode.
     bool TellIsExact() const { return in_ && bitPos_ % 8 == 0; }

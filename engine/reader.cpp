@@ -141,6 +141,9 @@ int16_t Reader::Open(const char* path) {
     entry_ = IndexEntry{-1, -1, 1};
     linesDecoded_ = 0;
     conceptGroup_ = GroupStarts();
+    keptRecords_.assign(kKeptRecords, KeptRecord());
+    keptLines_.assign(kKeptLines, KeptLine());
+    lastLine_ = LastLine();
 
     auto* buffer = new (std::nothrow) PagedFileBuffer();
     auto* file = buffer ? new (std::nothrow) std::istream(buffer) : nullptr;
@@ -176,6 +179,8 @@ int16_t Reader::Open(const char* path) {
     wordText_.emplace();
     // Lines are kept by their byte positions, which only line mode gives.
     if (wordText_->Attach(*file) != H_UnCompress::kOk || !wordText_->IsLineMode()) return Fail(kBadWordText);
+    heads_.Reset(wordIndex_);
+    heads_.Bind(&*wordText_, lineA_.get(), kLineSize, &linesDecoded_);
     at += wordText_->GetBlockLength();
 
     file->clear();
@@ -203,21 +208,75 @@ int16_t Reader::Compare(const char* a, const char* b) const {
     return exactFind_ ? FoldCompareExact(a, b) : FoldCompare(a, b);
 }
 
-char* Reader::Find(const char* word) {
-    if (!IsOpen() || !word) return nullptr;
-    exactFind_ = exact_ != 0;
+void Reader::SetEntry(int lo, int k) {
+    const int16_t S = entry_.linesPerBlock;
+    // The entry is (lo, k); a line count beyond the 16-bit field is carried into whole blocks.
+    IndexEntry found{static_cast<int16_t>(lo), static_cast<int16_t>(k), S};
+    if (k > INT16_MAX) {
+        const int64_t t = int64_t(std::max(lo + 1, 0)) * S + k;
+        found.block = static_cast<int16_t>(std::min<int64_t>(t / S - 1, INT16_MAX));
+        found.line = static_cast<int16_t>(t % S);
+    }
+    entry_ = found;
+}
+
+// The bisection over the first lines of the blocks of the word's initial, then the scan from the block
+// found to the first line not below the word. The bounds are kept inside the index whatever its letter
+// table says: lo from -1 to the last block, hi up to the block count (the end of the last initial),
+// which is never probed itself.
+bool Reader::LocateKept(const char* word, Stop& stop) {
+    const int count = wordIndex_.Count();
+    int lo = std::clamp<int>(wordIndex_.LetterEntry(word).block, -1, count - 1);
+    int hi = std::clamp<int>(wordIndex_.LetterEnd(word), lo, count);
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        const char* first = heads_.FirstWord(mid);
+        if (!first || Compare(word, first) > 0)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    if (lo <= 0) lo = -1;
+
+    int k = 0;
+    int c = 1;
+    bool any = false;
+    for (int g = lo;; ++g) {
+        const HeadWordBlocks::Group* group = heads_.GroupAt(g);
+        if (!group) return false;
+        for (int i = 0; i < group->Lines(); ++i) {
+            any = true;
+            c = Compare(word, group->Word(i));
+            if (c <= 0) {
+                const uint32_t after = i + 1 < group->Lines() ? group->starts[i + 1] : group->end;
+                stop = Stop{c, false, group->starts[i], after};
+                SetEntry(lo, k);
+                nextLine_ = static_cast<int32_t>(after);
+                lastLine_ = LastLine{g, i, true};
+                return true;
+            }
+            ++k;
+        }
+        if (group->last) {
+            if (any && c > 0) --k;
+            if (!any) k = -1;
+            stop = Stop{c, true, group->end, group->endTell};
+            SetEntry(lo, k);
+            nextLine_ = static_cast<int32_t>(group->endTell);
+            lastLine_.valid = false;
+            return true;
+        }
+    }
+}
+
+bool Reader::LocateByLines(const char* word) {
+    lastLine_.valid = false;
     H_UnCompress& text = *wordText_;
     char* line = lineA_.get();
     const int count = wordIndex_.Count();
     const int16_t S = entry_.linesPerBlock;
-
-    // Bisection over the first lines of the blocks of the word's initial. The bounds are kept inside
-    // the index whatever its letter table says: lo from -1 to the last block, hi up to the block count
-    // (the end of the last initial), which is never probed itself.
-    int lo = wordIndex_.LetterEntry(word).block;
-    int hi = wordIndex_.LetterEnd(word);
-    lo = std::clamp(lo, -1, count - 1);
-    hi = std::clamp(hi, lo, count);
+    int lo = std::clamp<int>(wordIndex_.LetterEntry(word).block, -1, count - 1);
+    int hi = std::clamp<int>(wordIndex_.LetterEnd(word), lo, count);
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
         text.Seek(
@@ -229,7 +288,6 @@ char* Reader::Find(const char* word) {
     }
     if (lo <= 0) lo = -1;
 
-    // Scan forward to the first line not below the word.
     text.Seek(static_cast<uint32_t>(wordIndex_.EntryPosition(IndexEntry{static_cast<int16_t>(lo), 0, S})));
     int k = 0;
     int c = 1;
@@ -245,33 +303,86 @@ char* Reader::Find(const char* word) {
         if (c <= 0) break;
         ++k;
     }
-    // The entry is (lo, k); a line count beyond the 16-bit field is carried into whole blocks.
-    IndexEntry found{static_cast<int16_t>(lo), static_cast<int16_t>(k), S};
-    if (k > INT16_MAX) {
-        const int64_t t = int64_t(std::max(lo + 1, 0)) * S + k;
-        found.block = static_cast<int16_t>(std::min<int64_t>(t / S - 1, INT16_MAX));
-        found.line = static_cast<int16_t>(t % S);
-    }
-    entry_ = found;
+    SetEntry(lo, k);
     nextLine_ = text.Tell();
-    if (!any || c != 0) return nullptr;
+    return any && c == 0;
+}
+
+IndexEntry Reader::Locate(const char* word) {
+    if (!IsOpen() || !word) return entry_;
+    exactFind_ = exact_ != 0;
+    Stop stop{};
+    if (!LocateKept(word, stop)) LocateByLines(word);
+    return entry_;
+}
+
+char* Reader::Find(const char* word) {
+    if (!IsOpen() || !word) return nullptr;
+    exactFind_ = exact_ != 0;
+    Stop stop{};
+    if (!LocateKept(word, stop)) return LocateByLines(word) ? lineA_.get() : nullptr;
+    // The stop line into line buffer A, and the decoder after it, as a search line by line leaves
+    // them; at the end of the text the read that meets the end.
+    if (!WordLineAt(stop.line)) lineA_[0] = '\0';
+    return !stop.atEnd && stop.c == 0 ? lineA_.get() : nullptr;
+}
+
+char* Reader::WordLineAt(uint32_t position) {
+    H_UnCompress& text = *wordText_;
+    char* line = lineA_.get();
+    KeptLine& kept = keptLines_[position % kKeptLines];
+    if (kept.position == position) {
+        std::memcpy(line, kept.text.c_str(), kept.text.size() + 1);
+        text.Seek(kept.end);
+        return line;
+    }
+    text.Seek(position);
+    if (ReadLine(text, line) < 0) return nullptr;
+    // Kept only when the decoder stands exactly where a seek to the end puts it.
+    if (text.TellIsExact()) {
+        kept.position = position;
+        kept.end = static_cast<uint32_t>(text.Tell());
+        kept.text = line;
+    }
     return line;
 }
 
 char* Reader::Next(const char* word) {
     if (!IsOpen() || !word) return nullptr;
     H_UnCompress& text = *wordText_;
-    text.Seek(static_cast<uint32_t>(nextLine_));
-    if (ReadLine(text, lineA_.get()) < 0) return nullptr;
+    if (lastLine_.valid) {
+        // The next line's head word, when it is kept, tells whether the line is wanted.
+        int g = lastLine_.group;
+        int i = lastLine_.line + 1;
+        const HeadWordBlocks::Group* group = heads_.KeptGroup(g);
+        if (group && i >= group->Lines() && !group->last) {
+            group = heads_.KeptGroup(++g);
+            i = 0;
+        }
+        lastLine_.valid = false;
+        if (group && i < group->Lines() && group->starts[i] == static_cast<uint32_t>(nextLine_)) {
+            lastLine_ = LastLine{g, i, true};
+            if (Compare(word, group->Word(i)) != 0) {
+                nextLine_ = static_cast<int32_t>(i + 1 < group->Lines() ? group->starts[i + 1] : group->end);
+                text.Seek(static_cast<uint32_t>(nextLine_));
+                return nullptr;
+            }
+        }
+    }
+    if (nextLine_ < 0 || !WordLineAt(static_cast<uint32_t>(nextLine_))) return nullptr;
     nextLine_ = text.Tell();
     return Compare(word, lineA_.get()) == 0 ? lineA_.get() : nullptr;
 }
 
 char* Reader::ReadLineAt(int32_t position) {
     if (!IsOpen()) return nullptr;
+    lastLine_.valid = false;
     H_UnCompress& text = *wordText_;
-    if (position >= 0) text.Seek(static_cast<uint32_t>(position));
-    if (ReadLine(text, lineA_.get()) < 0) return nullptr;
+    if (position >= 0) {
+        if (!WordLineAt(static_cast<uint32_t>(position))) return nullptr;
+    } else if (ReadLine(text, lineA_.get()) < 0) {
+        return nullptr;
+    }
     nextLine_ = text.Tell();
     return lineA_.get();
 }
@@ -290,16 +401,123 @@ int16_t Reader::SeekEntry(H_UnCompress& text, const IndexReader& index, IndexEnt
 
 int16_t Reader::SeekWordEntry(IndexEntry entry) {
     if (!IsOpen()) return 1;
+    lastLine_.valid = false;
     return SeekEntry(*wordText_, wordIndex_, entry);
 }
 
 int16_t Reader::SeekWordRecord(int32_t n) {
     if (!IsOpen()) return 1;
+    lastLine_.valid = false;
     return SeekEntry(*wordText_, wordIndex_, wordIndex_.RecordEntry(n));
+}
+
+namespace {
+
+// The head word of line, cut to size - 1 bytes, NUL-ended into buffer.
+void CopyHeadWord(const char* line, char* buffer, int size) {
+    std::size_t n = 0;
+    while (n + 1 < static_cast<std::size_t>(size) && line[n] &&
+           !IsAsciiDigit(static_cast<unsigned char>(line[n])))
+        ++n;
+    std::memcpy(buffer, line, n);
+    buffer[n] = '\0';
+}
+
+} // namespace
+
+int Reader::ReadHeadWordsKept(IndexEntry from, int count, char* buffers, int size) {
+    // The line that the entry addresses, counted from 0; before the text start, the first line.
+    const int s = std::max<int>(entry_.linesPerBlock, 1);
+    int64_t first = 0;
+    if (from.block >= 0 || from.line >= 0) {
+        const int64_t t = int64_t(std::max(from.block + 1, 0)) * from.linesPerBlock + from.line;
+        first = std::max<int64_t>(t, 0);
+        if (from.linesPerBlock != s) return -1; // another group size: as the index alone tells
+    }
+    int g = static_cast<int>(first / s) - 1;
+    int i = static_cast<int>(first % s);
+    if (g >= wordIndex_.Count()) return 0;
+    int r = 0;
+    uint32_t after = 0;
+    bool ended = false;
+    while (r < count) {
+        const HeadWordBlocks::Group* group = heads_.GroupAt(g);
+        if (!group) return -1;
+        if (i >= group->Lines()) {
+            if (group->last) {
+                ended = true;
+                after = group->endTell;
+                break;
+            }
+            ++g;
+            i = 0;
+            continue;
+        }
+        CopyHeadWord(group->Word(i), buffers + static_cast<std::ptrdiff_t>(r) * size, size);
+        after = i + 1 < group->Lines() ? group->starts[i + 1] : group->end;
+        nextLine_ = static_cast<int32_t>(after);
+        ++r;
+        ++i;
+    }
+    if (r > 0 || ended) wordText_->Seek(after);
+    return r;
+}
+
+int Reader::ReadHeadWords(IndexEntry from, int count, char* buffers, int size) {
+    if (!IsOpen() || !buffers || count <= 0 || size < 1) return 0;
+    lastLine_.valid = false;
+    if (heads_.Sound()) {
+        const int r = ReadHeadWordsKept(from, count, buffers, size);
+        if (r >= 0) return r;
+    }
+    if (SeekWordEntry(from) != 0) return 0;
+    int r = 0;
+    while (r < count) {
+        const char* line = ReadLineAt(-1);
+        if (!line) break;
+        CopyHeadWord(line, buffers + static_cast<std::ptrdiff_t>(r) * size, size);
+        ++r;
+    }
+    return r;
 }
 
 char* Reader::ReadConceptRecord(int16_t conceptNumber) {
     if (!IsOpen() || conceptNumber < 1) return nullptr;
+    KeptRecord& kept = keptRecords_[static_cast<std::size_t>(conceptNumber % kKeptRecords)];
+    if (kept.conceptNumber == conceptNumber) {
+        std::memcpy(lineA_.get(), kept.text.c_str(), kept.text.size() + 1);
+        return lineA_.get();
+    }
+    char* record = ReadRecord(conceptNumber);
+    if (record) {
+        kept.conceptNumber = conceptNumber;
+        kept.text = record;
+    }
+    return record;
+}
+
+void Reader::PrefetchRecord(int16_t conceptNumber) {
+    if (!IsOpen() || conceptNumber < 1) return;
+    if (keptRecords_[static_cast<std::size_t>(conceptNumber % kKeptRecords)].conceptNumber == conceptNumber)
+        return;
+    const IndexEntry entry = conceptIndex_.RecordEntry(conceptNumber);
+    const IndexReader::Carried at = IndexReader::Carry(entry);
+    if (entry.block < 0 && entry.line < 0) return;
+    uint32_t position = 0;
+    if (at.line == 0) {
+        const int32_t start = conceptIndex_.EntryPosition(entry);
+        if (start < 0) return;
+        position = static_cast<uint32_t>(start);
+    } else if (conceptGroup_.block == at.block &&
+               static_cast<size_t>(at.line) < conceptGroup_.starts.size()) {
+        position = conceptGroup_.starts[static_cast<size_t>(at.line)];
+    } else {
+        return;
+    }
+    conceptText_->Prefetch(position);
+}
+
+char* Reader::ReadRecord(int16_t conceptNumber) {
     const IndexEntry entry = conceptIndex_.RecordEntry(conceptNumber);
     if (entry.block < 0 && entry.line < 0) return nullptr; // past the last block
     const int32_t position = conceptIndex_.EntryPosition(entry);
@@ -354,6 +572,12 @@ ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record)
     auto* part = new (std::nothrow) ConceptPart(conceptNumber);
     if (!part) return nullptr;
     ++p;
+    // The lines are scattered over the word list: their coded bytes are asked for all at once first.
+    for (const char* q = p; *(q = SkipToDigit(q));) {
+        int32_t position = 0;
+        q = SkipPastBlank(ParseLong(q, position));
+        if (position >= 0) wordText_->Prefetch(static_cast<uint32_t>(position));
+    }
     while (*(p = SkipToDigit(p))) {
         int32_t position = 0;
         p = SkipPastBlank(ParseLong(p, position));

@@ -51,6 +51,7 @@
 
 #include "engine/attributes.h"
 #include "engine/concept.h"
+#include "engine/headwords.h"
 #include "engine/huffman.h"
 #include "engine/indexreader.h"
 #include "engine/sstring.h"
@@ -60,6 +61,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class VersionInfo {
@@ -151,8 +153,12 @@ public:
     // The first word-list line whose head word compares equal to word; null when none. The current entry
     // then addresses the first line not below word, or the last line.
     char* Find(const char* word);
+    // Where Find (word) stops, without reading that line into line buffer A: sets the current entry
+    // and the next-line position as Find does and returns the entry.
+    IndexEntry Locate(const char* word);
     // The line after the last one read, when its head word compares equal to word (with the comparison
-    // of the last Find); else null.
+    // of the last Find); else null (line buffer A then need not hold the line compared: after a Find
+    // its head word may be known without reading it).
     char* Next(const char* word);
     // The word-list line at a position (Huffman addressing); a negative position reads on from where
     // the word list was left (after the last line read, or where SeekWordEntry put it). Null at the end
@@ -160,6 +166,10 @@ public:
     char* ReadLineAt(int32_t position);
     // The record of a concept; null for a number outside 1 .. the number of records.
     char* ReadConceptRecord(int16_t conceptNumber);
+
+    // Asks for the coded bytes of a concept's record ahead of reading it (see H_UnCompress::Prefetch);
+    // changes nothing else.
+    void PrefetchRecord(int16_t conceptNumber);
 
     // A new part (the caller owns it) with the concept's words in this language, in the order of the
     // record's positions and, within a line, of its member infos; null when the record is not found or has
@@ -176,6 +186,11 @@ public:
     int16_t SeekWordEntry(IndexEntry entry);
     // Seeks the word list to the line of record number n (IndexReader::RecordEntry).
     int16_t SeekWordRecord(int32_t n);
+    // The head words of up to count lines from the line that an entry addresses (as SeekWordEntry finds
+    // it) into count buffers of size bytes laid end to end, each cut to size - 1 bytes and NUL-ended;
+    // the next-line position ends after the last of them. Returns the number read: 0 when the entry
+    // addresses no line.
+    int ReadHeadWords(IndexEntry from, int count, char* buffers, int size);
 
     // Decode the whole word list or concept text into out.
     void DumpWordList(std::ostream& out);
@@ -184,6 +199,25 @@ public:
 private:
     // Reads one line of text into a line buffer (H_UnCompress::GetLine with the limit kLineSize).
     int ReadLine(H_UnCompress& text, char* buffer);
+    // The record read from the concept text (ReadConceptRecord without the kept records).
+    char* ReadRecord(int16_t conceptNumber);
+    // The word-list line at a position into line buffer A, the decoder after it: from the kept lines,
+    // or read (and kept). Null when the read meets the end of the text.
+    char* WordLineAt(uint32_t position);
+    // Where a search stopped: the line at which the comparison gave c <= 0, or the text's end.
+    struct Stop {
+        int c;
+        bool atEnd;
+        uint32_t line;  // the stop line's position; at the end, the position after the last line
+        uint32_t after; // the next-line position (at the end, where the read that met it left off)
+    };
+    // The search from the kept head words; false (nothing changed) when the word list is unsound.
+    bool LocateKept(const char* word, Stop& stop);
+    // The search line by line, as the index alone tells; the line where it stopped is in line buffer A.
+    // True when that line's head word equals word.
+    bool LocateByLines(const char* word);
+    void SetEntry(int lo, int k);
+    int ReadHeadWordsKept(IndexEntry from, int count, char* buffers, int size);
     bool IsOpen() const { return stream_ != nullptr; }
     int16_t Compare(const char* a, const char* b) const;
     int16_t Fail(int16_t code);
@@ -193,6 +227,7 @@ private:
     VersionInfo header_;
     IndexReader wordIndex_;
     std::optional<H_UnCompress> wordText_;
+    HeadWordBlocks heads_; // of the word list
     IndexReader conceptIndex_;
     std::optional<H_UnCompress> conceptText_;
     int32_t nextLine_ = 0;
@@ -210,4 +245,29 @@ private:
         std::vector<uint32_t> starts;
     };
     GroupStarts conceptGroup_;
+    // The records read last, by concept number: a look-up reads each result's record for its
+    // attributes and again for its part.
+    struct KeptRecord {
+        int16_t conceptNumber = 0;
+        std::string text;
+    };
+    static constexpr int kKeptRecords = 64;
+    std::vector<KeptRecord> keptRecords_;
+    // The word-list lines read last, by position, with the position after each: a look-up reads the
+    // looked-up word's line, and each of its parts reads it again.
+    struct KeptLine {
+        uint32_t position = UINT32_MAX;
+        uint32_t end = 0;
+        std::string text;
+    };
+    static constexpr int kKeptLines = 64;
+    std::vector<KeptLine> keptLines_;
+    // The line at which the last Find stopped, or the last line that Next then read: (group, line in
+    // the group) of the kept head words; valid only right after Find and Next.
+    struct LastLine {
+        int group = 0;
+        int line = 0;
+        bool valid = false;
+    };
+    LastLine lastLine_;
 };

@@ -1,6 +1,7 @@
 #include "engine/conceptlib.h"
 
 #include "engine/tests/wdbfixture.h"
+#include "tools/lexgen.h"
 
 #include <gtest/gtest.h>
 
@@ -526,6 +527,52 @@ TEST(ConceptLibNeighbours, WindowOf31WordsAroundTheTypedWord) {
                     const std::string want =
                         b < static_cast<int>(expected.words.size()) ? expected.words[b] : "";
                     EXPECT_EQ(std::string(buffers[b]), want) << probe << " buffer " << b;
+                }
+            }
+        }
+    }
+}
+
+// Every head word of a generated database, a beginning of it and a word just after it: the window and
+// the index against those of a scan of the decoded word list, with the lines per block the writer
+// chooses and with others, also after the head words are kept.
+TEST(ConceptLibNeighbours, EveryWordOfAGeneratedDatabaseAgainstALinearScan) {
+    ScratchDir dir;
+    LexGenOptions gen;
+    gen.concepts = 1500;
+    gen.wordsPerLanguage = 3000;
+    gen.languages = 2;
+    gen.seed = 41;
+    LexiconParser parser;
+    ASSERT_TRUE(parser.ParseText(SyntheticLexicon(gen), "gen.lex")) << parser.Error();
+    for (uint16_t s : {uint16_t(0), uint16_t(1), uint16_t(37)}) {
+        SCOPED_TRACE(testing::Message() << "S " << s);
+        WdbOptions options;
+        options.wordLinesPerBlock = s;
+        WriteDatabase(parser.Result(), kDutch, dir.File("dutch.wdb"), options);
+        WriteDatabase(parser.Result(), kEnglish, dir.File("english.wdb"), options);
+        ConceptLib lib;
+        lib.SetDirectory(dir.Path().c_str());
+        ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+        std::ostringstream text;
+        lib.GetSourceReader()->DumpWordList(text);
+        std::vector<std::string> heads;
+        std::istringstream in(text.str());
+        for (std::string line; std::getline(in, line);)
+            heads.push_back(line.substr(0, line.find_first_of("0123456789")));
+        ASSERT_GT(heads.size(), 1000u);
+        for (int round = 0; round < 2; ++round) {
+            for (const std::string& head : heads) {
+                for (const std::string& probe : {head, head.substr(0, (head.size() + 1) / 2), head + "~z"}) {
+                    char buffers[31][ConceptLib::kNeighbourSize];
+                    const int16_t result = lib.NeighbourList(probe.c_str(), buffers, 15);
+                    const Window expected = ExpectedWindow(heads, probe, 15);
+                    ASSERT_EQ(result, expected.result) << probe;
+                    for (int b = 0; b < 31; ++b) {
+                        const std::string want =
+                            b < static_cast<int>(expected.words.size()) ? expected.words[b] : "";
+                        ASSERT_EQ(std::string(buffers[b]), want) << probe << " buffer " << b;
+                    }
                 }
             }
         }
