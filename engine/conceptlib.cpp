@@ -24,10 +24,11 @@ const char* HeadWordEnd(const char* line) {
 
 } // namespace
 
-ConceptTrigger::ConceptTrigger(const char* text) {
-    const size_t n = std::strlen(text);
-    text_ = std::make_unique<char[]>(n + 1);
-    std::memcpy(text_.get(), text, n + 1);
+ConceptTrigger::ConceptTrigger(const char* text) : ConceptTrigger(text, std::strlen(text)) {}
+
+ConceptTrigger::ConceptTrigger(const char* text, size_t length) : text_(new char[length + 1]) {
+    std::memcpy(text_.get(), text, length);
+    text_[length] = '\0';
 }
 
 const char* ConceptLib::LanguageStem(int language) {
@@ -135,7 +136,7 @@ void ConceptLib::SetSortMode(int16_t mode) {
 }
 
 const char* ConceptLib::AddTrigger(const char* text, size_t length) {
-    auto* trigger = new (std::nothrow) ConceptTrigger(std::string(text, length).c_str());
+    auto* trigger = new (std::nothrow) ConceptTrigger(text, length);
     if (!trigger) return nullptr;
     (lastTrigger_ ? lastTrigger_->next_ : triggers_) = trigger;
     lastTrigger_ = trigger;

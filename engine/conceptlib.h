@@ -37,6 +37,8 @@
 class ConceptTrigger {
 public:
     explicit ConceptTrigger(const char* text);
+    // A copy of the first length bytes of text.
+    ConceptTrigger(const char* text, size_t length);
     const char* GetText() const { return text_.get(); }
     ConceptTrigger* GetNext() const { return next_; }
 

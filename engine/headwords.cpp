@@ -22,6 +22,7 @@ void HeadWordBlocks::Reset(const IndexReader& index) {
     sound_ = true;
     groups_.clear();
     groups_.resize(static_cast<std::size_t>(index.Count()) + 1);
+    read_.assign(groups_.size(), 0);
     firstWords_.assign(index.Count(), FirstWordSlot());
     longFirstWords_.clear();
 }
@@ -40,8 +41,7 @@ const char* HeadWordBlocks::FirstWord(int block) {
     if (!index_ || block < 0 || block >= Blocks()) return nullptr;
     FirstWordSlot& slot = firstWords_[static_cast<std::size_t>(block)];
     if (slot.state == FirstWordSlot::kUnread) {
-        if (const Group* group = groups_[static_cast<std::size_t>(block) + 1].get())
-            return group->Lines() > 0 ? group->Word(0) : nullptr;
+        if (const Group* group = KeptGroup(block)) return group->Lines() > 0 ? group->Word(0) : nullptr;
         text_->Seek(PositionOf(block));
         if (ReadLine() < 0) {
             slot.state = FirstWordSlot::kNone;
@@ -65,42 +65,47 @@ const char* HeadWordBlocks::FirstWord(int block) {
 
 const HeadWordBlocks::Group* HeadWordBlocks::GroupAt(int group) {
     if (!index_ || !sound_ || group < -1 || group >= Blocks()) return nullptr;
-    std::unique_ptr<Group>& slot = groups_[static_cast<std::size_t>(group) + 1];
-    if (!slot) {
-        slot = ReadGroup(group);
-        if (!slot) sound_ = false;
+    const std::size_t at = static_cast<std::size_t>(group) + 1;
+    if (!read_[at]) {
+        if (!ReadGroup(group, groups_[at])) {
+            groups_[at] = Group();
+            sound_ = false;
+            return nullptr;
+        }
+        read_[at] = 1;
     }
-    return slot.get();
+    return &groups_[at];
 }
 
-std::unique_ptr<HeadWordBlocks::Group> HeadWordBlocks::ReadGroup(int group) {
-    auto g = std::make_unique<Group>();
+bool HeadWordBlocks::ReadGroup(int group, Group& g) {
     const int count = Blocks();
     uint32_t at = PositionOf(group);
     text_->Seek(at);
+    g.lines.reserve(2 * static_cast<std::size_t>(std::min(linesPerBlock_, 64)));
     for (int i = 0; i < linesPerBlock_; ++i) {
         if (ReadLine() < 0) {
-            g->last = true;
-            g->endTell = static_cast<uint32_t>(text_->Tell());
+            g.last = true;
+            g.endTell = static_cast<uint32_t>(text_->Tell());
             break;
         }
         // Every line must begin where the one before it ended, to be sought there again.
-        if (!text_->TellIsExact()) return nullptr;
-        g->starts.push_back(at);
-        g->words.push_back(static_cast<uint32_t>(g->text.size()));
-        g->text.append(buffer_, HeadLength(buffer_));
-        g->text.push_back('\0');
+        if (!text_->TellIsExact()) return false;
+        g.lines.push_back(at);
+        g.lines.push_back(static_cast<uint32_t>(g.text.size()));
+        g.text.append(buffer_, HeadLength(buffer_));
+        g.text.push_back('\0');
         at = static_cast<uint32_t>(text_->Tell());
     }
-    g->end = at;
+    g.end = at;
     if (group + 1 < count) {
         // The group ends where the next block begins.
-        if (g->last || at != PositionOf(group + 1)) return nullptr;
-    } else if (!g->last) {
-        // The last group: the text ends after it.
-        if (ReadLine() >= 0) return nullptr;
-        g->last = true;
-        g->endTell = static_cast<uint32_t>(text_->Tell());
+        return !g.last && at == PositionOf(group + 1);
     }
-    return g;
+    if (!g.last) {
+        // The last group: the text ends after it.
+        if (ReadLine() >= 0) return false;
+        g.last = true;
+        g.endTell = static_cast<uint32_t>(text_->Tell());
+    }
+    return true;
 }

@@ -22,14 +22,14 @@ class HeadWordBlocks {
 public:
     // One group of lines, read whole.
     struct Group {
-        std::vector<uint32_t> starts; // the position of each line
-        std::vector<uint32_t> words;  // the offset of each line's head word in text
-        std::string text;             // the head words, each NUL-ended
-        uint32_t end = 0;             // the position after the group's last line
-        bool last = false;            // the text ends within the group or right after it
-        uint32_t endTell = 0;         // with last: Tell after the read that met the end
-        int Lines() const { return static_cast<int>(starts.size()); }
-        const char* Word(int i) const { return text.data() + words[static_cast<std::size_t>(i)]; }
+        std::vector<uint32_t> lines; // per line: its position, then the offset of its head word in text
+        std::string text;            // the head words, each NUL-ended
+        uint32_t end = 0;            // the position after the group's last line
+        bool last = false;           // the text ends within the group or right after it
+        uint32_t endTell = 0;        // with last: Tell after the read that met the end
+        int Lines() const { return static_cast<int>(lines.size() / 2); }
+        uint32_t Start(int i) const { return lines[2 * static_cast<std::size_t>(i)]; }
+        const char* Word(int i) const { return text.data() + lines[2 * static_cast<std::size_t>(i) + 1]; }
     };
 
     // Forgets everything; the word list of an index (its block count and lines per block).
@@ -44,8 +44,9 @@ public:
     const Group* GroupAt(int group);
     // Group g when it has been read already, else null (nothing is read).
     const Group* KeptGroup(int group) const {
-        return group >= -1 && group + 1 < static_cast<int>(groups_.size())
-                   ? groups_[static_cast<std::size_t>(group) + 1].get()
+        return group >= -1 && group + 1 < static_cast<int>(groups_.size()) &&
+                       read_[static_cast<std::size_t>(group) + 1]
+                   ? &groups_[static_cast<std::size_t>(group) + 1]
                    : nullptr;
     }
 
@@ -61,7 +62,7 @@ public:
 private:
     int ReadLine();
     uint32_t PositionOf(int block) const;
-    std::unique_ptr<Group> ReadGroup(int group);
+    bool ReadGroup(int group, Group& g);
 
     const IndexReader* index_ = nullptr;
     H_UnCompress* text_ = nullptr;
@@ -70,7 +71,8 @@ private:
     int64_t* linesDecoded_ = nullptr;
     int linesPerBlock_ = 1;
     bool sound_ = true;
-    std::vector<std::unique_ptr<Group>> groups_; // group g at g + 1
+    std::vector<Group> groups_; // group g at g + 1, read when read_ says so
+    std::vector<uint8_t> read_;
     int Blocks() const { return static_cast<int>(firstWords_.size()); }
     // Block b's first head word, in one slot per block side by side (the bisection's last probes fall
     // close together): the word itself when it fits, else its offset in longFirstWords_.

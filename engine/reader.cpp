@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
@@ -248,8 +246,8 @@ bool Reader::LocateKept(const char* word, Stop& stop) {
             any = true;
             c = Compare(word, group->Word(i));
             if (c <= 0) {
-                const uint32_t after = i + 1 < group->Lines() ? group->starts[i + 1] : group->end;
-                stop = Stop{c, false, group->starts[i], after};
+                const uint32_t after = i + 1 < group->Lines() ? group->Start(i + 1) : group->end;
+                stop = Stop{c, false, group->Start(i), after};
                 SetEntry(lo, k);
                 nextLine_ = static_cast<int32_t>(after);
                 lastLine_ = LastLine{g, i, true};
@@ -323,11 +321,11 @@ char* Reader::Find(const char* word) {
     if (!LocateKept(word, stop)) return LocateByLines(word) ? lineA_.get() : nullptr;
     // The stop line into line buffer A, and the decoder after it, as a search line by line leaves
     // them; at the end of the text the read that meets the end.
-    if (!WordLineAt(stop.line)) lineA_[0] = '\0';
+    if (!WordLineAt(stop.line, true)) lineA_[0] = '\0';
     return !stop.atEnd && stop.c == 0 ? lineA_.get() : nullptr;
 }
 
-char* Reader::WordLineAt(uint32_t position) {
+char* Reader::WordLineAt(uint32_t position, bool keep) {
     H_UnCompress& text = *wordText_;
     char* line = lineA_.get();
     KeptLine& kept = keptLines_[position % kKeptLines];
@@ -339,7 +337,7 @@ char* Reader::WordLineAt(uint32_t position) {
     text.Seek(position);
     if (ReadLine(text, line) < 0) return nullptr;
     // Kept only when the decoder stands exactly where a seek to the end puts it.
-    if (text.TellIsExact()) {
+    if (keep && text.TellIsExact()) {
         kept.position = position;
         kept.end = static_cast<uint32_t>(text.Tell());
         kept.text = line;
@@ -360,16 +358,16 @@ char* Reader::Next(const char* word) {
             i = 0;
         }
         lastLine_.valid = false;
-        if (group && i < group->Lines() && group->starts[i] == static_cast<uint32_t>(nextLine_)) {
+        if (group && i < group->Lines() && group->Start(i) == static_cast<uint32_t>(nextLine_)) {
             lastLine_ = LastLine{g, i, true};
             if (Compare(word, group->Word(i)) != 0) {
-                nextLine_ = static_cast<int32_t>(i + 1 < group->Lines() ? group->starts[i + 1] : group->end);
+                nextLine_ = static_cast<int32_t>(i + 1 < group->Lines() ? group->Start(i + 1) : group->end);
                 text.Seek(static_cast<uint32_t>(nextLine_));
                 return nullptr;
             }
         }
     }
-    if (nextLine_ < 0 || !WordLineAt(static_cast<uint32_t>(nextLine_))) return nullptr;
+    if (nextLine_ < 0 || !WordLineAt(static_cast<uint32_t>(nextLine_), true)) return nullptr;
     nextLine_ = text.Tell();
     return Compare(word, lineA_.get()) == 0 ? lineA_.get() : nullptr;
 }
@@ -379,7 +377,7 @@ char* Reader::ReadLineAt(int32_t position) {
     lastLine_.valid = false;
     H_UnCompress& text = *wordText_;
     if (position >= 0) {
-        if (!WordLineAt(static_cast<uint32_t>(position))) return nullptr;
+        if (!WordLineAt(static_cast<uint32_t>(position), false)) return nullptr;
     } else if (ReadLine(text, lineA_.get()) < 0) {
         return nullptr;
     }
@@ -453,8 +451,15 @@ int Reader::ReadHeadWordsKept(IndexEntry from, int count, char* buffers, int siz
             i = 0;
             continue;
         }
-        CopyHeadWord(group->Word(i), buffers + static_cast<std::ptrdiff_t>(r) * size, size);
-        after = i + 1 < group->Lines() ? group->starts[i + 1] : group->end;
+        // A kept head word holds no digit: it is copied as it stands, cut to the buffer.
+        const char* head = group->Word(i);
+        const void* end = std::memchr(head, '\0', static_cast<std::size_t>(size - 1));
+        const std::size_t n = end ? static_cast<std::size_t>(static_cast<const char*>(end) - head)
+                                  : static_cast<std::size_t>(size - 1);
+        char* buffer = buffers + static_cast<std::ptrdiff_t>(r) * size;
+        std::memcpy(buffer, head, n);
+        buffer[n] = '\0';
+        after = i + 1 < group->Lines() ? group->Start(i + 1) : group->end;
         nextLine_ = static_cast<int32_t>(after);
         ++r;
         ++i;

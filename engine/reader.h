@@ -47,6 +47,13 @@
 // the word-list positions (Huffman addressing) of the lines that carry a token of the concept.
 //
 // Lines and records hold fewer than 2020 characters (a longer one is read in pieces of 2019).
+//
+// What a Reader keeps, so that look-ups and neighbour lists decode little: every page of the file read
+// (engine/pagedfile.h, at most the file's size), from which the decoders take their bytes; the first
+// head word of every word-list block and the head words of the groups of lines it has read whole
+// (engine/headwords.h: for a database of 98,000 lines some 1.5 MB once every group is read); the last
+// 64 concept records and the last 64 word-list lines that searches found. None of it changes a result:
+// the lines and entries are those that reading the text line by line gives.
 #pragma once
 
 #include "engine/attributes.h"
@@ -202,8 +209,9 @@ private:
     // The record read from the concept text (ReadConceptRecord without the kept records).
     char* ReadRecord(int16_t conceptNumber);
     // The word-list line at a position into line buffer A, the decoder after it: from the kept lines,
-    // or read (and kept). Null when the read meets the end of the text.
-    char* WordLineAt(uint32_t position);
+    // or read (and kept when asked: the lines that a search finds). Null when the read meets the end
+    // of the text.
+    char* WordLineAt(uint32_t position, bool keep);
     // Where a search stopped: the line at which the comparison gave c <= 0, or the text's end.
     struct Stop {
         int c;
@@ -253,8 +261,8 @@ private:
     };
     static constexpr int kKeptRecords = 64;
     std::vector<KeptRecord> keptRecords_;
-    // The word-list lines read last, by position, with the position after each: a look-up reads the
-    // looked-up word's line, and each of its parts reads it again.
+    // The word-list lines that searches found last, by position, with the position after each: a
+    // look-up reads the looked-up word's line, and each of its parts reads it again.
     struct KeptLine {
         uint32_t position = UINT32_MAX;
         uint32_t end = 0;
