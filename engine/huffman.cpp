@@ -408,10 +408,24 @@ void H_UnCompress::DecodeToStream(std::ostream& out) {
         if (used) out.write(chunk, static_cast<std::streamsize>(used));
         used = 0;
     };
+    const uint8_t* bytes = bytes_;
+    uint64_t winStart = winStart_;
+    uint64_t winEnd = winStart_ + winLen_;
     Cursor c{bitPos_, 0, 0};
     for (;;) {
         if (used >= 4096) flush();
-        if (c.avail < kTableBits) c = Loaded(c);
+        if (c.avail < kTableBits) {
+            const uint64_t byte = c.bit >> 3;
+            if (byte >= winStart && byte + 8 <= winEnd) {
+                c.acc = LoadBigEndian64(bytes + (byte - winStart)) << (c.bit & 7);
+                c.avail = 64 - static_cast<int>(c.bit & 7);
+            } else {
+                c = Loaded(c);
+                bytes = bytes_;
+                winStart = winStart_;
+                winEnd = winStart_ + winLen_;
+            }
+        }
         if (c.avail >= kTableBits) {
             const Entry e = table[c.acc >> (64 - kTableBits)];
             const int n = static_cast<int>((e >> kCountShift) & 3);
@@ -425,6 +439,9 @@ void H_UnCompress::DecodeToStream(std::ostream& out) {
             }
         }
         const Code code = OneCode(c);
+        bytes = bytes_;
+        winStart = winStart_;
+        winEnd = winStart_ + winLen_;
         if (code.child < 0) {
             bitPos_ = code.end;
             break;

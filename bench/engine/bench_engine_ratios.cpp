@@ -306,13 +306,14 @@ void ZlibInflate(benchmark::State& state, const Block& b) {
 
 // The report --------------------------------------------------------------------------------------
 
-// Keeps the median of every benchmark besides printing as usual.
+// Keeps the fastest of the repetitions of every benchmark besides printing as usual: the machine is
+// shared, and the fastest repetition is the one least disturbed.
 class Collector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.aggregate_name != "median") continue;
+            if (run.aggregate_name != "min") continue;
             Result& r = results[run.run_name.function_name];
             r.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const auto bytes = run.counters.find("bytes_per_second");
@@ -328,8 +329,11 @@ public:
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> fn, bool micro) {
     auto* b = benchmark::RegisterBenchmark(name.c_str(), [fn](benchmark::State& s) { fn(s); });
-    b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(micro ? benchmark::kMicrosecond
-                                                              : benchmark::kMillisecond);
+    b->Repetitions(7)
+        ->ComputeStatistics(
+            "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true)
+        ->Unit(micro ? benchmark::kMicrosecond : benchmark::kMillisecond);
 }
 
 } // namespace
