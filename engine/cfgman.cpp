@@ -2,10 +2,13 @@
 
 #include "engine/textfuncs.h"
 #include "engine/textline.h"
+#include "platform/dos/dos.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -13,11 +16,11 @@ char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The text between begin and end with its white space trimmed.
-std::string Trimmed(const std::string& s, std::size_t begin, std::size_t end) {
-    std::string part = s.substr(begin, end - begin);
-    part.resize(static_cast<std::size_t>(TrimSpace(part.data())));
-    return part;
+// The text with its leading and trailing white space (0x09-0x0D, blank) cut off; of any length.
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && IsAsciiSpace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && IsAsciiSpace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
 }
 
 } // namespace
@@ -42,16 +45,15 @@ void cfgSetting::SetValue(const char* text) {
 int cfgSetting::Parse(const char* line) {
     Clear();
     if (!line) return kNullLine;
-    std::string s(line);
-    s.resize(static_cast<std::size_t>(TrimSpace(s.data())));
+    const std::string_view s = Trimmed(line);
     if (!s.empty() && s[0] == ';') return kOk;
     const std::size_t equals = s.find('=');
-    if (equals == std::string::npos) return kNoEquals;
-    std::string key = Trimmed(s, 0, equals);
-    std::string value = Trimmed(s, equals + 1, s.size());
+    if (equals == std::string_view::npos) return kNoEquals;
+    const std::string_view key = Trimmed(s.substr(0, equals));
+    const std::string_view value = Trimmed(s.substr(equals + 1));
     if (key.empty() || value.empty()) return kEmptyPart;
-    key_ = std::move(key);
-    value_ = std::move(value);
+    key_ = std::string(key);
+    value_ = std::string(value);
     return kOk;
 }
 
@@ -108,17 +110,30 @@ int CfgMan::Read(const char* name) {
 }
 
 int CfgMan::Write(const char* name) {
-    const char* target = name ? name : FileName();
-    if (!target) return -1;
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out) return -1;
+    if (!name && !fileName_) return -1;
+    // A copy: the name may be the remembered one, and nothing below may change it.
+    const std::string target = name ? name : *fileName_;
+    std::ostringstream text(std::ios::binary);
     int written = 0;
     for (const auto& setting : settings_) {
-        setting->Write(out);
+        setting->Write(text);
         ++written;
     }
-    out.flush();
-    if (!out) return -1;
+    const std::string bytes = std::move(text).str();
+
+    // The new text goes into a file beside the old one, which then takes the old one's place: a failure
+    // at any step leaves the old file as it was.
+    std::string temp;
+    const int handle = dos::create_temp_beside(target.c_str(), &temp);
+    if (handle == dos::kNoHandle) return -1;
+    const bool complete =
+        dos::write_bytes(handle, bytes.data(), bytes.size()) == static_cast<int64_t>(bytes.size()) &&
+        dos::sync_file(handle) == 0;
+    const bool closed = dos::close_file(handle) == 0;
+    if (!complete || !closed || dos::replace_file(temp.c_str(), target.c_str()) != 0) {
+        dos::remove_file(temp.c_str());
+        return -1;
+    }
     dirty_ = 0;
     return written;
 }
@@ -174,8 +189,11 @@ int16_t CfgMan::SetInt(const char* key, int16_t n) {
 }
 
 void CfgMan::Remove(const char* key) {
+    if (!key) return;
+    // A copy: the text may be the key of a setting that goes.
+    const std::string wanted = key;
     const auto removed =
-        std::erase_if(settings_, [key](const auto& setting) { return setting->HasKey(key); });
+        std::erase_if(settings_, [&wanted](const auto& setting) { return setting->HasKey(wanted.c_str()); });
     if (removed) dirty_ = 1;
 }
 

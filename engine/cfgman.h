@@ -77,8 +77,9 @@ public:
     // appends every kept setting of the file in file order to those held, clears dirty and returns 0.
     int Read(const char* name);
     // Writes every setting in list order to name, or to the remembered name when name is null,
-    // replacing the file. Returns the number written and clears dirty; -1 (dirty kept) when there is
-    // no name or the file cannot be written.
+    // replacing the file whole: the text goes into a new file beside it (platform/dos), which then
+    // takes its place, so a failure at any step leaves the old file as it was. Returns the number
+    // written and clears dirty; -1 (dirty kept) when there is no name or the file cannot be written.
     int Write(const char* name = nullptr);
     // Write(name) only when dirty; returns 0.
     int Save(const char* name = nullptr);
@@ -101,7 +102,8 @@ public:
     // The value test of GetInt; false for a null setting or an absent key.
     static bool IsIntSetting(const cfgSetting* setting);
     bool IsInt(const char* key) const { return IsIntSetting(Find(key)); }
-    // Deletes every setting with the key, keeping the rest in order; dirty when one was deleted.
+    // Deletes every setting with the key, keeping the rest in order; dirty when one was deleted. The key
+    // may be the text of a setting that goes.
     void Remove(const char* key);
     // Find, else a new setting with the key and no value at the end.
     cfgSetting* FindOrAdd(const char* key);

@@ -77,8 +77,9 @@ bool ChunkInfo::Read(std::istream& in) {
     if (n > 0) {
         std::string bytes(static_cast<std::size_t>(n), '\0');
         if (!ReadBytes(in, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size())) return false;
-        if (bytes.back() != '\0') return false;
-        bytes.resize(std::strlen(bytes.c_str()));
+        const std::size_t end = bytes.find('\0');
+        if (end == std::string::npos) return false; // a name without its NUL
+        bytes.resize(end);
         name_ = std::move(bytes);
     }
     uint32_t length = 0;

@@ -10,7 +10,8 @@
 // | magic        | 2               | FC CF                                                                |
 // | entry count  | 2               | int16; 0 or less means none                                          |
 // | entries      | variable        | per entry: name length n (int16, counting the NUL; 0 or less: no     |
-// |              |                 | name), n bytes of name ending in NUL, chunk length (uint32)           |
+// |              |                 | name), n bytes of name ending in NUL (the name is the text before     |
+// |              |                 | the first NUL among them), chunk length (uint32)                      |
 // | chunks       | sum of lengths  | the chunks' bytes, back to back in directory order                   |
 //
 // The directory ends after the last entry (the data start); chunk i begins at data start plus the
@@ -33,7 +34,7 @@ public:
     void Clear();
 
     // Clears, then reads one directory entry. Returns false, leaving the entry cleared, when the
-    // entry is cut short or its name bytes do not end in a NUL; the name is the text before the NUL.
+    // entry is cut short or its name bytes hold no NUL; the name is the text before the first NUL.
     bool Read(std::istream& in);
     // Writes the entry in the form Read takes (n = name length + 1, or 0 without a name).
     void Write(std::ostream& out) const;

@@ -21,8 +21,13 @@ void ConceptMember::Set(const char* word, const char* info) {
     Set(std::string_view(word ? word : ""), std::string_view(info ? info : ""));
 }
 
+void ConceptMember::FreeTexts() {
+    if (texts_ != local_) delete[] texts_;
+    texts_ = nullptr;
+}
+
 void ConceptMember::Set(std::string_view word, std::string_view info) {
-    texts_.reset();
+    FreeTexts();
     std::string_view rest = info;
     std::string_view morphology;
     if (size_t m = rest.find('m'); m != std::string_view::npos) {
@@ -44,8 +49,8 @@ void ConceptMember::Set(std::string_view word, std::string_view info) {
     // The sense-code text takes one letter per number of the run and its digits, never more bytes than
     // the run plus one.
     const size_t total = word.size() + run.size() + 1 + attributes.size() + morphology.size() + 4;
-    texts_ = std::make_unique<char[]>(total);
-    char* p = texts_.get();
+    texts_ = total <= kLocalTexts ? local_ : new char[total];
+    char* p = texts_;
     auto put = [&p](std::string_view text) {
         if (!text.empty()) std::memcpy(p, text.data(), text.size());
         p += text.size();
@@ -72,7 +77,7 @@ void ConceptMember::Set(std::string_view word, std::string_view info) {
 
 const char* ConceptMember::GetText(int n) const {
     if (!texts_ || n < 0 || n > 3) return nullptr;
-    const char* p = texts_.get();
+    const char* p = texts_;
     for (int i = 0; i < n; ++i) p += std::strlen(p) + 1;
     return p;
 }

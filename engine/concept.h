@@ -30,6 +30,7 @@ public:
     ConceptMember() = default;
     // The same, then Set (word, info).
     ConceptMember(const char* word, const char* info);
+    ~ConceptMember() { FreeTexts(); }
     ConceptMember(const ConceptMember&) = delete;
     ConceptMember& operator=(const ConceptMember&) = delete;
 
@@ -75,7 +76,13 @@ private:
     // The number of the attribute item of a letter, -1 when absent.
     int16_t AttributeNumber(char letter) const;
 
-    std::unique_ptr<char[]> texts_;
+    void FreeTexts();
+
+    // The four texts one after the other, each NUL-ended: in local_ when they fit (most members: one
+    // allocation fewer each), else in storage of their own.
+    static constexpr std::size_t kLocalTexts = 40;
+    char* texts_ = nullptr;
+    char local_[kLocalTexts];
     char tag_ = 0;
     int16_t grade_ = Ungraded;
     uint8_t synonym_ = 0;

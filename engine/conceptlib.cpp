@@ -24,10 +24,11 @@ const char* HeadWordEnd(const char* line) {
 
 } // namespace
 
-ConceptTrigger::ConceptTrigger(const char* text) {
-    const size_t n = std::strlen(text);
-    text_ = std::make_unique<char[]>(n + 1);
-    std::memcpy(text_.get(), text, n + 1);
+ConceptTrigger::ConceptTrigger(const char* text) : ConceptTrigger(text, std::strlen(text)) {}
+
+ConceptTrigger::ConceptTrigger(const char* text, size_t length) : text_(new char[length + 1]) {
+    std::memcpy(text_.get(), text, length);
+    text_[length] = '\0';
 }
 
 const char* ConceptLib::LanguageStem(int language) {
@@ -123,6 +124,9 @@ int16_t ConceptLib::LookUp(const char* word) {
     source_->SetExact(exact_);
     for (const char* line = source_->Find(word); line; line = source_->Next(word)) ParseLine(line);
     BuildRefs();
+    // The results' parts in the target language are read when they are shown: their records are asked
+    // for ahead.
+    for (const auto& ref : refs_) target_->PrefetchRecord(ref->GetConcept());
     return GetRefCount();
 }
 
@@ -132,7 +136,7 @@ void ConceptLib::SetSortMode(int16_t mode) {
 }
 
 const char* ConceptLib::AddTrigger(const char* text, size_t length) {
-    auto* trigger = new (std::nothrow) ConceptTrigger(std::string(text, length).c_str());
+    auto* trigger = new (std::nothrow) ConceptTrigger(text, length);
     if (!trigger) return nullptr;
     (lastTrigger_ ? lastTrigger_->next_ : triggers_) = trigger;
     lastTrigger_ = trigger;
@@ -199,6 +203,10 @@ bool ConceptLib::CompareRefsByPartOfSpeech(const ConceptRef& a, const ConceptRef
 void ConceptLib::SortRefs(int16_t mode) {
     if (refs_.empty()) return;
     if (mode != 0) {
+        // The records lie scattered over the concept text: their bytes are asked for all at once first.
+        if (source_)
+            for (const auto& ref : refs_)
+                if (!ref->GetAttributes()) source_->PrefetchRecord(ref->GetConcept());
         for (auto& ref : refs_) LoadRefAttributes(*ref);
     }
     auto compare = mode == 0 ? CompareRefsByConcept : CompareRefsByPartOfSpeech;
@@ -305,27 +313,14 @@ int16_t ConceptLib::MarkSynonyms(int i) {
     return part->MarkSynonyms(rings);
 }
 
-bool ConceptLib::NextHeadWord(char* buffer) {
-    const char* line = source_->ReadLineAt(-1);
-    if (!line) return false;
-    const size_t n = std::min<size_t>(static_cast<size_t>(HeadWordEnd(line) - line), kNeighbourSize - 1);
-    std::memcpy(buffer, line, n);
-    buffer[n] = '\0';
-    return true;
-}
-
 int16_t ConceptLib::NeighbourList(const char* word, char buffers[][kNeighbourSize], int16_t n) {
     if (!source_ || !source_->GetStream() || !word || !buffers) return -1;
     if (n < 0) n = 0;
     const int total = 2 * n + 1;
-    source_->Find(word);
-    IndexEntry entry = source_->GetEntry();
+    // Where Find (word) stops, then the words from n lines before it.
+    IndexEntry entry = source_->Locate(word);
     entry.line = static_cast<int16_t>(std::max(entry.line - n, int(INT16_MIN)));
-    const bool positioned = source_->SeekWordEntry(entry) == 0;
-    int r = 0;
-    if (positioned) {
-        while (r < total && NextHeadWord(buffers[r])) ++r;
-    }
+    const int r = source_->ReadHeadWords(entry, total, &buffers[0][0], kNeighbourSize);
     for (int k = r; k < total; ++k) buffers[k][0] = '\0';
     if (r == 0) return -1;
     int below = 0;

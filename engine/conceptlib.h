@@ -37,6 +37,8 @@
 class ConceptTrigger {
 public:
     explicit ConceptTrigger(const char* text);
+    // A copy of the first length bytes of text.
+    ConceptTrigger(const char* text, size_t length);
     const char* GetText() const { return text_.get(); }
     ConceptTrigger* GetNext() const { return next_; }
 
@@ -202,8 +204,6 @@ private:
     void BuildSourcePart(ConceptRef& ref);
     void BuildTargetPart(ConceptRef& ref);
     void LoadRefAttributes(ConceptRef& ref);
-    // The next line's head word (at most 79 bytes) into buffer; false at the end of the list.
-    bool NextHeadWord(char* buffer);
 
     std::unique_ptr<Reader> source_;
     std::unique_ptr<Reader> target_;

@@ -54,6 +54,13 @@ struct FoldCursor {
 } // namespace
 
 int16_t FoldCompare(const char* a, const char* b) {
+    // A common prefix of equal bytes folds equal on both sides (an ignored byte is skipped by both, a
+    // ß yields "ss" on both), up to the first byte that ends a word, where both end together.
+    while (*a == *b && FoldTable[static_cast<unsigned char>(*a)] != FoldEnd) {
+        ++a;
+        ++b;
+    }
+    if (*a == *b) return 0;
     FoldCursor left(a), right(b);
     for (;;) {
         unsigned fa = left.Take();

@@ -1,5 +1,6 @@
 #include "engine/huffman.h"
 
+#include "engine/pagedfile.h"
 #include "engine/textfuncs.h"
 
 #include <algorithm>
@@ -14,8 +15,9 @@ constexpr uint16_t kMinHeaderSize = 19;
 constexpr uint16_t kInnerBase = 0x101; // child values from here on are inner nodes
 constexpr uint16_t kEndCode = 0;
 constexpr uint32_t kCacheCeiling = 65536; // cached data stays below 64 KB
-constexpr uint16_t kLineMode = 1;
 constexpr uint16_t kNoStopMode = 2;
+constexpr int kLf = '\n';
+constexpr uint16_t kLfChild = kLf + 1;
 
 uint64_t LoadBigEndian64(const uint8_t* p) {
     uint64_t v;
@@ -24,51 +26,21 @@ uint64_t LoadBigEndian64(const uint8_t* p) {
     return v;
 }
 
-// Decoded bytes into a caller's line buffer.
-struct LineSink {
-    char* buffer;
-    int count;
-    int limit;
-    int stop; // -1 when the stop character does not apply
+// Stores four bytes, the first from the lowest byte of v.
+void StoreBytes4(char* p, uint32_t v) {
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+    std::memcpy(p, &v, sizeof v);
+}
 
-    bool Deliver(int value) {
-        if (value == stop) {
-            buffer[count++] = '\0';
-            return true;
-        }
-        buffer[count++] = static_cast<char>(value);
-        if (count >= limit) {
-            buffer[limit - 1] = '\0';
-            return true;
-        }
-        return false;
-    }
-    void End() { buffer[count] = '\0'; }
-};
-
-// Decoded bytes into an output stream, in chunks.
-struct StreamSink {
-    explicit StreamSink(std::ostream& o) : out(o) {}
-    std::ostream& out;
-    char chunk[4096];
-    std::size_t used = 0;
-
-    bool Deliver(int value) {
-        chunk[used++] = static_cast<char>(value);
-        if (used == sizeof chunk) Flush();
-        return false;
-    }
-    void End() { Flush(); }
-    void Flush() {
-        if (used) out.write(chunk, static_cast<std::streamsize>(used));
-        used = 0;
-    }
-};
+uint64_t RoundUpToByte(uint64_t bit) {
+    return (bit + 7) & ~uint64_t{7};
+}
 
 } // namespace
 
 void H_UnCompress::Detach() {
     in_ = nullptr;
+    pages_ = nullptr;
     nodes_.clear();
     DropCache();
     headerSize_ = treeBytes_ = 0;
@@ -84,6 +56,7 @@ int H_UnCompress::Attach(std::istream& in) {
     const std::streamoff start = in.tellg();
     if (start < 0 || start > std::numeric_limits<int32_t>::max()) return kBadBlock;
     in_ = &in;
+    pages_ = dynamic_cast<PagedFileBuffer*>(in.rdbuf());
     blockStart_ = static_cast<uint32_t>(start);
     const int result = ReadHeader();
     if (result != kOk) {
@@ -132,7 +105,7 @@ int H_UnCompress::ReadHeader() {
         if (child >= kInnerBase && static_cast<std::size_t>(child - kInnerBase) >= nodeCount)
             return kBadBlock;
     root_ = static_cast<uint16_t>(nodeCount - 1);
-    BuildRootTable();
+    BuildTable();
 
     bitPos_ = 0;
     dataEnd_ = dataLength_;
@@ -143,37 +116,46 @@ int H_UnCompress::ReadHeader() {
     return kOk;
 }
 
-void H_UnCompress::BuildRootTable() {
-    // The child reached from the root through the bits of pattern from bit `from` on, and the bits
-    // used; an inner node when the pattern ends first.
-    auto walk = [this](uint32_t pattern, int from, int& used) {
-        uint16_t node = root_;
-        for (int bit = from; bit < kRootBits; ++bit) {
-            const uint16_t child = nodes_[2u * node + ((pattern >> (kRootBits - 1 - bit)) & 1u)];
-            if (child < kInnerBase || bit == kRootBits - 1) {
-                used = bit + 1 - from;
-                return child;
+void H_UnCompress::BuildTable() {
+    constexpr uint32_t size = 1u << kTableBits;
+    if (!table_) table_ = std::make_unique<Entry[]>(size);
+    for (uint32_t pattern = 0; pattern < size; ++pattern) {
+        uint32_t symbols = 0;
+        int count = 0;
+        int used = 0;     // bits of the pattern taken by the bytes so far
+        Entry single = 0; // the entry of one code, when the first code needs one
+        for (;;) {
+            // The next code from bit `used` on.
+            uint16_t node = root_;
+            uint16_t child = 0;
+            int bit = used;
+            bool complete = false;
+            while (bit < kTableBits) {
+                child = nodes_[2u * node + ((pattern >> (kTableBits - 1 - bit)) & 1u)];
+                ++bit;
+                if (child < kInnerBase) {
+                    complete = true;
+                    break;
+                }
+                node = static_cast<uint16_t>(child - kInnerBase);
             }
-            node = static_cast<uint16_t>(child - kInnerBase);
+            if (!complete) {
+                if (count == 0) single = uint32_t{kTableBits} | (uint32_t{kInnerBase} + node) << kSymbolShift;
+                break;
+            }
+            if (child == kEndCode || child == kLfChild) {
+                // The end code, or an LF, which ends a line or its input byte: taken one by one.
+                if (count == 0) single = static_cast<uint32_t>(bit) | uint32_t{child} << kSymbolShift;
+                break;
+            }
+            symbols |= static_cast<uint32_t>(child - 1) << (kSymbolShift + 8 * count);
+            ++count;
+            used = bit;
+            if (count == 3 || used == kTableBits) break;
         }
-        used = 0;
-        return static_cast<uint16_t>(kInnerBase + root_);
-    };
-    for (uint32_t pattern = 0; pattern < rootTable_.size(); ++pattern) {
-        RootEntry& e = rootTable_[pattern];
-        int used = 0;
-        e.first = walk(pattern, 0, used);
-        e.firstBits = static_cast<uint8_t>(used);
-        e.second = kNoSecond;
-        e.bothBits = e.firstBits;
-        const bool pairs = e.first != kEndCode && e.first < kInnerBase &&
-                           !(mode_ == kLineMode && e.first == '\n' + 1) && e.firstBits < kRootBits;
-        if (!pairs) continue;
-        const uint16_t second = walk(pattern, e.firstBits, used);
-        if (second < kInnerBase) {
-            e.second = second;
-            e.bothBits = static_cast<uint8_t>(e.firstBits + used);
-        }
+        table_[pattern] =
+            count == 0 ? single
+                       : static_cast<uint32_t>(count) << kCountShift | static_cast<uint32_t>(used) | symbols;
     }
 }
 
@@ -225,14 +207,38 @@ void H_UnCompress::Seek(uint32_t position) {
     refillBytes_ = kFirstRefillBytes;
 }
 
+void H_UnCompress::Prefetch(uint32_t position) {
+    if (!in_) return;
+    const uint64_t byte = mode_ == kLineMode ? position : position / 8;
+    if (byte >= dataEnd_) return;
+    const uint8_t* at = nullptr;
+    if (hasCache_) {
+        at = cache_.data() + byte;
+    } else if (pages_) {
+        at = pages_->BytesAt(static_cast<std::streamoff>(dataStart_ + byte)).bytes;
+    }
+    if (at) __builtin_prefetch(at);
+}
+
 int32_t H_UnCompress::Tell() const {
     if (!in_) return -1;
     return static_cast<int32_t>(std::min<uint64_t>((bitPos_ + 7) / 8, std::numeric_limits<int32_t>::max()));
 }
 
-// Reads the window of coded bytes that begins at byte (refillBytes_ of them, then twice as many for the
-// next read); false when the stream has nothing there.
+// The window at `byte`: from the file's pages, or read from the stream (refillBytes_ bytes, then twice
+// as many for the next read).
 bool H_UnCompress::Refill(uint64_t byte) {
+    if (pages_) {
+        const PagedFileBuffer::Span span = pages_->BytesAt(static_cast<std::streamoff>(dataStart_ + byte));
+        if (span.length == 0) {
+            dataEnd_ = byte; // the file ends before the data does
+            return false;
+        }
+        bytes_ = span.bytes;
+        winStart_ = byte;
+        winLen_ = std::min<uint64_t>(span.length, dataEnd_ - byte);
+        return true;
+    }
     if (window_.size() != kWindowBytes + kPadding) window_.assign(kWindowBytes + kPadding, 0);
     const uint64_t want = std::min<uint64_t>(refillBytes_, dataEnd_ - byte);
     refillBytes_ = std::min(2 * refillBytes_, kWindowBytes);
@@ -250,132 +256,56 @@ bool H_UnCompress::Refill(uint64_t byte) {
     return got > 0;
 }
 
-int H_UnCompress::NextBit() {
-    const uint64_t byte = bitPos_ >> 3;
-    if (byte >= dataEnd_) return -1;
-    if (byte < winStart_ || byte >= winStart_ + winLen_) {
-        if (hasCache_ || !Refill(byte)) return -1;
+bool H_UnCompress::Reach(uint64_t byte) {
+    if (byte >= dataEnd_) return false;
+    const uint64_t windowEnd = winStart_ + winLen_;
+    if (byte >= winStart_ && byte < windowEnd) {
+        // Near the window's end a new window starting here gives the bytes that follow.
+        if (windowEnd - byte >= kPadding || windowEnd >= dataEnd_ || hasCache_) return true;
     }
-    const int bit = (bytes_[byte - winStart_] >> (7 - (bitPos_ & 7))) & 1;
-    ++bitPos_;
-    return bit;
+    if (hasCache_) return false;
+    return Refill(byte);
 }
 
-// Walks bit by bit from node to the first byte or end code; returns its child value, -1 when the
-// input ends first.
-int H_UnCompress::WalkFrom(uint16_t node) {
+int H_UnCompress::BitAt(uint64_t bit) {
+    const uint64_t byte = bit >> 3;
+    if (byte < winStart_ || byte >= winStart_ + winLen_) {
+        if (!Reach(byte)) return -1;
+    }
+    return (bytes_[byte - winStart_] >> (7 - (bit & 7))) & 1;
+}
+
+H_UnCompress::Code H_UnCompress::WalkFrom(uint16_t node, uint64_t bit) {
     for (;;) {
-        const int bit = NextBit();
-        if (bit < 0) return -1;
-        const uint16_t child = nodes_[2u * node + static_cast<unsigned>(bit)];
-        if (child < kInnerBase) return child;
+        const int b = BitAt(bit);
+        if (b < 0) return {-1, bit};
+        ++bit;
+        const uint16_t child = nodes_[2u * node + static_cast<unsigned>(b)];
+        if (child < kInnerBase) return {child, bit};
         node = static_cast<uint16_t>(child - kInnerBase);
     }
 }
 
-template <class Sink>
-H_UnCompress::RunEnd H_UnCompress::Run(Sink& sink) {
-    const bool lineMode = mode_ == kLineMode;
-    // The hot state lives in locals, since stores into the caller's buffer may alias the members. The
-    // next bits stand left-aligned in acc, avail of them valid (it may dip below 0 after padding).
-    const RootEntry* const table = rootTable_.data();
-    uint64_t bit = bitPos_;
-    uint64_t acc = 0;
-    int avail = 0;
-    const uint8_t* bytes = bytes_;
-    uint64_t windowFirst = winStart_ * 8;
-    uint64_t windowEnd = (winStart_ + winLen_) * 8;
-    auto reloadWindow = [&] {
-        bit = bitPos_;
-        bytes = bytes_;
-        windowFirst = winStart_ * 8;
-        windowEnd = (winStart_ + winLen_) * 8;
-        avail = 0;
-    };
-    auto consume = [&](int n) {
-        bit += static_cast<unsigned>(n);
-        acc <<= n;
-        avail -= n;
-    };
-    // Delivers one child (a byte or the end code); true when decoding stops here.
-    RunEnd end = RunEnd::Done;
-    auto deliver = [&](int child) {
-        if (child == kEndCode) {
-            endOfData_ = true;
-            sink.End();
-            end = RunEnd::EndCode;
-            return true;
-        }
-        const int value = child - 1;
-        const bool done = sink.Deliver(value);
-        if (value == '\n' && lineMode) consume(static_cast<int>((8 - (bit & 7)) & 7));
-        end = RunEnd::Done;
-        return done;
-    };
+H_UnCompress::Cursor H_UnCompress::Loaded(Cursor c) {
+    c.avail = 0;
+    const uint64_t byte = c.bit >> 3;
+    if (!Reach(byte)) return c;
+    c.acc = LoadBigEndian64(bytes_ + (byte - winStart_)) << (c.bit & 7);
+    const uint64_t left = (winStart_ + winLen_) * 8 - c.bit;
+    c.avail = static_cast<int>(std::min<uint64_t>(64 - (c.bit & 7), left));
+    return c;
+}
 
-    for (;;) {
-        if (avail < kRootBits) {
-            if (bit >= windowFirst && bit < windowEnd) {
-                acc = LoadBigEndian64(bytes + ((bit - windowFirst) >> 3)) << (bit & 7);
-                avail = static_cast<int>(std::min<uint64_t>(64 - (bit & 7), windowEnd - bit));
-            } else {
-                avail = 0;
-            }
-        }
-        if (avail < kRootBits) {
-            // Near the window's end or outside it: read the window at the current byte, or near the
-            // data's end decode one child bit by bit.
-            bitPos_ = bit;
-            const uint64_t byte = bit >> 3;
-            if (!hasCache_ && byte < dataEnd_ && (byte < winStart_ || winStart_ + winLen_ < dataEnd_)) {
-                if (!Refill(byte)) {
-                    sink.End();
-                    return RunEnd::EndOfInput;
-                }
-                reloadWindow();
-                continue;
-            }
-            const int child = WalkFrom(root_);
-            reloadWindow();
-            if (child < 0) {
-                sink.End();
-                return RunEnd::EndOfInput;
-            }
-            if (deliver(child)) {
-                bitPos_ = bit;
-                return end;
-            }
-            continue;
-        }
-
-        const RootEntry e = table[acc >> (64 - kRootBits)];
-        if (e.first >= kInnerBase) {
-            bitPos_ = bit + kRootBits;
-            const int child = WalkFrom(static_cast<uint16_t>(e.first - kInnerBase));
-            reloadWindow();
-            if (child < 0) {
-                sink.End();
-                return RunEnd::EndOfInput;
-            }
-            if (deliver(child)) {
-                bitPos_ = bit;
-                return end;
-            }
-            continue;
-        }
-        consume(e.firstBits);
-        if (deliver(e.first)) {
-            bitPos_ = bit;
-            return end;
-        }
-        if (e.second != kNoSecond) {
-            consume(e.bothBits - e.firstBits);
-            if (deliver(e.second)) {
-                bitPos_ = bit;
-                return end;
-            }
+H_UnCompress::Code H_UnCompress::OneCode(Cursor c) {
+    if (c.avail >= kTableBits) {
+        const Entry e = table_[c.acc >> (64 - kTableBits)];
+        if (((e >> kCountShift) & 3) == 0) {
+            const uint16_t code = static_cast<uint16_t>(e >> kSymbolShift);
+            if (code < kInnerBase) return {code, c.bit + (e & kBitsMask)};
+            return WalkFrom(static_cast<uint16_t>(code - kInnerBase), c.bit + kTableBits);
         }
     }
+    return WalkFrom(root_, c.bit);
 }
 
 int16_t H_UnCompress::GetLine(char* buffer, int16_t limit, int16_t stop) {
@@ -383,15 +313,147 @@ int16_t H_UnCompress::GetLine(char* buffer, int16_t limit, int16_t stop) {
     if (!buffer || limit < 1) return 0;
     buffer[0] = '\0';
     if (endOfData_) return -1;
-    LineSink sink{buffer, 0, limit, mode_ == kNoStopMode || stop < 0 || stop > 255 ? -1 : stop};
-    const RunEnd end = Run(sink);
-    if (end != RunEnd::Done && sink.count == 0) return -1;
-    return static_cast<int16_t>(sink.count);
+    const bool lineMode = mode_ == kLineMode;
+    const int stopChar = mode_ == kNoStopMode || stop < 0 || stop > 255 ? -1 : stop;
+    // The table's bytes are never LF: they go in four bytes at a time while four more fit before the
+    // NUL, unless another stop character could be among them.
+    const int fastMax = stopChar < 0 || stopChar == kLf ? limit - 1 - 4 : -1;
+    const Entry* const table = table_.get();
+    // The window in locals: the stores into the buffer could otherwise alias the members.
+    const uint8_t* bytes = bytes_;
+    uint64_t winStart = winStart_;
+    uint64_t winEnd = winStart_ + winLen_;
+    int count = 0;
+    Cursor c{bitPos_, 0, 0};
+    for (;;) {
+        if (c.avail < kTableBits) {
+            const uint64_t byte = c.bit >> 3;
+            if (byte >= winStart && byte + 8 <= winEnd) {
+                c.acc = LoadBigEndian64(bytes + (byte - winStart)) << (c.bit & 7);
+                c.avail = 64 - static_cast<int>(c.bit & 7);
+            } else {
+                c = Loaded(c);
+                bytes = bytes_;
+                winStart = winStart_;
+                winEnd = winStart_ + winLen_;
+            }
+        }
+        if (c.avail >= kTableBits) {
+            const Entry e = table[c.acc >> (64 - kTableBits)];
+            const int n = static_cast<int>((e >> kCountShift) & 3);
+            if (n != 0 && count <= fastMax) {
+                StoreBytes4(buffer + count, e >> kSymbolShift);
+                count += n;
+                c.acc <<= (e & 63); // the bit count stands lowest
+                c.bit += e & kBitsMask;
+                c.avail -= static_cast<int>(e & kBitsMask);
+                continue;
+            }
+            if ((e & ~kBitsMask) == uint32_t{kLfChild} << kSymbolShift && stopChar == kLf) {
+                // The LF that ends the line (and, in line mode, its input byte).
+                const uint64_t end = c.bit + (e & kBitsMask);
+                bitPos_ = lineMode ? RoundUpToByte(end) : end;
+                buffer[count++] = '\0';
+                return static_cast<int16_t>(count);
+            }
+        }
+        // One code with every rule: near the data's end or the limit, a long code, the end code.
+        const Code code = OneCode(c);
+        bytes = bytes_;
+        winStart = winStart_;
+        winEnd = winStart_ + winLen_;
+        if (code.child < 0) { // the input ends
+            bitPos_ = code.end;
+            buffer[count] = '\0';
+            return static_cast<int16_t>(count ? count : -1);
+        }
+        if (code.child == kEndCode) {
+            endOfData_ = true;
+            bitPos_ = code.end;
+            buffer[count] = '\0';
+            return static_cast<int16_t>(count ? count : -1);
+        }
+        const int value = code.child - 1;
+        // In line mode an LF also ends its input byte.
+        const uint64_t after = lineMode && value == kLf ? RoundUpToByte(code.end) : code.end;
+        if (value == stopChar) {
+            buffer[count++] = '\0';
+            bitPos_ = after;
+            return static_cast<int16_t>(count);
+        }
+        if (count == limit - 1 && limit > 1) {
+            // The byte does not fit: it stays for the next call.
+            buffer[count] = '\0';
+            bitPos_ = c.bit;
+            return limit;
+        }
+        buffer[count++] = static_cast<char>(value);
+        c = Cursor{after, 0, 0};
+        if (count >= limit) { // a limit of 1: the byte is dropped
+            buffer[limit - 1] = '\0';
+            bitPos_ = c.bit;
+            return limit;
+        }
+    }
 }
 
 void H_UnCompress::DecodeToStream(std::ostream& out) {
     if (!in_) return;
     Seek(0);
-    StreamSink sink(out);
-    Run(sink);
+    const bool lineMode = mode_ == kLineMode;
+    const Entry* const table = table_.get();
+    char chunk[4096 + 4];
+    std::size_t used = 0;
+    auto flush = [&] {
+        if (used) out.write(chunk, static_cast<std::streamsize>(used));
+        used = 0;
+    };
+    const uint8_t* bytes = bytes_;
+    uint64_t winStart = winStart_;
+    uint64_t winEnd = winStart_ + winLen_;
+    Cursor c{bitPos_, 0, 0};
+    for (;;) {
+        if (used >= 4096) flush();
+        if (c.avail < kTableBits) {
+            const uint64_t byte = c.bit >> 3;
+            if (byte >= winStart && byte + 8 <= winEnd) {
+                c.acc = LoadBigEndian64(bytes + (byte - winStart)) << (c.bit & 7);
+                c.avail = 64 - static_cast<int>(c.bit & 7);
+            } else {
+                c = Loaded(c);
+                bytes = bytes_;
+                winStart = winStart_;
+                winEnd = winStart_ + winLen_;
+            }
+        }
+        if (c.avail >= kTableBits) {
+            const Entry e = table[c.acc >> (64 - kTableBits)];
+            const int n = static_cast<int>((e >> kCountShift) & 3);
+            if (n != 0) {
+                StoreBytes4(chunk + used, e >> kSymbolShift);
+                used += static_cast<std::size_t>(n);
+                c.acc <<= (e & 63);
+                c.bit += e & kBitsMask;
+                c.avail -= static_cast<int>(e & kBitsMask);
+                continue;
+            }
+        }
+        const Code code = OneCode(c);
+        bytes = bytes_;
+        winStart = winStart_;
+        winEnd = winStart_ + winLen_;
+        if (code.child < 0) {
+            bitPos_ = code.end;
+            break;
+        }
+        if (code.child == kEndCode) {
+            endOfData_ = true;
+            bitPos_ = code.end;
+            break;
+        }
+        const int value = code.child - 1;
+        chunk[used++] = static_cast<char>(value);
+        c = Cursor{lineMode && value == kLf ? RoundUpToByte(code.end) : code.end, 0, 0};
+    }
+    flush();
 }

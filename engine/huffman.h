@@ -26,11 +26,13 @@
 // position % 8 counted from the top).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <vector>
+
+class PagedFileBuffer;
 
 class H_UnCompress {
 public:
@@ -42,6 +44,9 @@ public:
     static constexpr int kBadBlock = 6;
 
     static constexpr uint16_t kDefaultCacheLimit = 20000;
+    // The mode of a block whose positions are byte offsets of lines (every line begins on a byte
+    // boundary); the readers of word lists, concept texts and resource parts take no other.
+    static constexpr uint16_t kLineMode = 1;
 
     H_UnCompress() = default;
     explicit H_UnCompress(std::istream& in) { Attach(in); }
@@ -62,6 +67,7 @@ public:
     uint32_t GetBlockLength() const;
     uint32_t GetDataLength() const { return dataLength_; }
     uint16_t GetMode() const { return mode_; }
+    bool IsLineMode() const { return mode_ == kLineMode; }
 
     uint16_t GetCacheLimit() const { return cacheLimit_; }
     // Sets the limit; when attached, loads the coded data into memory if it now fits (below 65536
@@ -77,15 +83,23 @@ public:
     // (possible only in the bit-position modes or when a line was cut at the limit) it is the byte after
     // that one, while a following GetLine goes on with the next undecoded bit.
     int32_t Tell() const;
+    // Asks the processor to fetch the coded bytes at a position (as Seek takes it) ahead of a read
+    // there, so that the reads of several scattered lines wait for memory together rather than one by
+    // one. Changes nothing else.
+    void Prefetch(uint32_t position);
+    // Tell is the very position of the next undecoded bit: decoding stands at a byte boundary, as it
+    // does after every whole line in line mode.
+    bool TellIsExact() const { return in_ && bitPos_ % 8 == 0; }
 
     // Decodes from the current position into buffer (room for limit bytes) until the stop character,
     // the limit or the end code:
     // - a line of k characters ended by the stop character: k + 1, the stop replaced by a NUL; in mode 2
-    //   the stop character is stored like any other byte;
+    //   the stop character is stored like any other byte; a line fits when k + 1 <= limit;
     // - a line ended by the end code or by the end of the data: k, NUL-ended; 0 characters there: -1,
     //   and -1 again on every call until the next Seek;
-    // - a line that reaches the limit: limit, cut to limit - 1 characters and a NUL; the next call goes
-    //   on inside the line.
+    // - a line that does not fit: limit, its first limit - 1 characters and a NUL; the byte that did not
+    //   fit is left undecoded, so the next call goes on with it (with a limit of 1, where no byte fits,
+    //   the byte is taken and dropped, so that reading goes on).
     // The buffer always ends in a NUL. -1 when nothing is attached; 0 (nothing decoded, nothing
     // stored) for a null buffer or a limit below 1.
     int16_t GetLine(char* buffer, int16_t limit, int16_t stop);
@@ -95,27 +109,59 @@ public:
     void DecodeToStream(std::ostream& out);
 
 private:
-    enum class RunEnd { Done, EndCode, EndOfInput };
+    // The decoding table: for each pattern of the next kTableBits bits from the root, one 32-bit entry.
+    // Bits 6..7 hold a count n of 1 to 3 bytes that need no further look (neither LF nor the end
+    // code), in bits 8..31 (the first in the lowest of those bytes), and bits 0..5 the bits of all n.
+    // With n = 0 the entry is one code: bits 8..23 a byte + 1 or the end code (of the bits in 0..5), or
+    // an inner node + 0x101 reached after all kTableBits bits. (The bit count stands lowest, so that a
+    // shift by the entry itself consumes the bits.)
+    using Entry = uint32_t;
+    static constexpr int kTableBits = 13;
+    static constexpr int kCountShift = 6;
+    static constexpr uint32_t kBitsMask = 0x3F;
+    static constexpr int kSymbolShift = 8;
+    // The child value of a code and the bit after it; child -1 when the input ends first (end is then
+    // the bit where it ended).
+    struct Code {
+        int child;
+        uint64_t end;
+    };
+    // Where a line stands between the table look-ups: the next bit, and up to 64 bits from it
+    // left-aligned in acc (avail of them valid).
+    struct Cursor {
+        uint64_t bit;
+        uint64_t acc;
+        int avail;
+    };
 
     int ReadHeader();
     bool FillCache();
     void DropCache();
-    void BuildRootTable();
+    void BuildTable();
+    // Makes the window hold the coded byte at `byte` with as many bytes after it as the source gives;
+    // false when there is none (past the data's end, or the stream's).
+    bool Reach(uint64_t byte);
     bool Refill(uint64_t byte);
-    int NextBit();
-    int WalkFrom(uint16_t node);
-    template <class Sink>
-    RunEnd Run(Sink& sink);
+    // The bit at `bit` of the coded data, -1 past the input's end.
+    int BitAt(uint64_t bit);
+    // The code that begins at bit, walked bit by bit from node.
+    Code WalkFrom(uint16_t node, uint64_t bit);
+    // The cursor with the bits from c.bit on in acc: at least kTableBits of them unless the coded data
+    // ends first.
+    Cursor Loaded(Cursor c);
+    // The one code at c.bit: by the table entry where it gives one code, else bit by bit.
+    Code OneCode(Cursor c);
 
-    static constexpr int kRootBits = 11;
-    // Without a cache the coded bytes come through a window read from the stream. The first read after
-    // a seek takes about one line, and each further read of the same run twice as much up to the whole
+    // Without a cache the coded bytes come from the file's pages when the stream is a PagedFileBuffer
+    // (engine/pagedfile.h), else through a window read from the stream. The first read after a seek
+    // takes about one line, and each further read of the same run twice as much up to the whole
     // window, so that a seek for one line copies only what that line needs.
     static constexpr uint32_t kWindowBytes = 4096;
     static constexpr uint32_t kFirstRefillBytes = 64;
-    static constexpr std::size_t kPadding = 8; // zero bytes after the data, for whole-word loads
+    static constexpr std::size_t kPadding = 8; // readable bytes after the data, for whole-word loads
 
     std::istream* in_ = nullptr;
+    PagedFileBuffer* pages_ = nullptr;
     std::vector<uint16_t> nodes_;
     uint16_t headerSize_ = 0;
     uint16_t treeBytes_ = 0;
@@ -131,25 +177,15 @@ private:
     uint64_t bitPos_ = 0;
     // Where decoding ends: the data length, or less when the stream turned out shorter.
     uint64_t dataEnd_ = 0;
-    // The coded bytes at hand: the whole data (cache) or a window read from the stream.
+    // The coded bytes at hand: the whole data (cache), a page of the file, or a window read from the
+    // stream; bytes_ points at coded byte winStart_.
     bool hasCache_ = false;
     std::vector<uint8_t> cache_;
     std::vector<uint8_t> window_;
     const uint8_t* bytes_ = nullptr;
     uint64_t winStart_ = 0;
     uint64_t winLen_ = 0;
-    uint32_t refillBytes_ = kFirstRefillBytes; // how much the next window read takes
+    uint32_t refillBytes_ = kFirstRefillBytes; // how much the next window read from the stream takes
 
-    // For each pattern of the next kRootBits bits, what decoding from the root gives: the first child
-    // reached (a byte or the end code, or the inner node reached after all kRootBits bits) and its bits,
-    // and where they fit, a second byte or end code and the bits of both. No second child follows the
-    // end code, nor an LF in line mode (the rest of its byte is padding).
-    struct RootEntry {
-        uint16_t first = 0;
-        uint16_t second = kNoSecond;
-        uint8_t firstBits = 0;
-        uint8_t bothBits = 0;
-    };
-    static constexpr uint16_t kNoSecond = 0xFFFF;
-    std::array<RootEntry, 1u << kRootBits> rootTable_{};
+    std::unique_ptr<Entry[]> table_;
 };

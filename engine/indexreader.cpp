@@ -149,20 +149,23 @@ int32_t IndexReader::PrevPosition() {
     return PositionOf(current_);
 }
 
-void IndexReader::NormaliseEntry(IndexEntry& entry) {
-    if (entry.block < 0 && entry.line < 0) return;
+IndexReader::Carried IndexReader::Carry(const IndexEntry& entry) {
+    if ((entry.block < 0 && entry.line < 0) || entry.linesPerBlock < 1) return {entry.block, entry.line};
     const int32_t s = entry.linesPerBlock;
-    if (s < 1) return;
     const int32_t first = entry.block + 1 < 0 ? 0 : entry.block + 1;
     const int32_t t = first * s + entry.line;
-    entry.block = static_cast<int16_t>(t / s - 1);
-    entry.line = static_cast<int16_t>(t % s);
+    return {t / s - 1, t % s};
+}
+
+void IndexReader::NormaliseEntry(IndexEntry& entry) {
+    const Carried c = Carry(entry);
+    if (c.block > std::numeric_limits<int16_t>::max()) return; // the block number does not fit the entry
+    entry.block = static_cast<int16_t>(c.block);
+    entry.line = static_cast<int16_t>(c.line);
 }
 
 int32_t IndexReader::EntryPosition(const IndexEntry& entry) const {
-    IndexEntry e = entry;
-    NormaliseEntry(e);
-    return PositionOf(e.block);
+    return PositionOf(Carry(entry).block);
 }
 
 IndexEntry IndexReader::RecordEntry(int32_t n) const {

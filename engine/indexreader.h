@@ -88,10 +88,17 @@ public:
 
     // Carries the entry's line count into whole blocks: unless both block and line are negative,
     // t = max(block + 1, 0) * S + line; block = t / S - 1, line = t % S (truncating). An entry with S
-    // below 1 stays as it is.
+    // below 1 stays as it is, and so does one carried past block 32767, which the entry cannot hold.
     static void NormaliseEntry(IndexEntry& entry);
-    // The position of the normalised entry's block: 0 for a block below 0, positions[block] in range,
-    // -1 past the last block.
+    // The block and line of the carried entry in 32 bits (the entry as it is when S is below 1 or both
+    // block and line are negative).
+    struct Carried {
+        int32_t block;
+        int32_t line;
+    };
+    static Carried Carry(const IndexEntry& entry);
+    // The position of the carried entry's block: 0 for a block below 0, positions[block] in range, -1
+    // past the last block.
     int32_t EntryPosition(const IndexEntry& entry) const;
     // The entry of record n: (-1, n - 1, S) for 1 <= n < S; (n / S - 1, n % S, S) from S on; (-1, -1, S)
     // for n below 1 and for a block past the last.

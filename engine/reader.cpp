@@ -1,12 +1,11 @@
 #include "engine/reader.h"
 
 #include "engine/fold.h"
+#include "engine/pagedfile.h"
 #include "engine/textfuncs.h"
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
@@ -41,101 +40,6 @@ const char* SkipPastBlank(const char* p) {
 bool IsUpperAscii(char c) {
     return c >= 'A' && c <= 'Z';
 }
-
-// A read-only stream buffer over a file that keeps every page it has read. The decoders seek all over
-// the file (a bisection, then the lines of a concept here and there); with the pages kept, a seek costs
-// no system call and the file is read at most once, page by page, however often it is searched.
-class PagedFileBuffer : public std::streambuf {
-public:
-    static constexpr std::streamoff kPage = 16384;
-
-    // False when path names no regular file (a directory reads as a file of endless size, a pipe would
-    // block) or the file cannot be opened.
-    bool Open(const char* path) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) return false;
-        if (!file_.open(path, std::ios::in | std::ios::binary)) return false;
-        const std::streamoff size = file_.pubseekoff(0, std::ios::end, std::ios::in);
-        if (size < 0) return false;
-        size_ = size;
-        pages_.resize(static_cast<size_t>((size_ + kPage - 1) / kPage));
-        return true;
-    }
-
-protected:
-    int_type underflow() override {
-        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        return Place(Position()) ? traits_type::to_int_type(*gptr()) : traits_type::eof();
-    }
-
-    std::streamsize xsgetn(char* s, std::streamsize n) override {
-        std::streamsize done = 0;
-        while (done < n) {
-            if (gptr() == egptr() && underflow() == traits_type::eof()) break;
-            const std::streamsize step = std::min<std::streamsize>(n - done, egptr() - gptr());
-            std::memcpy(s + done, gptr(), static_cast<size_t>(step));
-            gbump(static_cast<int>(step));
-            done += step;
-        }
-        return done;
-    }
-
-    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override {
-        if (!(which & std::ios_base::in)) return pos_type(off_type(-1));
-        const std::streamoff base = dir == std::ios_base::beg   ? 0
-                                    : dir == std::ios_base::cur ? Position()
-                                                                : size_;
-        const std::streamoff target = base + off;
-        if (target < 0 || target > size_) return pos_type(off_type(-1));
-        if (eback() && target >= pageStart_ && target < pageStart_ + (egptr() - eback())) {
-            setg(eback(), eback() + (target - pageStart_), egptr());
-        } else {
-            setg(nullptr, nullptr, nullptr);
-            pending_ = target;
-        }
-        return pos_type(target);
-    }
-
-    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
-        return seekoff(off_type(pos), std::ios_base::beg, which);
-    }
-
-private:
-    // The file position of the next byte to be read.
-    std::streamoff Position() const { return eback() ? pageStart_ + (gptr() - eback()) : pending_; }
-
-    // Makes the page holding position the get area, reading it on first use; false at the end.
-    bool Place(std::streamoff position) {
-        if (position < 0 || position >= size_) return false;
-        const size_t index = static_cast<size_t>(position / kPage);
-        const std::streamoff start = static_cast<std::streamoff>(index) * kPage;
-        Page& page = pages_[index];
-        if (!page.bytes) {
-            const std::streamsize want = std::min<std::streamoff>(kPage, size_ - start);
-            auto bytes = std::make_unique<char[]>(static_cast<size_t>(want));
-            if (file_.pubseekpos(start, std::ios::in) != start) return false;
-            const std::streamsize got = file_.sgetn(bytes.get(), want);
-            if (got <= 0) return false;
-            page.bytes = std::move(bytes);
-            page.length = got;
-        }
-        if (position - start >= page.length) return false;
-        pageStart_ = start;
-        setg(page.bytes.get(), page.bytes.get() + (position - start), page.bytes.get() + page.length);
-        return true;
-    }
-
-    struct Page {
-        std::unique_ptr<char[]> bytes;
-        std::streamsize length = 0;
-    };
-
-    std::filebuf file_;
-    std::streamoff size_ = 0;
-    std::vector<Page> pages_;
-    std::streamoff pageStart_ = 0; // file position of eback()
-    std::streamoff pending_ = 0;   // the position while no page is the get area
-};
 
 } // namespace
 
@@ -233,6 +137,11 @@ int16_t Reader::Open(const char* path) {
     conceptIndex_ = IndexReader();
     nextLine_ = 0;
     entry_ = IndexEntry{-1, -1, 1};
+    linesDecoded_ = 0;
+    conceptGroup_ = GroupStarts();
+    keptRecords_.assign(kKeptRecords, KeptRecord());
+    keptLines_.assign(kKeptLines, KeptLine());
+    lastLine_ = LastLine();
 
     auto* buffer = new (std::nothrow) PagedFileBuffer();
     auto* file = buffer ? new (std::nothrow) std::istream(buffer) : nullptr;
@@ -266,7 +175,10 @@ int16_t Reader::Open(const char* path) {
     file->clear();
     file->seekg(at);
     wordText_.emplace();
-    if (wordText_->Attach(*file) != H_UnCompress::kOk) return Fail(kBadWordText);
+    // Lines are kept by their byte positions, which only line mode gives.
+    if (wordText_->Attach(*file) != H_UnCompress::kOk || !wordText_->IsLineMode()) return Fail(kBadWordText);
+    heads_.Reset(wordIndex_);
+    heads_.Bind(&*wordText_, lineA_.get(), kLineSize, &linesDecoded_);
     at += wordText_->GetBlockLength();
 
     file->clear();
@@ -277,7 +189,8 @@ int16_t Reader::Open(const char* path) {
     file->clear();
     file->seekg(at);
     conceptText_.emplace();
-    if (conceptText_->AttachStream(*file) != H_UnCompress::kOk) return Fail(kBadConceptText);
+    if (conceptText_->AttachStream(*file) != H_UnCompress::kOk || !conceptText_->IsLineMode())
+        return Fail(kBadConceptText);
     at += conceptText_->GetBlockLength();
     file->clear();
     file->seekg(at);
@@ -285,6 +198,7 @@ int16_t Reader::Open(const char* path) {
 }
 
 int Reader::ReadLine(H_UnCompress& text, char* buffer) {
+    ++linesDecoded_;
     return text.GetLine(buffer, kLineSize, kStop);
 }
 
@@ -292,20 +206,75 @@ int16_t Reader::Compare(const char* a, const char* b) const {
     return exactFind_ ? FoldCompareExact(a, b) : FoldCompare(a, b);
 }
 
-char* Reader::Find(const char* word) {
-    if (!IsOpen() || !word) return nullptr;
-    exactFind_ = exact_ != 0;
+void Reader::SetEntry(int lo, int k) {
+    const int16_t S = entry_.linesPerBlock;
+    // The entry is (lo, k); a line count beyond the 16-bit field is carried into whole blocks.
+    IndexEntry found{static_cast<int16_t>(lo), static_cast<int16_t>(k), S};
+    if (k > INT16_MAX) {
+        const int64_t t = int64_t(std::max(lo + 1, 0)) * S + k;
+        found.block = static_cast<int16_t>(std::min<int64_t>(t / S - 1, INT16_MAX));
+        found.line = static_cast<int16_t>(t % S);
+    }
+    entry_ = found;
+}
+
+// The bisection over the first lines of the blocks of the word's initial, then the scan from the block
+// found to the first line not below the word. The bounds are kept inside the index whatever its letter
+// table says: lo from -1 to the last block, hi up to the block count (the end of the last initial),
+// which is never probed itself.
+bool Reader::LocateKept(const char* word, Stop& stop) {
+    const int count = wordIndex_.Count();
+    int lo = std::clamp<int>(wordIndex_.LetterEntry(word).block, -1, count - 1);
+    int hi = std::clamp<int>(wordIndex_.LetterEnd(word), lo, count);
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        const char* first = heads_.FirstWord(mid);
+        if (!first || Compare(word, first) > 0)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    if (lo <= 0) lo = -1;
+
+    int k = 0;
+    int c = 1;
+    bool any = false;
+    for (int g = lo;; ++g) {
+        const HeadWordBlocks::Group* group = heads_.GroupAt(g);
+        if (!group) return false;
+        for (int i = 0; i < group->Lines(); ++i) {
+            any = true;
+            c = Compare(word, group->Word(i));
+            if (c <= 0) {
+                const uint32_t after = i + 1 < group->Lines() ? group->Start(i + 1) : group->end;
+                stop = Stop{c, false, group->Start(i), after};
+                SetEntry(lo, k);
+                nextLine_ = static_cast<int32_t>(after);
+                lastLine_ = LastLine{g, i, true};
+                return true;
+            }
+            ++k;
+        }
+        if (group->last) {
+            if (any && c > 0) --k;
+            if (!any) k = -1;
+            stop = Stop{c, true, group->end, group->endTell};
+            SetEntry(lo, k);
+            nextLine_ = static_cast<int32_t>(group->endTell);
+            lastLine_.valid = false;
+            return true;
+        }
+    }
+}
+
+bool Reader::LocateByLines(const char* word) {
+    lastLine_.valid = false;
     H_UnCompress& text = *wordText_;
     char* line = lineA_.get();
     const int count = wordIndex_.Count();
     const int16_t S = entry_.linesPerBlock;
-
-    // Bisection over the first lines of the blocks of the word's initial. The bounds are kept inside
-    // the index whatever its letter table says.
-    int lo = wordIndex_.LetterEntry(word).block;
-    int hi = wordIndex_.LetterEnd(word);
-    lo = std::clamp(lo, -1, count - 1);
-    hi = std::clamp(hi, lo, count - 1);
+    int lo = std::clamp<int>(wordIndex_.LetterEntry(word).block, -1, count - 1);
+    int hi = std::clamp<int>(wordIndex_.LetterEnd(word), lo, count);
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
         text.Seek(
@@ -317,7 +286,6 @@ char* Reader::Find(const char* word) {
     }
     if (lo <= 0) lo = -1;
 
-    // Scan forward to the first line not below the word.
     text.Seek(static_cast<uint32_t>(wordIndex_.EntryPosition(IndexEntry{static_cast<int16_t>(lo), 0, S})));
     int k = 0;
     int c = 1;
@@ -333,44 +301,97 @@ char* Reader::Find(const char* word) {
         if (c <= 0) break;
         ++k;
     }
-    // The entry is (lo, k); a line count beyond the 16-bit field is carried into whole blocks.
-    IndexEntry found{static_cast<int16_t>(lo), static_cast<int16_t>(k), S};
-    if (k > INT16_MAX) {
-        const int64_t t = int64_t(std::max(lo + 1, 0)) * S + k;
-        found.block = static_cast<int16_t>(std::min<int64_t>(t / S - 1, INT16_MAX));
-        found.line = static_cast<int16_t>(t % S);
-    }
-    entry_ = found;
+    SetEntry(lo, k);
     nextLine_ = text.Tell();
-    if (!any || c != 0) return nullptr;
+    return any && c == 0;
+}
+
+IndexEntry Reader::Locate(const char* word) {
+    if (!IsOpen() || !word) return entry_;
+    exactFind_ = exact_ != 0;
+    Stop stop{};
+    if (!LocateKept(word, stop)) LocateByLines(word);
+    return entry_;
+}
+
+char* Reader::Find(const char* word) {
+    if (!IsOpen() || !word) return nullptr;
+    exactFind_ = exact_ != 0;
+    Stop stop{};
+    if (!LocateKept(word, stop)) return LocateByLines(word) ? lineA_.get() : nullptr;
+    // The stop line into line buffer A, and the decoder after it, as a search line by line leaves
+    // them; at the end of the text the read that meets the end.
+    if (!WordLineAt(stop.line, true)) lineA_[0] = '\0';
+    return !stop.atEnd && stop.c == 0 ? lineA_.get() : nullptr;
+}
+
+char* Reader::WordLineAt(uint32_t position, bool keep) {
+    H_UnCompress& text = *wordText_;
+    char* line = lineA_.get();
+    KeptLine& kept = keptLines_[position % kKeptLines];
+    if (kept.position == position) {
+        std::memcpy(line, kept.text.c_str(), kept.text.size() + 1);
+        text.Seek(kept.end);
+        return line;
+    }
+    text.Seek(position);
+    if (ReadLine(text, line) < 0) return nullptr;
+    // Kept only when the decoder stands exactly where a seek to the end puts it.
+    if (keep && text.TellIsExact()) {
+        kept.position = position;
+        kept.end = static_cast<uint32_t>(text.Tell());
+        kept.text = line;
+    }
     return line;
 }
 
 char* Reader::Next(const char* word) {
     if (!IsOpen() || !word) return nullptr;
     H_UnCompress& text = *wordText_;
-    text.Seek(static_cast<uint32_t>(nextLine_));
-    if (ReadLine(text, lineA_.get()) < 0) return nullptr;
+    if (lastLine_.valid) {
+        // The next line's head word, when it is kept, tells whether the line is wanted.
+        int g = lastLine_.group;
+        int i = lastLine_.line + 1;
+        const HeadWordBlocks::Group* group = heads_.KeptGroup(g);
+        if (group && i >= group->Lines() && !group->last) {
+            group = heads_.KeptGroup(++g);
+            i = 0;
+        }
+        lastLine_.valid = false;
+        if (group && i < group->Lines() && group->Start(i) == static_cast<uint32_t>(nextLine_)) {
+            lastLine_ = LastLine{g, i, true};
+            if (Compare(word, group->Word(i)) != 0) {
+                nextLine_ = static_cast<int32_t>(i + 1 < group->Lines() ? group->Start(i + 1) : group->end);
+                text.Seek(static_cast<uint32_t>(nextLine_));
+                return nullptr;
+            }
+        }
+    }
+    if (nextLine_ < 0 || !WordLineAt(static_cast<uint32_t>(nextLine_), true)) return nullptr;
     nextLine_ = text.Tell();
     return Compare(word, lineA_.get()) == 0 ? lineA_.get() : nullptr;
 }
 
 char* Reader::ReadLineAt(int32_t position) {
     if (!IsOpen()) return nullptr;
+    lastLine_.valid = false;
     H_UnCompress& text = *wordText_;
-    if (position >= 0) text.Seek(static_cast<uint32_t>(position));
-    if (ReadLine(text, lineA_.get()) < 0) return nullptr;
+    if (position >= 0) {
+        if (!WordLineAt(static_cast<uint32_t>(position), false)) return nullptr;
+    } else if (ReadLine(text, lineA_.get()) < 0) {
+        return nullptr;
+    }
     nextLine_ = text.Tell();
     return lineA_.get();
 }
 
 int16_t Reader::SeekEntry(H_UnCompress& text, const IndexReader& index, IndexEntry entry) {
-    IndexReader::NormaliseEntry(entry);
+    const IndexReader::Carried carried = IndexReader::Carry(entry);
     const int32_t position = index.EntryPosition(entry);
     if (position < 0) return 1;
     text.Seek(static_cast<uint32_t>(position));
     char* line = lineA_.get();
-    for (int i = 0; i < entry.line; ++i) {
+    for (int32_t i = 0; i < carried.line; ++i) {
         if (ReadLine(text, line) < 0) return 1;
     }
     return 0;
@@ -378,21 +399,166 @@ int16_t Reader::SeekEntry(H_UnCompress& text, const IndexReader& index, IndexEnt
 
 int16_t Reader::SeekWordEntry(IndexEntry entry) {
     if (!IsOpen()) return 1;
+    lastLine_.valid = false;
     return SeekEntry(*wordText_, wordIndex_, entry);
 }
 
 int16_t Reader::SeekWordRecord(int32_t n) {
     if (!IsOpen()) return 1;
+    lastLine_.valid = false;
     return SeekEntry(*wordText_, wordIndex_, wordIndex_.RecordEntry(n));
+}
+
+namespace {
+
+// The head word of line, cut to size - 1 bytes, NUL-ended into buffer.
+void CopyHeadWord(const char* line, char* buffer, int size) {
+    std::size_t n = 0;
+    while (n + 1 < static_cast<std::size_t>(size) && line[n] &&
+           !IsAsciiDigit(static_cast<unsigned char>(line[n])))
+        ++n;
+    std::memcpy(buffer, line, n);
+    buffer[n] = '\0';
+}
+
+} // namespace
+
+int Reader::ReadHeadWordsKept(IndexEntry from, int count, char* buffers, int size) {
+    // The line that the entry addresses, counted from 0; before the text start, the first line.
+    const int s = std::max<int>(entry_.linesPerBlock, 1);
+    int64_t first = 0;
+    if (from.block >= 0 || from.line >= 0) {
+        const int64_t t = int64_t(std::max(from.block + 1, 0)) * from.linesPerBlock + from.line;
+        first = std::max<int64_t>(t, 0);
+        if (from.linesPerBlock != s) return -1; // another group size: as the index alone tells
+    }
+    int g = static_cast<int>(first / s) - 1;
+    int i = static_cast<int>(first % s);
+    if (g >= wordIndex_.Count()) return 0;
+    int r = 0;
+    uint32_t after = 0;
+    bool ended = false;
+    while (r < count) {
+        const HeadWordBlocks::Group* group = heads_.GroupAt(g);
+        if (!group) return -1;
+        if (i >= group->Lines()) {
+            if (group->last) {
+                ended = true;
+                after = group->endTell;
+                break;
+            }
+            ++g;
+            i = 0;
+            continue;
+        }
+        // A kept head word holds no digit: it is copied as it stands, cut to the buffer.
+        const char* head = group->Word(i);
+        const void* end = std::memchr(head, '\0', static_cast<std::size_t>(size - 1));
+        const std::size_t n = end ? static_cast<std::size_t>(static_cast<const char*>(end) - head)
+                                  : static_cast<std::size_t>(size - 1);
+        char* buffer = buffers + static_cast<std::ptrdiff_t>(r) * size;
+        std::memcpy(buffer, head, n);
+        buffer[n] = '\0';
+        after = i + 1 < group->Lines() ? group->Start(i + 1) : group->end;
+        nextLine_ = static_cast<int32_t>(after);
+        ++r;
+        ++i;
+    }
+    if (r > 0 || ended) wordText_->Seek(after);
+    return r;
+}
+
+int Reader::ReadHeadWords(IndexEntry from, int count, char* buffers, int size) {
+    if (!IsOpen() || !buffers || count <= 0 || size < 1) return 0;
+    lastLine_.valid = false;
+    if (heads_.Sound()) {
+        const int r = ReadHeadWordsKept(from, count, buffers, size);
+        if (r >= 0) return r;
+    }
+    if (SeekWordEntry(from) != 0) return 0;
+    int r = 0;
+    while (r < count) {
+        const char* line = ReadLineAt(-1);
+        if (!line) break;
+        CopyHeadWord(line, buffers + static_cast<std::ptrdiff_t>(r) * size, size);
+        ++r;
+    }
+    return r;
 }
 
 char* Reader::ReadConceptRecord(int16_t conceptNumber) {
     if (!IsOpen() || conceptNumber < 1) return nullptr;
+    KeptRecord& kept = keptRecords_[static_cast<std::size_t>(conceptNumber % kKeptRecords)];
+    if (kept.conceptNumber == conceptNumber) {
+        std::memcpy(lineA_.get(), kept.text.c_str(), kept.text.size() + 1);
+        return lineA_.get();
+    }
+    char* record = ReadRecord(conceptNumber);
+    if (record) {
+        kept.conceptNumber = conceptNumber;
+        kept.text = record;
+    }
+    return record;
+}
+
+void Reader::PrefetchRecord(int16_t conceptNumber) {
+    if (!IsOpen() || conceptNumber < 1) return;
+    if (keptRecords_[static_cast<std::size_t>(conceptNumber % kKeptRecords)].conceptNumber == conceptNumber)
+        return;
+    const IndexEntry entry = conceptIndex_.RecordEntry(conceptNumber);
+    const IndexReader::Carried at = IndexReader::Carry(entry);
+    if (entry.block < 0 && entry.line < 0) return;
+    uint32_t position = 0;
+    if (at.line == 0) {
+        const int32_t start = conceptIndex_.EntryPosition(entry);
+        if (start < 0) return;
+        position = static_cast<uint32_t>(start);
+    } else if (conceptGroup_.block == at.block &&
+               static_cast<size_t>(at.line) < conceptGroup_.starts.size()) {
+        position = conceptGroup_.starts[static_cast<size_t>(at.line)];
+    } else {
+        return;
+    }
+    conceptText_->Prefetch(position);
+}
+
+char* Reader::ReadRecord(int16_t conceptNumber) {
     const IndexEntry entry = conceptIndex_.RecordEntry(conceptNumber);
     if (entry.block < 0 && entry.line < 0) return nullptr; // past the last block
-    if (SeekEntry(*conceptText_, conceptIndex_, entry) != 0) return nullptr;
-    if (ReadLine(*conceptText_, lineA_.get()) < 0) return nullptr;
-    return lineA_.get();
+    const int32_t position = conceptIndex_.EntryPosition(entry);
+    if (position < 0) return nullptr;
+    H_UnCompress& text = *conceptText_;
+    char* line = lineA_.get();
+
+    // The line starts of the record's group, known as far as the group has been read: the records of
+    // one group are found without skipping its lines from the start again. A start is kept only where
+    // the decoder stands on it exactly (a byte boundary), so a seek there reads what the skipping would.
+    const IndexReader::Carried at = IndexReader::Carry(entry);
+    std::vector<uint32_t>& starts = conceptGroup_.starts;
+    if (conceptGroup_.block != at.block || starts.empty()) {
+        conceptGroup_.block = at.block;
+        conceptGroup_.open = true;
+        starts.assign(1, static_cast<uint32_t>(position));
+    }
+    const size_t wanted = static_cast<size_t>(at.line);
+    size_t known = std::min(wanted, starts.size() - 1);
+    text.Seek(starts[known]);
+    bool tracking = known == starts.size() - 1 && conceptGroup_.open;
+    for (; known < wanted; ++known) {
+        if (ReadLine(text, line) < 0) return nullptr;
+        if (tracking && text.TellIsExact())
+            starts.push_back(static_cast<uint32_t>(text.Tell()));
+        else
+            tracking = conceptGroup_.open = false;
+    }
+    if (ReadLine(text, line) < 0) return nullptr;
+    if (tracking && known + 1 == starts.size()) {
+        if (text.TellIsExact())
+            starts.push_back(static_cast<uint32_t>(text.Tell()));
+        else
+            conceptGroup_.open = false;
+    }
+    return line;
 }
 
 ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record) {
@@ -411,6 +577,12 @@ ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record)
     auto* part = new (std::nothrow) ConceptPart(conceptNumber);
     if (!part) return nullptr;
     ++p;
+    // The lines are scattered over the word list: their coded bytes are asked for all at once first.
+    for (const char* q = p; *(q = SkipToDigit(q));) {
+        int32_t position = 0;
+        q = SkipPastBlank(ParseLong(q, position));
+        if (position >= 0) wordText_->Prefetch(static_cast<uint32_t>(position));
+    }
     while (*(p = SkipToDigit(p))) {
         int32_t position = 0;
         p = SkipPastBlank(ParseLong(p, position));

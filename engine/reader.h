@@ -23,6 +23,9 @@
 // | 12     | int16     | format level (the concept library refuses a level above 2)               |
 // | 14     | variable  | text 1, text 2, text 3: each an int16 length n, then n bytes (sString)   |
 //
+// Both Huffman blocks are in line mode (a file with either in another mode is refused), so every line
+// position is a byte offset.
+//
 // Without the magic the file has no header: data version 1, second version 0, format level -1, header
 // length 0.
 //
@@ -44,10 +47,18 @@
 // the word-list positions (Huffman addressing) of the lines that carry a token of the concept.
 //
 // Lines and records hold fewer than 2020 characters (a longer one is read in pieces of 2019).
+//
+// What a Reader keeps, so that look-ups and neighbour lists decode little: every page of the file read
+// (engine/pagedfile.h, at most the file's size), from which the decoders take their bytes; the first
+// head word of every word-list block and the head words of the groups of lines it has read whole
+// (engine/headwords.h: for a database of 98,000 lines some 1.5 MB once every group is read); the last
+// 64 concept records and the last 64 word-list lines that searches found. None of it changes a result:
+// the lines and entries are those that reading the text line by line gives.
 #pragma once
 
 #include "engine/attributes.h"
 #include "engine/concept.h"
+#include "engine/headwords.h"
 #include "engine/huffman.h"
 #include "engine/indexreader.h"
 #include "engine/sstring.h"
@@ -57,6 +68,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class VersionInfo {
 public:
@@ -105,10 +118,10 @@ public:
     static constexpr int16_t kNoStream = 1;
     static constexpr int16_t kCannotOpen = 2; // also when the path names no regular file
     static constexpr int16_t kBadWordIndex = 3;
-    static constexpr int16_t kBadWordText = 4;
+    static constexpr int16_t kBadWordText = 4; // also a text not in line mode
     static constexpr int16_t kBadConceptIndex = 5;
-    static constexpr int16_t kBadConceptText = 6;
-    static constexpr int16_t kBadHeader = 7; // a header with the magic that is cut short or inconsistent
+    static constexpr int16_t kBadConceptText = 6; // also a text not in line mode
+    static constexpr int16_t kBadHeader = 7;      // a header with the magic that is cut short or inconsistent
     static constexpr int16_t kNoPath = 9;
 
     // Size of a line buffer: lines hold fewer than 2020 characters.
@@ -134,6 +147,9 @@ public:
     // The line at which the last Find stopped: (block, line, lines per block).
     IndexEntry GetEntry() const { return entry_; }
     char* GetLineBuffer() { return lineA_.get(); }
+    // Lines decoded from the word list and the concept text since the database was opened: what a
+    // search or a part costs.
+    int64_t LinesDecoded() const { return linesDecoded_; }
     // The two record indexes as read (empty while no database is open).
     const IndexReader& GetWordIndex() const { return wordIndex_; }
     const IndexReader& GetConceptIndex() const { return conceptIndex_; }
@@ -144,8 +160,12 @@ public:
     // The first word-list line whose head word compares equal to word; null when none. The current entry
     // then addresses the first line not below word, or the last line.
     char* Find(const char* word);
+    // Where Find (word) stops, without reading that line into line buffer A: sets the current entry
+    // and the next-line position as Find does and returns the entry.
+    IndexEntry Locate(const char* word);
     // The line after the last one read, when its head word compares equal to word (with the comparison
-    // of the last Find); else null.
+    // of the last Find); else null (line buffer A then need not hold the line compared: after a Find
+    // its head word may be known without reading it).
     char* Next(const char* word);
     // The word-list line at a position (Huffman addressing); a negative position reads on from where
     // the word list was left (after the last line read, or where SeekWordEntry put it). Null at the end
@@ -153,6 +173,10 @@ public:
     char* ReadLineAt(int32_t position);
     // The record of a concept; null for a number outside 1 .. the number of records.
     char* ReadConceptRecord(int16_t conceptNumber);
+
+    // Asks for the coded bytes of a concept's record ahead of reading it (see H_UnCompress::Prefetch);
+    // changes nothing else.
+    void PrefetchRecord(int16_t conceptNumber);
 
     // A new part (the caller owns it) with the concept's words in this language, in the order of the
     // record's positions and, within a line, of its member infos; null when the record is not found or has
@@ -169,6 +193,11 @@ public:
     int16_t SeekWordEntry(IndexEntry entry);
     // Seeks the word list to the line of record number n (IndexReader::RecordEntry).
     int16_t SeekWordRecord(int32_t n);
+    // The head words of up to count lines from the line that an entry addresses (as SeekWordEntry finds
+    // it) into count buffers of size bytes laid end to end, each cut to size - 1 bytes and NUL-ended;
+    // the next-line position ends after the last of them. Returns the number read: 0 when the entry
+    // addresses no line.
+    int ReadHeadWords(IndexEntry from, int count, char* buffers, int size);
 
     // Decode the whole word list or concept text into out.
     void DumpWordList(std::ostream& out);
@@ -176,7 +205,27 @@ public:
 
 private:
     // Reads one line of text into a line buffer (H_UnCompress::GetLine with the limit kLineSize).
-    static int ReadLine(H_UnCompress& text, char* buffer);
+    int ReadLine(H_UnCompress& text, char* buffer);
+    // The record read from the concept text (ReadConceptRecord without the kept records).
+    char* ReadRecord(int16_t conceptNumber);
+    // The word-list line at a position into line buffer A, the decoder after it: from the kept lines,
+    // or read (and kept when asked: the lines that a search finds). Null when the read meets the end
+    // of the text.
+    char* WordLineAt(uint32_t position, bool keep);
+    // Where a search stopped: the line at which the comparison gave c <= 0, or the text's end.
+    struct Stop {
+        int c;
+        bool atEnd;
+        uint32_t line;  // the stop line's position; at the end, the position after the last line
+        uint32_t after; // the next-line position (at the end, where the read that met it left off)
+    };
+    // The search from the kept head words; false (nothing changed) when the word list is unsound.
+    bool LocateKept(const char* word, Stop& stop);
+    // The search line by line, as the index alone tells; the line where it stopped is in line buffer A.
+    // True when that line's head word equals word.
+    bool LocateByLines(const char* word);
+    void SetEntry(int lo, int k);
+    int ReadHeadWordsKept(IndexEntry from, int count, char* buffers, int size);
     bool IsOpen() const { return stream_ != nullptr; }
     int16_t Compare(const char* a, const char* b) const;
     int16_t Fail(int16_t code);
@@ -186,6 +235,7 @@ private:
     VersionInfo header_;
     IndexReader wordIndex_;
     std::optional<H_UnCompress> wordText_;
+    HeadWordBlocks heads_; // of the word list
     IndexReader conceptIndex_;
     std::optional<H_UnCompress> conceptText_;
     int32_t nextLine_ = 0;
@@ -194,4 +244,38 @@ private:
     std::unique_ptr<char[]> lineB_;
     int16_t exact_ = 0;
     bool exactFind_ = false; // the comparison that the last Find chose
+    int64_t linesDecoded_ = 0;
+    // Where the lines of one group of the concept text begin, as far as they have been read (the group
+    // of the last record read); open while further starts may be added.
+    struct GroupStarts {
+        int32_t block = -2;
+        bool open = true;
+        std::vector<uint32_t> starts;
+    };
+    GroupStarts conceptGroup_;
+    // The records read last, by concept number: a look-up reads each result's record for its
+    // attributes and again for its part.
+    struct KeptRecord {
+        int16_t conceptNumber = 0;
+        std::string text;
+    };
+    static constexpr int kKeptRecords = 64;
+    std::vector<KeptRecord> keptRecords_;
+    // The word-list lines that searches found last, by position, with the position after each: a
+    // look-up reads the looked-up word's line, and each of its parts reads it again.
+    struct KeptLine {
+        uint32_t position = UINT32_MAX;
+        uint32_t end = 0;
+        std::string text;
+    };
+    static constexpr int kKeptLines = 64;
+    std::vector<KeptLine> keptLines_;
+    // The line at which the last Find stopped, or the last line that Next then read: (group, line in
+    // the group) of the kept head words; valid only right after Find and Next.
+    struct LastLine {
+        int group = 0;
+        int line = 0;
+        bool valid = false;
+    };
+    LastLine lastLine_;
 };

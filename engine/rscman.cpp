@@ -84,7 +84,8 @@ int RscMan::LoadPart(const ChunkInfo* entry) {
     in.clear();
     in.seekg(start + index_.GetLength());
     if (text_.Attach(in) != H_UnCompress::kOk) return 4;
-    if (text_.GetBlockLength() > length - index_.GetLength()) {
+    // The look-up seeks to byte positions of lines: only line mode has them.
+    if (!text_.IsLineMode() || text_.GetBlockLength() > length - index_.GetLength()) {
         text_.Detach();
         return 4;
     }

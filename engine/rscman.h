@@ -80,8 +80,8 @@ public:
     const ChunkInfo* FindPart(int language) const;
     // Sets the flag of every language whose part exists; 1 when none exists, else 0.
     int MarkParts();
-    // 1 not open, 2 no entry, 3 the index block is bad or leaves the chunk, 4 the Huffman block is bad
-    // or leaves the chunk; 0 loaded.
+    // 1 not open, 2 no entry, 3 the index block is bad or leaves the chunk, 4 the Huffman block is bad,
+    // not in line mode or leaves the chunk; 0 loaded.
     int LoadPart(const ChunkInfo* entry);
     int LoadFirstPart() { return LoadPart(directory_.GetEntry(0)); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
 #include "engine/textfuncs.h"
 
@@ -148,9 +149,41 @@ Token NextToken(const char*& cursor, int16_t& value) {
 
 } // namespace
 
+namespace {
+
+// Which values a set holds, for a parse that adds many: a bit per 16-bit value, made from the set's
+// values once they are more than a linear search should cover.
+class Presence {
+public:
+    static constexpr int kLinearUpTo = 32;
+
+    bool Known() const { return !bits_.empty(); }
+    void Build(const int16_t* items, int count) {
+        bits_.assign(65536 / 64, 0);
+        for (int i = 0; i < count; ++i) Set(items[i]);
+    }
+    bool Has(int16_t v) const { return (bits_[Index(v) >> 6] >> (Index(v) & 63)) & 1u; }
+    void Set(int16_t v) { bits_[Index(v) >> 6] |= uint64_t{1} << (Index(v) & 63); }
+
+private:
+    static unsigned Index(int16_t v) { return static_cast<uint16_t>(v); }
+    std::vector<uint64_t> bits_;
+};
+
+} // namespace
+
 int16_t sNumbers::Parse(const char* text) {
     status = 0;
     if (text == nullptr) return status;
+    Presence presence;
+    // AddUnique; false when the set cannot take the value.
+    auto add = [this, &presence](int16_t v) {
+        if (!presence.Known() && count > Presence::kLinearUpTo) presence.Build(items, count);
+        if (presence.Known() ? presence.Has(v) : Contains(v)) return true;
+        if (!Append(v)) return false;
+        if (presence.Known()) presence.Set(v);
+        return true;
+    };
     enum class State { ExpectNumber, AfterNumber, AfterDash } state = State::ExpectNumber;
     int16_t remembered = 0;
     const char* cursor = text;
@@ -168,28 +201,26 @@ int16_t sNumbers::Parse(const char* text) {
             }
             break;
         case State::AfterNumber:
-            if (token == Token::End) {
-                AddUnique(remembered);
-                return status;
-            }
             if (token == Token::Dash) {
                 state = State::AfterDash;
-            } else if (token == Token::Comma) {
-                AddUnique(remembered);
-                state = State::ExpectNumber;
-            } else if (token == Token::Number) {
-                AddUnique(remembered);
-                remembered = value;
-            } else {
-                return status = ParseBadSeparator;
+                break;
             }
-            break;
+            if (token == Token::End || token == Token::Comma || token == Token::Number) {
+                if (!add(remembered)) return status = ParseTooMany;
+                if (token == Token::End) return status;
+                if (token == Token::Comma)
+                    state = State::ExpectNumber;
+                else
+                    remembered = value;
+                break;
+            }
+            return status = ParseBadSeparator;
         case State::AfterDash:
             if (token == Token::End) return status = ParseDanglingDash;
             if (token != Token::Number || value < remembered) return status = ParseBadRangeEnd;
-            // Counted in int: a range ending at 32767 must not wrap. A full set ends the range.
+            // Counted in int: a range ending at 32767 must not wrap.
             for (int v = remembered; v <= value; ++v)
-                if (!AddUnique(static_cast<int16_t>(v))) break;
+                if (!add(static_cast<int16_t>(v))) return status = ParseTooMany;
             state = State::ExpectNumber;
             break;
         }

@@ -10,7 +10,7 @@
 // whose array cannot be had leaves the set as it was.
 //
 // Status: 0 when all is well; after Parse its result (ParseBadStart, ParseBadSeparator, ParseBadRangeEnd,
-// ParseDanglingDash); BadIndex after an element access outside 0 to count-1.
+// ParseTooMany, ParseDanglingDash); BadIndex after an element access outside 0 to count-1.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,7 @@ public:
     static constexpr int16_t ParseBadStart = 1;     // a '-' or a bad character where a number belongs
     static constexpr int16_t ParseBadSeparator = 2; // a bad character after a number
     static constexpr int16_t ParseBadRangeEnd = 3;  // no number after '-', or one below the range start
+    static constexpr int16_t ParseTooMany = 4;      // the set cannot take another value (32766 held)
     static constexpr int16_t ParseDanglingDash = 9; // the text ends after a '-'
     static constexpr int16_t BadIndex = 1;
 
@@ -72,8 +73,9 @@ public:
     // Every negative value becomes its negation (-32768 stays, having none).
     void MakePositive();
 
-    // Adds the values of the text form to the set (null is an empty success). Stops at the first error;
-    // the values added until then stay. Returns the status.
+    // Adds the values of the text form to the set (null is an empty success), in time linear in the
+    // values added. Stops at the first error, also at the first value that the set cannot take
+    // (ParseTooMany); the values added until then stay. Returns the status.
     int16_t Parse(const char* text);
     void Print(std::ostream& out) const;
 

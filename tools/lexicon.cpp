@@ -1,5 +1,6 @@
 #include "tools/lexicon.h"
 
+#include "engine/fold.h"
 #include "engine/synrings.h"
 #include "tools/cp437.h"
 
@@ -24,6 +25,9 @@ bool IsLower(char c) {
 }
 bool IsPrintableAscii(char c) {
     return c > 0x20 && c < 0x7F;
+}
+bool IsControl(char c) {
+    return (c >= 0 && c < 0x20) || c == 0x7F;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -237,6 +241,8 @@ bool LexiconParser::ParseConcept(std::string_view rest, const std::string& file,
         } else if (IsUpper(item[0])) {
             if (item.find('#') != std::string_view::npos)
                 return Fail(file, lineNo, "concept token with '#': " + std::string(item));
+            if (std::any_of(item.begin(), item.end(), IsControl))
+                return Fail(file, lineNo, "concept token with a control character");
             if (item[0] == 'S') {
                 if (sawRings) return Fail(file, lineNo, "second synonym-ring token");
                 sawRings = true;
@@ -272,6 +278,11 @@ bool LexiconParser::ParseWord(int language, std::string_view rest, const std::st
     }
     std::string headWord, why;
     if (!Utf8ToCp437(word, headWord, &why)) return Fail(file, lineNo, why);
+    // A word that folds to nothing would match an empty typed word.
+    if (std::all_of(headWord.begin(), headWord.end(),
+                    [](char c) { return FoldChar(static_cast<unsigned char>(c)) == FoldIgnored; }))
+        return Fail(file, lineNo,
+                    "a word needs a character that counts in comparisons, not only blanks and punctuation");
 
     int16_t memberNumber = -1;
     size_t hash = infosText.rfind('#');

@@ -15,7 +15,8 @@
 //   <name>: letters, digits, '.', '_', '-'; unique in the whole lexicon; used in messages and dumps only.
 //   Header items, each a blank-separated token:
 //     decimal number      the first is the part of speech (record item 'h'), further ones 'f' items
-//     Upper-case token    a concept token (no '#'); the one beginning with 'S' holds the synonym rings:
+//     Upper-case token    a concept token (no '#', no control character); the one beginning with 'S'
+//                         holds the synonym rings:
 //                         S* all, S- none, S? not stated, or rings such as S1,2;3-5 (checked)
 //     other item          one printable ASCII character (not a digit, an upper-case letter or '#')
 //                         followed by decimal digits (0 .. 32767, or none), e.g. j3 or @2
@@ -23,7 +24,9 @@
 //   and the word-list positions separated by blanks: "7 j3 S* #120 4031".
 //
 // <lang> <word>: a word of the open concept; <lang> is one of nl en fr de es it. The word (trimmed) is
-//   not empty and holds no digit, control character, '|', '#' or ':'; inner blanks are kept.
+//   not empty and holds no digit, control character, '|', '#' or ':'; inner blanks are kept. It holds
+//   at least one character that counts in folded comparisons (not only blanks and punctuation, which
+//   would match an empty typed word).
 //   A word given twice in one concept and language is one word-list token: the member infos of both
 //   lines are joined in order, and at most one member number may be given (or both equal).
 // <member info>: blank-separated pieces

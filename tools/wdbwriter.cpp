@@ -8,6 +8,7 @@
 #include <fstream>
 #include <numeric>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +54,49 @@ bool ChooseLinesPerBlock(uint16_t asked, uint16_t start, int lines, int (*blocks
     return true;
 }
 
+bool HasAny(const std::string& text, std::string_view bytes) {
+    return text.find_first_of(bytes) != std::string::npos;
+}
+
+// A head word ends at its first digit, a line at LF (and its text at a NUL).
+bool WordFits(const std::string& word) {
+    return !HasAny(word, std::string_view("0123456789\n\0", 12));
+}
+
+// A member info stands in a token (no blank), between '|' separators, and carries the 'r' before any
+// 'm' (what follows the first 'm' is the morphology text); the first one of a token follows the concept
+// or member number directly, so it begins with neither a digit nor '#'.
+bool MemberInfoFits(const std::string& info, bool first) {
+    if (HasAny(info, std::string_view(" |\n\0", 4))) return false;
+    const size_t r = info.find('r');
+    if (r == std::string::npos || r > info.find('m')) return false;
+    return !(first && (info[0] == '#' || (info[0] >= '0' && info[0] <= '9')));
+}
+
+// The header items stand before the record's '#', on the record's line.
+bool HeaderFits(const std::string& header) {
+    return !HasAny(header, std::string_view("#\n\0", 3));
+}
+
+// The first text of a concept's words that the format cannot hold, as a message; "" when all fit.
+std::string Misfit(const LexiconConcept& entry, int language) {
+    if (!HeaderFits(entry.header))
+        return LexiconPlace(entry.file, entry.line) + "the header items of concept '" + entry.name +
+               "' hold '#', LF or NUL";
+    for (const LexiconWord& w : entry.words[language]) {
+        if (!WordFits(w.word))
+            return LexiconPlace(w.file, w.line) + "the word '" + w.word + "' holds a digit, LF or NUL";
+        for (size_t i = 0; i < w.infos.size(); ++i) {
+            if (!MemberInfoFits(w.infos[i], i == 0))
+                return LexiconPlace(w.file, w.line) + "the member info '" + w.infos[i] + "' of '" + w.word +
+                       "' does not fit a token (it needs an 'r' before any 'm', no blank, '|', LF or NUL, "
+                       "and "
+                       "the first does not begin with a digit or '#')";
+        }
+    }
+    return "";
+}
+
 std::string Token(int conceptNumber, const LexiconWord& word) {
     std::string token = std::to_string(conceptNumber);
     if (word.memberNumber >= 0) token += "#" + std::to_string(word.memberNumber);
@@ -84,6 +128,11 @@ bool BuildWordDatabase(const Lexicon& lexicon, int language, const WdbOptions& o
     std::unordered_map<std::string, size_t> headIndex;
     std::vector<std::vector<int>> lineOf(conceptCount); // per concept and word slot: its word-list line
     for (int c = 0; c < conceptCount; ++c) {
+        const std::string misfit = Misfit(lexicon.concepts[c], language);
+        if (!misfit.empty()) {
+            error = misfit;
+            return false;
+        }
         const auto& words = lexicon.concepts[c].words[language];
         lineOf[c].assign(words.size(), -1);
         for (size_t slot = 0; slot < words.size(); ++slot) {

@@ -37,7 +37,9 @@ struct WdbStats {
 // Builds the database of one language (0 .. 5) into bytes. False with a message in error (naming the
 // source file and line where there is one) when a line or record would reach 2020 characters, a word is
 // given twice in one concept, the lines per block give more than 32767 index blocks, or a text does not
-// fit the format.
+// fit the format: a word holding a digit, LF or NUL; a member info holding a blank, '|', LF or NUL, or
+// without an 'r' before any 'm', or (the first of a word) beginning with a digit or '#'; header items
+// holding '#', LF or NUL; header texts too long for the header.
 bool BuildWordDatabase(const Lexicon& lexicon, int language, const WdbOptions& options, std::string& bytes,
                        std::string& error, WdbStats* stats = nullptr);
 

@@ -1,5 +1,7 @@
 #include "engine/cfgman.h"
 
+#include "platform/dos/dos.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,6 +72,20 @@ TEST(CfgSettingTest, ParsesLines) {
     cfgSetting s("k", "v");
     EXPECT_EQ(s.Parse(nullptr), -1);
     EXPECT_FALSE(s.IsComplete());
+}
+
+// Lines reach the parser whole from callers other than the file reader; their length is not bounded by
+// 16 bits.
+TEST(CfgSettingTest, ParsesLinesOfAnyLength) {
+    for (size_t n : {32767u, 32768u, 40000u, 70000u}) {
+        const std::string value(n, 'a');
+        cfgSetting s;
+        EXPECT_EQ(s.Parse(("  Key = " + value + " \t").c_str()), 0) << n;
+        EXPECT_STREQ(s.GetKey(), "Key") << n;
+        EXPECT_EQ(std::string(s.GetValue()), value) << n;
+        EXPECT_EQ(s.Parse((std::string(n, ' ') + "Key 5").c_str()), -5) << n;
+        EXPECT_EQ(s.Parse((value + " = ").c_str()), -4) << n;
+    }
 }
 
 TEST(CfgSettingTest, WritesKeyEqualsValueCrLf) {
@@ -195,6 +211,25 @@ TEST_F(CfgManTest, RemoveOfAnAbsentKeyIsNoChange) {
     EXPECT_EQ(cfg.Count(), 0);
 }
 
+// The key text given to Remove may be the key of a setting that Remove deletes; the settings after it
+// are still compared with that key.
+TEST_F(CfgManTest, RemoveWithTheKeyTextOfAStoredSetting) {
+    const std::string key = "AKeyLongerThanAnyInlineString";
+    for (const char* other : {"B", "C"}) {
+        CfgMan cfg;
+        cfg.Add(key.c_str(), "1");
+        cfg.Add(other, "2");
+        cfg.Add(key.c_str(), "3");
+        cfg.Add("D", "4");
+        cfg.Add(key.c_str(), "5");
+        cfg.Remove(cfg.GetAt(0)->GetKey());
+        ASSERT_EQ(cfg.Count(), 2);
+        EXPECT_STREQ(cfg.GetAt(0)->GetKey(), other);
+        EXPECT_STREQ(cfg.GetAt(1)->GetKey(), "D");
+        EXPECT_TRUE(cfg.IsDirty());
+    }
+}
+
 TEST_F(CfgManTest, IntegerValues) {
     struct Case {
         const char* value;
@@ -244,6 +279,54 @@ TEST_F(CfgManTest, MissingFilesAndUnwritableTargets) {
     EXPECT_EQ(cfg.Write(path_.c_str()), 1);
     EXPECT_FALSE(cfg.IsDirty());
     EXPECT_EQ(cfg.FileName(), nullptr) << "only Read remembers a name";
+}
+
+// The file is replaced whole: a write that fails at any step leaves the old file as it was, byte for
+// byte, reports -1 and keeps the changes pending; no temporary file stays behind.
+TEST_F(CfgManTest, FailedWriteLeavesTheOldFileIntact) {
+    const std::string old = "; kept as it is\r\nQvX = 1\r\nUser = /home/a/b.st\r\n";
+    auto entries = [this] {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++n;
+        return n;
+    };
+    // The calls of one whole save.
+    WriteFile(old);
+    {
+        CfgMan cfg(path_.c_str());
+        cfg.SetInt("QvX", 2);
+        dos::clear_faults();
+        ASSERT_EQ(cfg.Write(), 2);
+    }
+    const int writes = dos::call_count(dos::Fault::write);
+    const int opens = dos::call_count(dos::Fault::open);
+    ASSERT_GT(writes, 0);
+    ASSERT_GT(opens, 0);
+
+    struct Step {
+        dos::Fault kind;
+        int n;
+    };
+    std::vector<Step> steps;
+    for (int k = 1; k <= writes; ++k) steps.push_back({dos::Fault::write, k});
+    for (int k = 1; k <= opens; ++k) steps.push_back({dos::Fault::open, k});
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << (step.kind == dos::Fault::write ? "write " : "open ") << step.n);
+        WriteFile(old);
+        CfgMan cfg(path_.c_str());
+        cfg.SetInt("QvX", 2);
+        cfg.SetString("Source", "1");
+        dos::clear_faults();
+        dos::fail_at(step.kind, step.n);
+        EXPECT_EQ(cfg.Write(), -1);
+        dos::clear_faults();
+        EXPECT_EQ(ReadFile(), old);
+        EXPECT_TRUE(cfg.IsDirty());
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(cfg.Save(), 0);
+        EXPECT_EQ(ReadFile(), "QvX = 2\r\nUser = /home/a/b.st\r\nSource = 1\r\n") << "the next save writes";
+    }
+    dos::clear_faults();
 }
 
 TEST_F(CfgManTest, ReadAppendsToTheSettingsHeld) {

@@ -155,6 +155,33 @@ TEST(ChunkFileTest, NameWithoutItsNulIsRefused) {
     EXPECT_EQ(dir.Count(), 0);
 }
 
+// The name is the text before the first NUL of its n bytes, wherever that NUL stands; the bytes after
+// it belong to no name.
+TEST(ChunkFileTest, NameEndsAtItsFirstNul) {
+    const struct {
+        std::string bytes;
+        const char* name;
+    } cases[] = {
+        {Bytes({'a', 'b', 0, 'c'}), "ab"},
+        {Bytes({'p', 'a', 'r', 't', '0', 0, 'x', 'y', 'z'}), "part0"},
+        {Bytes({0, 'a'}), ""},
+        {Bytes({'a', 0, 0}), "a"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = Bytes({0xFC, 0xCF, 2, 0}) + Bytes({static_cast<int>(c.bytes.size()), 0}) +
+                                 c.bytes + Bytes({3, 0, 0, 0}) + Bytes({2, 0, 'z', 0, 1, 0, 0, 0}) + "ABCD";
+        std::istringstream in(file);
+        FileContents dir;
+        ASSERT_EQ(dir.Read(in), FileContents::kOk) << c.name;
+        ASSERT_EQ(dir.Count(), 2);
+        EXPECT_STREQ(dir.GetName(0), c.name);
+        EXPECT_STREQ(dir.GetName(1), "z") << c.name;
+        EXPECT_EQ(dir.GetLength(0), 3);
+        EXPECT_EQ(dir.GetOffset(1), dir.DataStart() + 3);
+        EXPECT_EQ(dir.Find(c.name), dir.GetEntry(0));
+    }
+}
+
 TEST(ChunkFileTest, ChunkLengthsPastTheEndAreRefused) {
     // One chunk claiming 0xFFFFFFFF bytes, and two whose lengths add up past 2^31.
     std::istringstream huge(Bytes({0xFC, 0xCF, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));

@@ -212,6 +212,96 @@ TEST(ConceptPart, RefineTagsByPartOfSpeech) {
     EXPECT_EQ(Tags(*part), "abc");
 }
 
+// After the part of speech ('h'), Classify refines the tags by the attribute 'j' the same way.
+TEST(ConceptPart, ClassifyRefinesByTheAttributeJ) {
+    auto reference = MakePart({{"ref", "r1h7j2"}});
+    reference->SetCurrent(0);
+    const struct {
+        std::vector<std::pair<std::string, std::string>> members;
+        int16_t mode;
+        const char* tags;
+    } cases[] = {
+        // one 'a' agrees on j: the other 'a' goes to 'c', the 'b' without j stays
+        {{{"a1", "r1h7j2"}, {"a2", "r1h7j3"}, {"b1", "r1bh7"}, {"x", "r2"}}, 0, "acbc"},
+        // the only 'a' disagrees on j: with no 'a' left the 'b' members become 'a'
+        {{{"p", "r1h7j3"}, {"q", "r1bj2"}, {"r", "r1b"}}, 0, "caa"},
+        // every 'a' and 'b' disagrees on j: mode 0 keeps the tags, mode 1 demotes them all
+        {{{"p", "r1j3"}, {"q", "r1bj4"}}, 0, "ab"},
+        {{{"p", "r1j3"}, {"q", "r1bj4"}}, 1, "cc"},
+        // mode -1 refines nothing
+        {{{"p", "r1h7j3"}, {"q", "r1bj2"}}, -1, "ab"},
+        // 'h' first: h4 goes to 'c', then j3 leaves no 'a', so the 'b' becomes 'a'
+        {{{"p", "r1h4j2"}, {"q", "r1h7j3"}, {"s", "r1bh7"}}, 0, "cca"},
+    };
+    for (const auto& c : cases) {
+        auto part = MakePart(c.members);
+        part->Classify(*reference, c.mode);
+        EXPECT_EQ(Tags(*part), c.tags) << c.members[0].first << ", mode " << c.mode;
+    }
+    // RefineTags by 'j' alone, on tags that Classify left unrefined.
+    auto part = MakePart({{"a1", "r1j2"}, {"a2", "r1j5"}, {"b", "r1bj5"}});
+    part->Classify(*reference, -1);
+    ASSERT_EQ(Tags(*part), "aab");
+    part->RefineTags(*reference->GetCurrentMember(), 'j', 0);
+    EXPECT_EQ(Tags(*part), "acc");
+    part->RefineTags(*reference->GetCurrentMember(), 'g', 1); // the reference has no g
+    EXPECT_EQ(Tags(*part), "acc");
+}
+
+// Grades above 0 are negated where the member's attribute differs from the current member's;
+// DemoteByAttribute looks at one letter, DemoteMismatches at 'h' and then 'j'.
+TEST(ConceptPart, DemoteByAttributeAndMismatches) {
+    const std::vector<std::pair<std::string, std::string>> members = {{"cur", "r1h7j1"}, {"m1", "r1h7j2"},
+                                                                      {"m2", "r1h4"},    {"m3", "r1j1"},
+                                                                      {"m4", "r1h4j3"},  {"m5", "r1g2"}};
+    const int grades[] = {0, 3, 5, 2, 4, 6};
+    struct Case {
+        const char* letters; // the DemoteByAttribute calls in order; "*" DemoteMismatches
+        int16_t current;
+        std::vector<int> grades;
+    } cases[] = {
+        {"j", 0, {0, -3, 5, 2, -4, 6}},  {"h", 0, {0, 3, -5, 2, -4, 6}}, {"jh", 0, {0, -3, -5, 2, -4, 6}},
+        {"*", 0, {0, -3, -5, 2, -4, 6}}, {"g", 0, {0, 3, 5, 2, 4, 6}},   {"*", -1, {0, 3, 5, 2, 4, 6}},
+        {"*", 5, {0, 3, 5, 2, 4, 6}}, // m5 has neither h nor j
+        {"h", 2, {0, -3, 5, 2, 4, 6}},   {"j", 1, {0, 3, 5, -2, -4, 6}},
+    };
+    for (const Case& c : cases) {
+        auto part = MakePart(members);
+        for (int i = 0; i < 6; ++i) part->GetMember(i)->SetGrade(static_cast<int16_t>(grades[i]));
+        part->SetCurrent(c.current);
+        for (const char* l = c.letters; *l; ++l) {
+            if (*l == '*')
+                part->DemoteMismatches();
+            else
+                part->DemoteByAttribute(*l);
+        }
+        EXPECT_EQ(Grades(*part), c.grades) << c.letters << ", current " << c.current;
+    }
+}
+
+// RankBySenseCodes grades the ungraded members by their smallest code and then demotes mismatches;
+// RankByOtherPart grades by the other part's 'a' members and then demotes mismatches.
+TEST(ConceptPart, RankBySenseCodesAndByOtherPart) {
+    auto part = MakePart({{"cur", "r3h7j1"}, {"b", "r1h7"}, {"c", "r2bh4"}, {"d", "r1bj2"}, {"e", "r"}});
+    part->SetCurrent(0);
+    part->ResetRanks();
+    part->RankBySenseCodes();
+    EXPECT_EQ(Grades(*part), (std::vector<int>{0, 3, -6, -4, 0}));
+
+    auto target = MakePart({{"bank", "r1h7j1"}, {"shore", "r2/1bh4"}, {"dike", "r1"}, {"wall", "r1bh7j2"}});
+    auto source = MakePart({{"bank", "r1"}, {"oever", "r2"}});
+    target->SetCurrent(0);
+    source->Classify(*target, -1);
+    ASSERT_EQ(Tags(*source), "ac");
+    source->SetCurrent(1);
+    target->ResetRanks();
+    target->RankByOtherPart(*source);
+    // Against bank (the source's 'a' member): dike 'a' -> 1, shore and wall 'b' -> 2; then shore is
+    // demoted for h4 and wall for j2; the current member keeps 0.
+    EXPECT_EQ(Grades(*target), (std::vector<int>{0, -2, 1, -2}));
+    EXPECT_EQ(source->GetCurrent(), 1) << "the other part's current member comes back";
+}
+
 TEST(ConceptPart, RankingGrades) {
     // Translations: the source part's 'a' members decide grades 1 and 2.
     auto source = MakePart({{"bank", "r1h7"}, {"oever", "r2h7"}});

@@ -1,6 +1,7 @@
 #include "engine/conceptlib.h"
 
 #include "engine/tests/wdbfixture.h"
+#include "tools/lexgen.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,51 @@ TEST(ConceptLib, SourcePartSelectsTheLookedUpWord) {
     EXPECT_EQ(empty->GetCurrentMember(), nullptr);
 }
 
+// Files written elsewhere keep a blank between the head word and its first token: the blank belongs to
+// the head word, so triggers, member words and neighbours keep it, and the looked-up word is found
+// among the members by it.
+TEST(ConceptLib, HeadWordsWithTheBlankBeforeTheFirstToken) {
+    ScratchDir dir;
+    const std::vector<std::string> dutch = {"bank 1r1h7 2r2h7", "bankje 1r3h7", "zee 2r1h7"};
+    const std::vector<uint32_t> at = WordLinePositions(dutch);
+    // Concept 1 names bankje before bank.
+    WriteRaw(dir, kDutch, dutch,
+             {"7 S* #" + std::to_string(at[1]) + " " + std::to_string(at[0]),
+              "7 #" + std::to_string(at[0]) + " " + std::to_string(at[2])});
+    const std::vector<std::string> english = {"bench 1r1h7", "shore 2r1h7"};
+    const std::vector<uint32_t> en = WordLinePositions(english);
+    WriteRaw(dir, kEnglish, english, {"7 #" + std::to_string(en[0]), "7 #" + std::to_string(en[1])});
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+    lib.SetSortMode(1);
+
+    for (const char* typed : {"bank", "BANK", "bank "}) {
+        SCOPED_TRACE(typed);
+        ASSERT_EQ(lib.LookUp(typed), 2);
+        EXPECT_EQ(Concepts(lib), (std::vector<int>{1, 2}));
+        EXPECT_STREQ(lib.GetTrigger(0), "bank ");
+        ConceptPart* one = lib.GetSourcePart(0);
+        ASSERT_NE(one, nullptr);
+        EXPECT_EQ(Words(one), (std::vector<std::string>{"bankje ", "bank "}));
+        ASSERT_NE(one->GetCurrentMember(), nullptr);
+        EXPECT_EQ(one->GetCurrent(), 1);
+        EXPECT_EQ(lib.MarkSynonyms(0), 0);
+        EXPECT_EQ(Words(lib.GetSourcePart(1)), (std::vector<std::string>{"bank ", "zee "}));
+        EXPECT_EQ(lib.GetSourcePart(1)->GetCurrent(), 0);
+        EXPECT_EQ(Words(lib.GetTargetPart(1)), (std::vector<std::string>{"shore "}));
+    }
+    EXPECT_EQ(lib.LookUp("bankje"), 1);
+    EXPECT_EQ(lib.GetSourcePart(0)->GetCurrent(), 0);
+
+    char buffers[5][ConceptLib::kNeighbourSize];
+    EXPECT_EQ(lib.NeighbourList("bankj", buffers, 2), 1);
+    EXPECT_STREQ(buffers[0], "bank ");
+    EXPECT_STREQ(buffers[1], "bankje ");
+    EXPECT_STREQ(buffers[2], "zee ");
+    EXPECT_STREQ(buffers[3], "");
+}
+
 TEST(ConceptLib, EmptySourcePartHasNoCurrentMember) {
     ScratchDir dir;
     // The Dutch line names concept 1, but its record lists no position and concept 2's none at all.
@@ -366,6 +412,32 @@ TEST(ConceptLib, SelectLanguagesRefusesHighFormatLevelsAndBadFiles) {
     EXPECT_EQ(lib.HasLanguage(kGerman), 1);
 }
 
+// A word list whose Huffman block keeps bit positions: the reader would take its byte offsets for bit
+// offsets and read lines from the wrong places (here a look-up that never ends). 82 bytes: no header;
+// an "LpH" index of 12 bytes, one line per block, no block; a word list of two nodes and the data
+// 18 00 in mode 0; the same index and block in mode 1 as the concept text.
+TEST(ConceptLib, WordListNotInLineModeIsRefused) {
+    const char* hex =
+        "4c7048000c00000001000000416861211a13000800020000000000000000006200320001010b0018004c7048000c"
+        "00000001000000416861211a13000800020000000000000001006200320001010b001800";
+    std::string bytes;
+    for (const char* p = hex; p[0] && p[1]; p += 2)
+        bytes.push_back(static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16)));
+    ASSERT_EQ(bytes.size(), 82u);
+    ScratchDir dir;
+    WriteBytes(dir.File("dutch.wdb"), bytes);
+    WriteAll(dir, BankLexicon(), {kEnglish});
+    EXPECT_EQ(Reader(dir.File("dutch.wdb").c_str()).GetStream(), nullptr);
+    Reader reader(nullptr);
+    EXPECT_EQ(reader.Open(dir.File("dutch.wdb").c_str()), Reader::kBadWordText);
+
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kRefused);
+    EXPECT_EQ(lib.HasLanguage(kDutch), 0);
+    EXPECT_EQ(lib.LookUp("a"), 0);
+}
+
 TEST(ConceptLib, SetDirectoryAndLanguagePaths) {
     ConceptLib lib;
     EXPECT_STREQ(lib.LanguagePath(0), "dutch.wdb");
@@ -461,6 +533,52 @@ TEST(ConceptLibNeighbours, WindowOf31WordsAroundTheTypedWord) {
     }
 }
 
+// Every head word of a generated database, a beginning of it and a word just after it: the window and
+// the index against those of a scan of the decoded word list, with the lines per block the writer
+// chooses and with others, also after the head words are kept.
+TEST(ConceptLibNeighbours, EveryWordOfAGeneratedDatabaseAgainstALinearScan) {
+    ScratchDir dir;
+    LexGenOptions gen;
+    gen.concepts = 1500;
+    gen.wordsPerLanguage = 3000;
+    gen.languages = 2;
+    gen.seed = 41;
+    LexiconParser parser;
+    ASSERT_TRUE(parser.ParseText(SyntheticLexicon(gen), "gen.lex")) << parser.Error();
+    for (uint16_t s : {uint16_t(0), uint16_t(1), uint16_t(37)}) {
+        SCOPED_TRACE(testing::Message() << "S " << s);
+        WdbOptions options;
+        options.wordLinesPerBlock = s;
+        WriteDatabase(parser.Result(), kDutch, dir.File("dutch.wdb"), options);
+        WriteDatabase(parser.Result(), kEnglish, dir.File("english.wdb"), options);
+        ConceptLib lib;
+        lib.SetDirectory(dir.Path().c_str());
+        ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+        std::ostringstream text;
+        lib.GetSourceReader()->DumpWordList(text);
+        std::vector<std::string> heads;
+        std::istringstream in(text.str());
+        for (std::string line; std::getline(in, line);)
+            heads.push_back(line.substr(0, line.find_first_of("0123456789")));
+        ASSERT_GT(heads.size(), 1000u);
+        for (int round = 0; round < 2; ++round) {
+            for (const std::string& head : heads) {
+                for (const std::string& probe : {head, head.substr(0, (head.size() + 1) / 2), head + "~z"}) {
+                    char buffers[31][ConceptLib::kNeighbourSize];
+                    const int16_t result = lib.NeighbourList(probe.c_str(), buffers, 15);
+                    const Window expected = ExpectedWindow(heads, probe, 15);
+                    ASSERT_EQ(result, expected.result) << probe;
+                    for (int b = 0; b < 31; ++b) {
+                        const std::string want =
+                            b < static_cast<int>(expected.words.size()) ? expected.words[b] : "";
+                        ASSERT_EQ(std::string(buffers[b]), want) << probe << " buffer " << b;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(ConceptLibNeighbours, LongHeadWordsAreCutAndSmallWindows) {
     ScratchDir dir;
     const std::string longWord(100, 'q');
@@ -546,6 +664,41 @@ TEST(ConceptLib, LookUpAgreesWithLinearScan) {
             }
         }
     }
+}
+
+// Concept records in one large group (all records in the block that opens the concept text): a look-up
+// that loads every result's attributes reads each record once, walking the group in order, instead of
+// skipping the group's lines from its start for every record.
+TEST(ConceptLib, LookUpInOneLargeConceptGroupReadsLinearly) {
+    ScratchDir dir;
+    constexpr int kConcepts = 3000;
+    LexiconBuilder b;
+    for (int c = 1; c <= kConcepts; ++c) {
+        b.Concept(c % 3 == 0 ? "4" : "7").Word(kDutch, "gedeeld", {"r1"}).Word(kEnglish, "shared", {"r1"});
+    }
+    WdbOptions options;
+    options.conceptLinesPerBlock = kConcepts;
+    WriteDatabase(b.Get(), kDutch, dir.File("dutch.wdb"), options);
+    WriteDatabase(b.Get(), kEnglish, dir.File("english.wdb"), options);
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+    ASSERT_EQ(lib.GetSourceReader()->GetConceptIndex().LinesPerBlock(), kConcepts);
+    lib.SetSortMode(1);
+
+    const int64_t before = lib.GetSourceReader()->LinesDecoded();
+    ASSERT_EQ(lib.LookUp("gedeeld"), kConcepts);
+    const int64_t lines = lib.GetSourceReader()->LinesDecoded() - before;
+    EXPECT_LE(lines, 2 * kConcepts) << "lines decoded for " << kConcepts << " records";
+    // Verbs (4) first, then nouns (7), each by concept number.
+    for (int i = 0; i < kConcepts; ++i) {
+        const int expected =
+            i < kConcepts / 3 ? 3 * (i + 1) : (i - kConcepts / 3) / 2 * 3 + 1 + (i - kConcepts / 3) % 2;
+        ASSERT_EQ(lib.GetConcept(i), expected) << i;
+        EXPECT_EQ(lib.GetRefAttributes(i).NumberOf('h'), expected % 3 == 0 ? 4 : 7) << i;
+    }
+    ASSERT_NE(lib.GetTargetPart(kConcepts - 1), nullptr);
+    EXPECT_EQ(Words(lib.GetTargetPart(kConcepts - 1)), (std::vector<std::string>{"shared"}));
 }
 
 // Damaged databases (bytes changed anywhere) are refused or read without reading past what they hold:

@@ -77,9 +77,28 @@ TEST(FoldTable, EveryByteMatchesItsRow) {
     EXPECT_EQ(std::count(seen.begin(), seen.end(), false), 0) << "rows leave bytes out";
 }
 
+// Texts are char strings, so bytes from 0x80 up arrive as negative chars where char is signed; every
+// function reads them as unsigned bytes (a sign-extended byte would index before the table, or order
+// é before 'a').
 TEST(FoldTable, CharAboveSevenBitsIsNotSignExtended) {
-    const char eAcute = '\x82';
-    EXPECT_EQ(FoldChar(eAcute), 'e');
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << b);
+        const std::string one(1, static_cast<char>(b));
+        const int fold = FoldTable[b];
+        const int folded = fold == FoldIgnored ? 0 : fold; // what a comparison sees of the text
+        EXPECT_EQ(FoldCompare(one.c_str(), ""), folded);
+        EXPECT_EQ(FoldCompare("", one.c_str()), -folded);
+        EXPECT_EQ(FoldCompare(one.c_str(), "a"), folded == 0 ? -'a' : folded - 'a');
+        EXPECT_EQ(FoldComparePrefix(one.c_str(), "", 1), folded);
+        EXPECT_EQ(CompareWordBytes(one.c_str(), "A"), b - 'A');
+        EXPECT_EQ(FoldCompareExact(one.c_str(), ("x" + one).c_str()) < 0, folded < 'x');
+        char copy[4] = {};
+        FoldCopy(copy, one.c_str());
+        const std::string expected = b == SharpS           ? "ss"
+                                     : fold == FoldIgnored ? one
+                                                           : std::string(1, static_cast<char>(fold));
+        EXPECT_EQ(std::string(copy), expected);
+    }
 }
 
 struct Pair {

@@ -128,8 +128,8 @@ TEST(HuffmanTest, LimitCutsTheLineAndKeepsItNulEnded) {
     EXPECT_EQ(d.Line(5, '\n', &n), "AAAA");
     EXPECT_EQ(n, 5);
     EXPECT_EQ(d.Line(5, '\n', &n), "AAAA") << "the next call goes on inside the line";
-    EXPECT_EQ(d.Line(100, '\n', &n), "AAAAAA");
-    EXPECT_EQ(n, 6);
+    EXPECT_EQ(d.Line(100, '\n', &n), "AAAAAAAA") << "no byte is lost at the cuts";
+    EXPECT_EQ(n, 8);
     d.h.Seek(0);
     EXPECT_EQ(d.Line(1, '\n', &n), "");
     EXPECT_EQ(n, 1);
@@ -137,6 +137,41 @@ TEST(HuffmanTest, LimitCutsTheLineAndKeepsItNulEnded) {
     EXPECT_EQ(d.h.GetLine(buf, 0, '\n'), 0);
     EXPECT_STREQ(buf, "xyz");
     EXPECT_EQ(d.h.GetLine(nullptr, 10, '\n'), 0);
+}
+
+// A line that does not fit gives the bytes that do, and the next read goes on with the first byte that
+// did not: nothing is lost at the cut.
+TEST(HuffmanTest, ReadsGoOnWithTheByteThatDidNotFit) {
+    const std::optional<HuffmanBlock> block = EncodeHuffmanBlock("abcdef\nxy\n");
+    ASSERT_TRUE(block);
+    const struct {
+        int16_t limit;
+        std::vector<std::pair<std::string, int16_t>> reads;
+    } cases[] = {
+        {4, {{"abc", 4}, {"def", 4}, {"xy", 3}}},
+        {6, {{"abcde", 6}, {"f", 2}, {"xy", 3}}},
+        {7, {{"abcdef", 7}, {"xy", 3}}},
+        {3, {{"ab", 3}, {"cd", 3}, {"ef", 3}, {"xy", 3}}},
+        {2, {{"a", 2}, {"b", 2}, {"c", 2}, {"d", 2}, {"e", 2}, {"f", 2}, {"x", 2}, {"y", 2}}},
+        // Nothing fits a limit of 1: each read takes one byte and stores only the NUL.
+        {1, {{"", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1}}},
+    };
+    for (uint16_t cache : {uint16_t(20000), uint16_t(0)}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "limit " << c.limit << ", cache " << cache);
+            Decoder d(block->bytes);
+            d.h.SetCacheLimit(cache);
+            ASSERT_EQ(d.h.Attach(d.in), H_UnCompress::kOk);
+            for (const auto& [text, result] : c.reads) {
+                int16_t n = 0;
+                EXPECT_EQ(d.Line(c.limit, '\n', &n), text);
+                EXPECT_EQ(n, result);
+            }
+            int16_t n = 0;
+            d.Line(c.limit, '\n', &n);
+            EXPECT_EQ(n, -1);
+        }
+    }
 }
 
 TEST(HuffmanTest, InputThatEndsWithoutEndCodeEndsTheLine) {
@@ -364,6 +399,80 @@ TEST(HuffmanRoundTripTest, LargeTextFromTheStreamAcrossWindows) {
     EXPECT_EQ(out.str(), text);
 }
 
+// The cache may come and go between two reads, also inside a line: the next read goes on at the very
+// bit where the last one stopped. Each read gives the rest of the line when it fits the limit (its LF
+// taken), else the limit - 1 bytes that fit.
+TEST(HuffmanRoundTripTest, CacheLimitSwitchedInTheMiddleOfARead) {
+    std::mt19937 rng(17);
+    const std::string text = RandomText(rng, 600, 80, 120);
+    const std::optional<HuffmanBlock> block = EncodeHuffmanBlock(text);
+    ASSERT_TRUE(block);
+    ASSERT_GT(block->bytes.size(), 20000u);
+    ASSERT_LT(block->bytes.size(), 60000u);
+    Decoder d(block->bytes);
+    ASSERT_EQ(d.h.Attach(d.in), H_UnCompress::kOk);
+    ASSERT_FALSE(d.h.HasCache());
+    size_t at = 0; // where the next read starts in the text
+    char buf[100];
+    for (int step = 0; at < text.size(); ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step << " at " << at);
+        const int16_t limit = static_cast<int16_t>(2 + rng() % 30);
+        const size_t rest = text.find('\n', at) - at;
+        const bool whole = rest + 1 <= static_cast<size_t>(limit);
+        const std::string piece = text.substr(at, whole ? rest : static_cast<size_t>(limit - 1));
+        ASSERT_EQ(d.h.GetLine(buf, limit, '\n'), whole ? static_cast<int16_t>(rest + 1) : limit);
+        ASSERT_EQ(std::string(buf), piece);
+        at += piece.size() + (whole ? 1 : 0);
+        d.h.SetCacheLimit(step % 3 == 0 ? 60000 : step % 3 == 1 ? 0 : 20000);
+        ASSERT_EQ(d.h.HasCache(), step % 3 == 0);
+    }
+    EXPECT_EQ(d.h.GetLine(buf, sizeof buf, '\n'), -1);
+}
+
+// Blocks that share one stream (as the word list and the concept text of a database do) each keep
+// their own place in it, cached or not.
+TEST(HuffmanRoundTripTest, TwoDecodersShareOneStream) {
+    std::mt19937 rng(23);
+    const std::string textA = RandomText(rng, 700, 90, 200);
+    const std::string textB = RandomText(rng, 900, 40, 30);
+    const std::optional<HuffmanBlock> a = EncodeHuffmanBlock(textA);
+    const std::optional<HuffmanBlock> b = EncodeHuffmanBlock(textB);
+    ASSERT_TRUE(a && b);
+    const std::vector<std::string> linesA = SplitLines(textA), linesB = SplitLines(textB);
+    for (uint16_t limitB : {uint16_t(0), uint16_t(65535)}) {
+        std::istringstream in(a->bytes + b->bytes);
+        H_UnCompress first, second;
+        first.SetCacheLimit(0);
+        second.SetCacheLimit(limitB);
+        ASSERT_EQ(first.Attach(in), H_UnCompress::kOk);
+        in.seekg(first.GetBlockLength());
+        ASSERT_EQ(second.Attach(in), H_UnCompress::kOk);
+        EXPECT_EQ(second.HasCache(), limitB != 0);
+        char buf[200];
+        for (size_t i = 0; i < std::max(linesA.size(), linesB.size()); ++i) {
+            if (i < linesA.size()) {
+                ASSERT_GT(first.GetLine(buf, sizeof buf, '\n'), 0);
+                ASSERT_EQ(std::string(buf), linesA[i]) << "A " << i;
+            }
+            if (i < linesB.size()) {
+                ASSERT_GT(second.GetLine(buf, sizeof buf, '\n'), 0);
+                ASSERT_EQ(std::string(buf), linesB[i]) << "B " << i;
+            }
+            if (i % 50 == 7) {
+                // A seek of one in the middle of the other's reading.
+                const size_t j = (i * 31) % linesA.size();
+                first.Seek(a->lineStarts[j]);
+                ASSERT_GT(first.GetLine(buf, sizeof buf, '\n'), 0);
+                ASSERT_EQ(std::string(buf), linesA[j]);
+                first.Seek(i + 1 < linesA.size() ? a->lineStarts[i + 1]
+                                                 : static_cast<uint32_t>(a->bytes.size()));
+            }
+        }
+        EXPECT_EQ(first.GetLine(buf, sizeof buf, '\n'), -1);
+        EXPECT_EQ(second.GetLine(buf, sizeof buf, '\n'), -1);
+    }
+}
+
 // The decoding rules applied one bit at a time, as the block format states them: the decoder under
 // test must give the same results whatever tree and data it meets.
 struct BitByBitDecoder {
@@ -384,6 +493,7 @@ struct BitByBitDecoder {
         const uint16_t root = static_cast<uint16_t>(nodes.size() / 2 - 1);
         uint16_t node = root;
         int count = 0;
+        uint64_t codeStart = bit; // where the code of the next byte begins
         for (;;) {
             if (bit / 8 >= data.size()) {
                 buffer[count] = '\0';
@@ -407,6 +517,11 @@ struct BitByBitDecoder {
             if (value == stop && mode != 2) {
                 buffer[count++] = '\0';
                 done = true;
+            } else if (count == limit - 1 && limit > 1) {
+                // The byte does not fit: it is left for the next line.
+                bit = codeStart;
+                buffer[count] = '\0';
+                return limit;
             } else {
                 buffer[count++] = static_cast<char>(value);
                 if (count >= limit) {
@@ -416,6 +531,7 @@ struct BitByBitDecoder {
             }
             if (value == '\n' && mode == 1) bit = (bit + 7) / 8 * 8;
             if (done) return count;
+            codeStart = bit;
         }
     }
 };

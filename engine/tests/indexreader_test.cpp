@@ -95,6 +95,36 @@ TEST(IndexReaderTest, NormaliseAndPositionOfEntries) {
     }
 }
 
+// An entry whose line count carries it past block 32767 addresses a block that a 16-bit block number
+// cannot hold: the entry stays as it is, and its position is that block's, or -1 past the last block;
+// never the text start.
+TEST(IndexReaderTest, EntriesCarriedPastBlock32767) {
+    std::vector<uint32_t> many(32800);
+    for (size_t b = 0; b < many.size(); ++b) many[b] = static_cast<uint32_t>(10 * (b + 1));
+    IndexReader large = ReadIndex(Index("LpH ", 1, {}, many));
+    IndexReader small = ReadIndex(Index("LpH ", 10, {}, kFivePositions));
+    struct Case {
+        IndexEntry entry;
+        IndexEntry normalised;
+        int32_t inLarge; // EntryPosition in the index of 32800 blocks (S taken from the entry)
+        int32_t inSmall; // and in the index of five
+    };
+    const Case cases[] = {
+        {{32767, 5, 1}, {32767, 5, 1}, 327730, -1},     {{32767, 0, 1}, {32767, 0, 1}, 327680, -1},
+        {{32000, 32000, 1}, {32000, 32000, 1}, -1, -1}, {{32767, 10, 10}, {32767, 10, 10}, 327690, -1},
+        {{-1, 32767, 10}, {3275, 7, 10}, 32760, -1},    {{32766, 1, 1}, {32767, 0, 1}, 327680, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.entry.block << "," << c.entry.line << "," << c.entry.linesPerBlock);
+        IndexEntry e = c.entry;
+        IndexReader::NormaliseEntry(e);
+        EXPECT_EQ(e, c.normalised);
+        EXPECT_EQ(large.EntryPosition(c.entry), c.inLarge);
+        EXPECT_EQ(small.EntryPosition(c.entry), c.inSmall);
+    }
+}
+
 TEST(IndexReaderTest, LetterSlots) {
     struct Case {
         const char* key;

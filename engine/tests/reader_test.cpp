@@ -1,9 +1,12 @@
 #include "engine/reader.h"
 
 #include "engine/tests/wdbfixture.h"
+#include "tools/huffwriter.h"
+#include "tools/indexwriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -94,6 +97,83 @@ std::vector<std::string> Probes(const std::vector<std::string>& lines, unsigned 
     return probes;
 }
 
+// The entry at which a search stops, as the bisection over the blocks' first lines and the scan from
+// the block found give it: lo and hi from the letter table, halving while hi - lo > 1 (lo moves when
+// the word is above the block's first line), lo <= 0 taken as -1, then the lines counted from block
+// lo's start to the first not below the word (or to the last line).
+IndexEntry SearchEntry(const std::vector<std::string>& lines, IndexReader index, const std::string& word,
+                       int16_t (*compare)(const char*, const char*)) {
+    const int s = index.LinesPerBlock();
+    int lo = index.LetterEntry(word.c_str()).block;
+    int hi = index.LetterEnd(word.c_str());
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        if (compare(word.c_str(), lines[static_cast<size_t>(mid + 1) * s].c_str()) > 0)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    if (lo <= 0) lo = -1;
+    size_t at = static_cast<size_t>(lo + 1) * s;
+    int k = 0;
+    while (at < lines.size() && compare(word.c_str(), lines[at].c_str()) > 0) ++at, ++k;
+    if (at == lines.size()) --k;
+    return IndexEntry{static_cast<int16_t>(lo), static_cast<int16_t>(k), static_cast<int16_t>(s)};
+}
+
+// The search as the index alone tells it, over lines given with their positions: the bisection reads the
+// line at each probed block's position, the scan reads line after line from block lo's position. The
+// stop entry, and the index of the line where the scan stopped.
+struct Searched {
+    IndexEntry entry;
+    size_t line;
+};
+Searched SearchByPositions(const std::vector<std::string>& lines, const std::vector<uint32_t>& starts,
+                           IndexReader index, const std::string& word,
+                           int16_t (*compare)(const char*, const char*)) {
+    auto lineAt = [&](int32_t position) {
+        const auto it = std::lower_bound(starts.begin(), starts.end(), static_cast<uint32_t>(position));
+        return static_cast<size_t>(it - starts.begin()); // every position given is a line start
+    };
+    const int count = index.Count();
+    const int s = index.LinesPerBlock();
+    int lo = std::clamp<int>(index.LetterEntry(word.c_str()).block, -1, count - 1);
+    int hi = std::clamp<int>(index.LetterEnd(word.c_str()), lo, count);
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        const size_t first = lineAt(index.EntryPosition(IndexEntry{static_cast<int16_t>(mid), 0, 1}));
+        if (first >= lines.size() || compare(word.c_str(), lines[first].c_str()) > 0)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    if (lo <= 0) lo = -1;
+    size_t at = lineAt(index.EntryPosition(IndexEntry{static_cast<int16_t>(lo), 0, static_cast<int16_t>(s)}));
+    int k = 0;
+    while (at < lines.size() && compare(word.c_str(), lines[at].c_str()) > 0) ++at, ++k;
+    if (at == lines.size()) --k;
+    return {IndexEntry{static_cast<int16_t>(lo), static_cast<int16_t>(k), static_cast<int16_t>(s)}, at};
+}
+
+// A database of raw lines whose word index gives block b the position of line (b + 1) * S + shift (with
+// shift 0 as the writer does), with a one-record concept text.
+std::string DatabaseWithIndex(const std::vector<std::string>& lines, uint16_t s, size_t shift) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    const std::optional<HuffmanBlock> block = EncodeHuffmanBlock(text);
+    IndexBlockLayout layout;
+    layout.letterTable = true;
+    layout.linesPerBlock = s;
+    layout.letters = BuildLetterTable(lines, s);
+    for (size_t first = s + shift; first < lines.size(); first += s)
+        layout.positions.push_back(block->lineStarts[first]);
+    for (int16_t& v : layout.letters) v = std::min<int16_t>(v, static_cast<int16_t>(layout.positions.size()));
+    IndexedTextOptions concepts;
+    concepts.addressing = LineAddressing::Records;
+    const std::optional<IndexedText> records = BuildIndexedText({"7 #0"}, concepts);
+    return *WriteIndexBlock(layout) + block->bytes + records->bytes;
+}
+
 struct Shape {
     int words;
     uint16_t linesPerBlock;
@@ -105,7 +185,7 @@ struct Shape {
 
 // Find, Next and the current entry against a scan of the decoded word list, over databases of one line
 // to thousands, many lines-per-block values, with and without letter table and header; also in exact
-// mode.
+// mode. The entry is also the very (block, line) pair of the search.
 TEST(ReaderFind, AgreesWithLinearScan) {
     ScratchDir dir;
     std::vector<Shape> shapes;
@@ -142,6 +222,7 @@ TEST(ReaderFind, AgreesWithLinearScan) {
                 const char* line = reader.Find(probe.c_str());
                 ASSERT_EQ(line != nullptr, found);
                 EXPECT_EQ(LineIndex(reader.GetEntry()), std::min(first, lines.size() - 1));
+                EXPECT_EQ(reader.GetEntry(), SearchEntry(lines, reader.GetWordIndex(), probe, compare));
                 EXPECT_EQ(reader.GetEntry().linesPerBlock, shape.linesPerBlock);
                 if (!found) continue;
                 EXPECT_EQ(line, lines[first]);
@@ -157,6 +238,50 @@ TEST(ReaderFind, AgreesWithLinearScan) {
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// An index whose blocks do not begin at every S-th line (here each one line late): the search still
+// goes as the index tells, probing the lines at the blocks' positions and scanning from there.
+TEST(ReaderFind, IndexWhoseBlocksDoNotMeetTheLines) {
+    ScratchDir dir;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i) {
+        std::string w;
+        for (int k = i * 7919 % 17576, n = 0; n < 3; ++n, k /= 26) w += static_cast<char>('a' + k % 26);
+        lines.push_back(w);
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    for (std::string& line : lines) line += "1r1";
+    std::vector<uint32_t> starts = WordLinePositions(lines);
+    for (uint16_t s : {2, 5, 16}) {
+        for (size_t shift : {size_t{0}, size_t{1}}) {
+            SCOPED_TRACE(testing::Message() << "S " << s << ", shift " << shift);
+            WriteBytes(dir.File("x.wdb"), DatabaseWithIndex(lines, s, shift));
+            Reader reader(dir.File("x.wdb").c_str());
+            ASSERT_NE(reader.GetStream(), nullptr);
+            for (int round = 0; round < 2; ++round) { // the second from the kept head words
+                for (size_t i = 0; i < lines.size(); i += 3) {
+                    const std::string head = lines[i].substr(0, 3);
+                    for (const std::string& probe : {head, head.substr(0, 2), head + "z", std::string("a")}) {
+                        const Searched want =
+                            SearchByPositions(lines, starts, reader.GetWordIndex(), probe, FoldCompare);
+                        const char* got = reader.Find(probe.c_str());
+                        ASSERT_EQ(reader.GetEntry(), want.entry) << probe;
+                        const bool found = want.line < lines.size() &&
+                                           FoldCompare(probe.c_str(), lines[want.line].c_str()) == 0;
+                        ASSERT_EQ(got != nullptr, found) << probe;
+                        if (found) {
+                            EXPECT_EQ(got, lines[want.line]);
+                        }
+                        const bool next = found && want.line + 1 < lines.size() &&
+                                          FoldCompare(probe.c_str(), lines[want.line + 1].c_str()) == 0;
+                        EXPECT_EQ(reader.Next(probe.c_str()) != nullptr, next) << probe;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(ReaderFind, BeforeTheFirstAndAfterTheLastLine) {
@@ -307,6 +432,12 @@ TEST(ReaderOpen, RefusesBadFilesWithTheCodeOfTheFailingSection) {
         {"concept index with 0 lines per block", conceptIndex + 8, 0, Reader::kBadConceptIndex},
         {"header length below its fields", 6, 3, Reader::kBadHeader},
         {"header length past the end of the file", 7, 0x40, Reader::kBadHeader},
+        // The reader keeps byte positions of lines: both texts must be in line mode.
+        {"word text in mode 0", wordText + 17, 0, Reader::kBadWordText},
+        {"word text in mode 2", wordText + 17, 2, Reader::kBadWordText},
+        {"word text in mode 257", wordText + 18, 1, Reader::kBadWordText},
+        {"concept text in mode 0", conceptText + 17, 0, Reader::kBadConceptText},
+        {"concept text in mode 3", conceptText + 17, 3, Reader::kBadConceptText},
     };
     for (const Case& c : cases) {
         std::string bad = good;
@@ -354,6 +485,16 @@ TEST(ReaderConcepts, RecordsByNumberAndNoneOutsideTheRange) {
             Reader reader(dir.File("r.wdb").c_str());
             ASSERT_NE(reader.GetStream(), nullptr);
             for (int n = 1; n <= count; ++n) {
+                const char* record = reader.ReadConceptRecord(static_cast<int16_t>(n));
+                ASSERT_NE(record, nullptr) << n;
+                EXPECT_EQ(record, records[n - 1]);
+            }
+            // Backwards, and in an order that jumps between the groups.
+            std::vector<int> order;
+            for (int n = count; n >= 1; --n) order.push_back(n);
+            for (int n = 1; n <= count; n += 3) order.push_back(n);
+            for (int n = 2; n <= count; n += 5) order.push_back(n);
+            for (int n : order) {
                 const char* record = reader.ReadConceptRecord(static_cast<int16_t>(n));
                 ASSERT_NE(record, nullptr) << n;
                 EXPECT_EQ(record, records[n - 1]);
@@ -444,6 +585,63 @@ TEST(ReaderConcepts, HeaderItemsBecomeAttributesAndTokens) {
                 EXPECT_STREQ(tokens.At(static_cast<int>(i) + 1), c.tokens[i].c_str());
         } else {
             EXPECT_EQ(tokens.Count(), 1);
+        }
+    }
+}
+
+// The head words from an entry, as the neighbour list takes them: the line the entry addresses (its
+// block's position, then its line count) and the lines after it, cut to the buffer.
+TEST(ReaderLines, HeadWordsFromAnEntry) {
+    ScratchDir dir;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 60; ++i)
+        lines.push_back(std::string(1, static_cast<char>('a' + i / 26)) +
+                        std::string(static_cast<size_t>(1 + i % 13), static_cast<char>('a' + i % 26)) + " " +
+                        std::to_string(i + 1) + "r1");
+    const std::vector<uint32_t> starts = WordLinePositions(lines);
+    for (uint16_t s : {1, 4, 7}) {
+        for (size_t shift : {size_t{0}, size_t{1}}) {
+            SCOPED_TRACE(testing::Message() << "S " << s << ", shift " << shift);
+            WriteBytes(dir.File("h.wdb"), DatabaseWithIndex(lines, s, shift));
+            Reader reader(dir.File("h.wdb").c_str());
+            ASSERT_NE(reader.GetStream(), nullptr);
+            const IndexReader& index = reader.GetWordIndex();
+            for (int block = -3; block <= index.Count() + 1; ++block) {
+                for (int line = -20; line <= 20; line += 3) {
+                    const IndexEntry from{static_cast<int16_t>(block), static_cast<int16_t>(line),
+                                          static_cast<int16_t>(s)};
+                    // Expected: the line the entry addresses, then the following ones.
+                    size_t first = 0;
+                    bool none = false;
+                    if (block >= 0 || line >= 0) {
+                        const IndexReader::Carried at = IndexReader::Carry(from);
+                        const int32_t position = index.EntryPosition(from);
+                        none = position < 0;
+                        if (!none) {
+                            first = static_cast<size_t>(
+                                        std::lower_bound(starts.begin(), starts.end(), uint32_t(position)) -
+                                        starts.begin()) +
+                                    static_cast<size_t>(std::max(at.line, 0));
+                            none = first >= lines.size();
+                        }
+                    }
+                    char buffers[9][6];
+                    std::memset(buffers, 'x', sizeof buffers);
+                    const int r = reader.ReadHeadWords(from, 9, &buffers[0][0], 6);
+                    const int expected =
+                        none ? 0 : static_cast<int>(std::min<size_t>(9, lines.size() - first));
+                    ASSERT_EQ(r, expected) << block << "," << line;
+                    for (int k = 0; k < r; ++k) {
+                        const std::string& l = lines[first + static_cast<size_t>(k)];
+                        EXPECT_EQ(std::string(buffers[k]), l.substr(0, std::min<size_t>(5, l.find(' ') + 1)))
+                            << block << "," << line;
+                    }
+                    if (r > 0 && first + static_cast<size_t>(r) < lines.size()) {
+                        EXPECT_EQ(std::string(reader.ReadLineAt(-1)), lines[first + static_cast<size_t>(r)])
+                            << "read on after them";
+                    }
+                }
+            }
         }
     }
 }

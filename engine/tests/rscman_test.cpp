@@ -171,6 +171,33 @@ TEST_F(RscManTest, UnreadablePartsAreRefused) {
     EXPECT_EQ(rsc.LoadPart(nullptr), 2);
 }
 
+// The look-ups seek to byte positions and read line after line, which only line mode gives: a part in
+// any other mode is refused like a broken one.
+TEST_F(RscManTest, PartsNotInLineModeAreRefused) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 60; ++i)
+        lines.push_back("key" + std::to_string(100 + i) + ":text " + std::to_string(i));
+    std::vector<Chunk> chunks;
+    for (uint16_t mode : {1, 0, 2, 3, 1}) {
+        IndexedTextOptions options;
+        options.huffman.mode = mode;
+        const std::optional<IndexedText> text = BuildIndexedText(lines, options);
+        ASSERT_TRUE(text);
+        chunks.push_back({"part" + std::to_string(chunks.size()), text->bytes});
+    }
+    RscMan rsc(WriteFile(BuildChunkFile(chunks)).c_str());
+    for (int language : {1, 2, 3}) {
+        EXPECT_EQ(rsc.SelectPart(language), -2) << "part" << language;
+        EXPECT_EQ(rsc.FindName("key130"), nullptr) << "part" << language;
+    }
+    for (int language : {0, 4}) {
+        ASSERT_EQ(rsc.SelectPart(language), language);
+        for (int i = 0; i < 60; ++i)
+            EXPECT_STREQ(rsc.FindName(("key" + std::to_string(100 + i)).c_str()),
+                         ("text " + std::to_string(i)).c_str());
+    }
+}
+
 TEST_F(RscManTest, OpenAndClose) {
     RscMan rsc;
     EXPECT_FALSE(rsc.IsOpen());

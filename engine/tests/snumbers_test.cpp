@@ -164,6 +164,30 @@ TEST(sNumbers, ParseAddsToTheValuesThere) {
     EXPECT_EQ(set.Parse("4"), 0); // a parse starts with a clear status
 }
 
+// A set holds at most 32766 values: a text that stands for more is a failed parse, which keeps the
+// values that fit, in order.
+TEST(sNumbers, ParseOfMoreValuesThanTheSetHoldsFails) {
+    const struct {
+        const char* text;
+        int16_t status;
+        int count;
+        int last;
+    } cases[] = {
+        {"0-32767", sNumbers::ParseTooMany, 32766, 32765},
+        {"1-32766", 0, 32766, 32766},
+        {"1-32766,1-5", 0, 32766, 32766},
+        {"1-32766,0", sNumbers::ParseTooMany, 32766, 32766},
+        {"2-32767 1", sNumbers::ParseTooMany, 32766, 32767},
+        {"100-200,0-32766", sNumbers::ParseTooMany, 32766, 32765},
+    };
+    for (const auto& c : cases) {
+        sNumbers set(c.text);
+        EXPECT_EQ(set.Status(), c.status) << c.text;
+        ASSERT_EQ(set.Count(), c.count) << c.text;
+        EXPECT_EQ(set[c.count - 1], c.last) << c.text;
+    }
+}
+
 TEST(sNumbers, PrintShowsRunsOfThreeOrMore) {
     const struct {
         std::vector<int> values;

@@ -86,6 +86,18 @@ TEST(LexiconParser, ErrorsNameFileAndLine) {
         {head + "nl ba|nk : 1\n", "x.lex:2: a word holds no digit"},
         {head + "nl b\tank : 1\n", "x.lex:2: a word holds no digit"},
         {head + "nl \xE2\x82\xAC : 1\n", "x.lex:2: "},
+        // words that fold to nothing would match an empty typed word
+        {head + "nl ... : 1\n", "x.lex:2: a word needs a character that counts in comparisons"},
+        {head + "nl - : 1\n", "x.lex:2: a word needs a character that counts in comparisons"},
+        {head + "nl \xC2\xBF\xC2\xA1 ? : 1\n",
+         "x.lex:2: a word needs a character that counts in comparisons"},
+        // concept tokens end up in the record, where a control byte cuts or splits it
+        {"concept a 7 T\x01x\n", "x.lex:1: concept token with a control character"},
+        {std::string("concept a 7 Tx\0y\n", 18), "x.lex:1: concept token with a control character"},
+        {std::string("concept a 7 S1,2\0\n", 18), "x.lex:1: concept token with a control character"},
+        {"concept a Xy\x7F\n", "x.lex:1: concept token with a control character"},
+        {"concept a X\x1B\n", "x.lex:1: concept token with a control character"},
+        {"concept a\nconcept b Q\rR\n", "x.lex:2: concept token with a control character"},
         {head + "nl bank : 1//2\n", "x.lex:2: bad sense codes '1//2'"},
         {head + "nl bank : 2/40000b\n", "x.lex:2: bad sense codes '2/40000b'"},
         {head + "nl bank : 1 h32768\n", "x.lex:2: bad attribute item 'h32768'"},
@@ -109,6 +121,8 @@ TEST(LexiconParser, ErrorsNameFileAndLine) {
         EXPECT_GT(error.size(), c.error.size() - 1) << c.text;
     }
     EXPECT_EQ(ParseError(head + "nl bank : 1 h7 b2 | h7 #3\n"), "");
+    EXPECT_EQ(ParseError(head + "nl a. : 1\nnl -\xC3\x9F- : 1\nnl \xC2\xA1x! : 1\n"), "");
+    EXPECT_EQ(ParseError("concept a 7 T\xC3\xA9t X~ S1,2\n"), "");
     EXPECT_EQ(ParseError("concept a 7 j32767 @\nnl bank : 32767/0b h32767 g\n"), "");
 }
 

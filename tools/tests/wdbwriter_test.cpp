@@ -182,6 +182,45 @@ TEST(WdbWriter, RefusesWhatTheFormatCannotHold) {
         EXPECT_EQ(stats.wordLinesPerBlock, 8);
         EXPECT_EQ(stats.wordLines, 33000);
     }
+    // Texts that would break the lines and records they go into: a head word ends at its first digit
+    // and a line at LF or NUL; member infos are separated by '|', tokens by blanks, and the first
+    // member info follows the concept or member number directly; the record's header items end at '#'.
+    {
+        const struct {
+            std::string word;
+            std::vector<std::string> infos;
+            int member;
+            std::string header;
+            std::string message;
+        } cases[] = {
+            {"ban4k", {"r1"}, -1, "7", "test.lex:1: the word 'ban4k' holds a digit, LF or NUL"},
+            {"ba\nnk", {"r1"}, -1, "7", "holds a digit, LF or NUL"},
+            {std::string("ba\0nk", 5), {"r1"}, -1, "7", "holds a digit, LF or NUL"},
+            {"bank", {"r1 h7"}, -1, "7", "test.lex:1: the member info 'r1 h7' of 'bank'"},
+            {"bank", {"r1|r2"}, -1, "7", "the member info 'r1|r2' of 'bank'"},
+            {"bank", {"r1\n"}, -1, "7", "the member info"},
+            {"bank", {std::string("r1\0", 3)}, -1, "7", "the member info"},
+            {"bank", {"h7"}, -1, "7", "the member info 'h7' of 'bank'"},
+            {"bank", {"mNr1"}, -1, "7", "the member info 'mNr1' of 'bank'"},
+            {"bank", {""}, -1, "7", "the member info '' of 'bank'"},
+            {"bank", {"5r1"}, -1, "7", "the member info '5r1' of 'bank'"},
+            {"bank", {"#r1"}, 2, "7", "the member info '#r1' of 'bank'"},
+            {"bank", {"r1", ""}, -1, "7", "the member info '' of 'bank'"},
+            {"bank", {"r1"}, -1, "7 #2", "test.lex:1: the header items of concept 'c1'"},
+            {"bank", {"r1"}, -1, "7\nS*", "the header items of concept 'c1'"},
+            {"bank", {"r1"}, -1, std::string("7 T\0", 5), "the header items of concept 'c1'"},
+        };
+        for (const auto& c : cases) {
+            LexiconBuilder b;
+            b.Concept(c.header).Word(0, c.word, c.infos, c.member);
+            refuses(b.Get(), {}, c.message);
+        }
+        // What the texts may hold.
+        LexiconBuilder b;
+        b.Concept("7 j3 S1,2;3 @ Xa-b").Word(0, "a b-c |#", {"xr1/2bh7mN1,2/3", "r"}, 3);
+        b.Concept("").Word(0, "\x01", {"r"});
+        EXPECT_TRUE(BuildWordDatabase(b.Get(), 0, {}, bytes, error)) << error;
+    }
     {
         LexiconBuilder b;
         b.Concept().Word(0, "a");
