@@ -7,7 +7,10 @@ function(qv_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   # The environment goes through a runner: a list given to gtest_discover_tests as ENVIRONMENT reaches
   # the tests cut to its first entry. The runner serves the discovery run as well.
-  set(env QT_QPA_PLATFORM=offscreen QV_PROGRAM_DIR=${QV_PROGRAM_DIR} QV_SOURCE_DIR=${PROJECT_SOURCE_DIR})
+  # Scratch files go to a temporary directory of the build tree, so that two builds' test runs (plain and
+  # sanitizer, or two checkouts) never share a scratch directory.
+  set(env QT_QPA_PLATFORM=offscreen QV_PROGRAM_DIR=${QV_PROGRAM_DIR} QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+          TMPDIR=${QV_TEST_TMPDIR})
   if(QV_SANITIZE)
     # Leaks inside the system's font libraries are not the program's; see cmake/lsan.supp.
     list(APPEND env LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp
