@@ -48,6 +48,8 @@
 
 #include <cstdint>
 
+struct DbJournal;
+
 // Mode word of the main descriptor.
 constexpr uint16_t kFlenCreating = 0x01;   // set while a file is being created; tested nowhere
 constexpr uint16_t kFlenReadOnly = 0x02;   // nothing is written, no lock is taken
@@ -143,6 +145,15 @@ struct FlenDesc {
     uint16_t shape_user;
     bool initialized; // set up as a data file or tree
     bool counted;     // main descriptor: this copy counted itself in the open count
+    bool creating;    // main descriptor: the file is being made (no other copy uses it: no locks)
+    // Main descriptor: the file's journal (journal.h) and the file's number in it; while the file belongs to
+    // an indexed database, that database's journal and the file's number there, in force while
+    // *joined_lock is set (the database's data lock is held).
+    DbJournal* journal;
+    int16_t journal_file;
+    DbJournal* joined;
+    int16_t joined_file;
+    const int16_t* joined_lock;
 };
 
 // Header fields of a slot (descriptor's own slot, or the file's first slot).
@@ -162,6 +173,11 @@ bool flen_is_data(const FlenDesc* desc);
 // descriptors, 7 create, 9 close, 8 reopen, 115 header write, 6/101 user area, 20 bad size or slot
 // count; tree failures as flen_add_tree (recorded there, 0 here).
 int flen_create(const char* path, int size_or_key_length, int key_type, int user_size, int slot_count);
+
+// As flen_create, the file made as part of a database's change (journal.h): it joins that change's journal
+// as a file the change made, so that the change's abort, or the playback of its journal, removes it.
+int flen_create_within(const char* path, int size_or_key_length, int key_type, int user_size, int slot_count,
+                       DbJournal* within);
 
 // Opens a file (mode bits above; neither 0x40 nor 0x80 gives 0x80) and returns its main descriptor,
 // or null: 126 no such file, 8 open, 137 short header, 144 damaged header, 138 memory, 13 header
@@ -198,6 +214,33 @@ int32_t flen_count(FlenDesc* desc);
 // 0, or -1: 1 seek, 5 short write; 2 short read, 144 damaged.
 int flen_write_header(FlenDesc* desc, int mark);
 int flen_read_header(FlenDesc* desc);
+
+// Changes and the journal ----------------------------------------------------------------------------
+//
+// Every change of a file (allocating, freeing or writing a block, the user area, a new tree, the tree
+// changes of btreev33, a switch of mode, the record locks, a flush, a close) holds the file's header lock
+// from its first write to its end, in every mode but read-only, and writes through the file's journal
+// (journal.h). It ends with the header's write-back when the lock is given up (mu_unlock_header: the
+// change is whole from then on); giving the lock up without it (mu_release_header, mu_fail) undoes the
+// change. A change cut short by the death of its process is played back by the next holder of the lock
+// (mu_lock_header), and the file is then as it was before that change. Inside an indexed database's change
+// the file is joined to the database's journal, and the database's change ends or undoes it (isamv3.h).
+
+// The header as the last write of the change under way: written, and the change ended (journal_finish); in
+// a joined file only written, the database ending its change. 0, or -1 with 5 (the change is then undone).
+int flen_write_header_end(FlenDesc* desc, int mark);
+// Undoes the change under way of the file's own journal, then reads the header again and empties the node
+// buffers of its trees. 0, or -1 when the old bytes could not be written back (the journal stays, for the
+// next holder of the lock).
+int flen_abort(FlenDesc* main);
+// Plays back a journal left beside the file (journal_recover): 1 played back (the node buffers of its trees
+// emptied), 0 there was none, -1 it could not be played back.
+int flen_recover(FlenDesc* main);
+// Joins the file to a database's journal, in force while *lock is set / leaves it again.
+void flen_join(FlenDesc* main, DbJournal* journal, const int16_t* lock);
+void flen_leave(FlenDesc* main);
+// Empties the node buffers that hold nodes of the file's trees (after the file's bytes were put back).
+void flen_drop_buffers(FlenDesc* main);
 
 // User area of a data file: the user-area size, or -1 (128 not a data file, 129 read-only, 13, 1, 5,
 // 2, 16). A null buffer makes flen_read_user return the size without reading.

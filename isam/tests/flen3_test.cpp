@@ -467,15 +467,15 @@ TEST_F(FlenFile, ExclusiveUseIsRecordedAndClearedOnClose) {
     EXPECT_EQ(s.exclusive_owner, mu_owner());
     EXPECT_EQ(s.open_count, 1);
     EXPECT_EQ(s.header_mark, 42);
-    // The first change writes mark 38; a flush writes 42 again.
+    // Each change ends with the header written back (mark 42) also in exclusive use: the file on disk is
+    // whole after every change, and another copy finds it clean once this one is gone.
     std::vector<uint8_t> rec(20, 'e');
     ASSERT_EQ(flen_alloc_slot(d), 1);
-    EXPECT_EQ(slot_of(path).header_mark, 38);
+    s = slot_of(path);
+    EXPECT_EQ(s.header_mark, 42);
+    EXPECT_EQ(s.live, 1);
     ASSERT_EQ(flen_write(d, 1, rec.data()), 20);
-    ASSERT_EQ(flen_flush(d), 0);
     EXPECT_EQ(slot_of(path).header_mark, 42);
-    ASSERT_EQ(flen_write(d, 1, rec.data()), 20);
-    EXPECT_EQ(slot_of(path).header_mark, 38);
     ASSERT_EQ(flen_close(d), 0);
     s = slot_of(path);
     EXPECT_EQ(s.exclusive_owner, 0);

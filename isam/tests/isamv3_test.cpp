@@ -6,12 +6,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "isam/dbbytes.h"
 #include "isam/ismu.h"
 #include "isam/mu.h"
+#include "isam/tests/dbfixture.h"
 #include "isam/tests/isam_check.h"
 #include "isam/tests/store_check.h"
 #include "platform/dos/dos.h"
@@ -158,20 +160,47 @@ TEST_F(IsamTest, OpenTellsTheKindsApartAndRefusesMismatches) {
     close();
     EXPECT_EQ(isam_exists(name.c_str()), 2);
 
-    // An index whose key count differs from the store's record count.
-    std::vector<uint8_t> nx = storecheck::slurp(name + ".nx");
-    uint8_t count[4];
-    db_put32(count, 5);
-    FILE* f = std::fopen((name + ".nx").c_str(), "r+b");
-    std::fseek(f, flenslot::kKeyCount, SEEK_SET);
-    std::fwrite(count, 1, 4, f);
-    std::fclose(f);
-    EXPECT_EQ(isam_open(name.c_str(), 1), nullptr);
-    EXPECT_EQ(mu_error.code, 362);
-    f = std::fopen((name + ".nx").c_str(), "wb");
-    std::fwrite(nx.data(), 1, nx.size(), f);
-    std::fclose(f);
     open();
+}
+
+// An index whose key count differs from the store's record count (a program without a journal that died
+// between the store's change and the index's left it so) is built again from the store at the open; a
+// read-only database cannot be repaired and is refused.
+TEST_F(IsamTest, IndexesThatDisagreeWithTheStoreAreRebuilt) {
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"a key counted that is not there", [&] { dbtest::patch32(name + ".nx", flenslot::kKeyCount, 7); }},
+        {"a record without its key",
+         [&] { // the store gets a sixth record the index never heard of
+             vlen_store* s = vlen_open(name.c_str(), 1);
+             ASSERT_NE(s, nullptr);
+             int32_t n = vlen_new_recno(s);
+             uint8_t r[40] = {0, 0, 0, 9, 'c'};
+             db_put32(r + 4 + 8, 77);
+             ASSERT_EQ(vlen_write(s, n, r, 4 + kPayload + 1), 4 + kPayload + 1);
+             ASSERT_EQ(vlen_close(s), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        isam_remove(name.c_str());
+        make();
+        five();
+        close();
+        c.damage();
+        storecheck::Report store = storecheck::check(name);
+        std::vector<uint8_t> mp = storecheck::slurp(name + ".mp");
+        dbtest::patch16(name + ".mp", vlen_field::mark, 38); // read-only: refused, nothing repaired
+        EXPECT_EQ(isam_open(name.c_str(), ISAM_READ_WRITE), nullptr);
+        EXPECT_EQ(mu_error.code, 362);
+        dbtest::write_file(name + ".mp", mp);
+        open();
+        EXPECT_EQ(isam_count(db), store.live);
+        close();
+        isamcheck::expect_consistent(name);
+    }
 }
 
 TEST_F(IsamTest, AKeyDescriptionReachingPastTheRecordsIsRefused) {

@@ -1,0 +1,399 @@
+// journal: rollback journal of the record database's files (see journal.h for the contract and the format).
+#include "isam/journal.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "isam/dbbytes.h"
+#include "isam/mu.h"
+#include "platform/dos/dos.h"
+
+namespace {
+
+constexpr const char* kSource = "journal.cpp";
+constexpr char kMagic[8] = {'Q', 'V', 'J', 'R', 'N', 'L', '0', '1'};
+constexpr int kHead = 16;
+constexpr int kCheck = 4;
+constexpr uint8_t kFileRecord = 1;
+constexpr uint8_t kBytesRecord = 2;
+constexpr int64_t kPage = 4096;
+// Runs of altered bytes closer than this are saved as one.
+constexpr int64_t kJoin = 16;
+
+int fail(int code, int line) {
+    return mu_set_error(kSource, 0, code, line);
+}
+
+uint32_t fnv1a(const uint8_t* p, std::size_t n, uint32_t h = 2166136261u) {
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= p[i];
+        h *= 16777619u;
+    }
+    return h;
+}
+
+void put64(uint8_t* p, int64_t v) {
+    db_put32(p, static_cast<int32_t>(static_cast<uint64_t>(v) & 0xffffffffu));
+    db_put32(p + 4, static_cast<int32_t>(static_cast<uint64_t>(v) >> 32));
+}
+int64_t get64(const uint8_t* p) {
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(db_get32(p))) |
+                                static_cast<uint64_t>(static_cast<uint32_t>(db_get32(p + 4))) << 32);
+}
+
+std::string last_component(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string directory_of(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Appends one record to the open journal file.
+int append_record(DbJournal* j, uint8_t kind, int file, int64_t value, const void* data, std::size_t n) {
+    std::vector<uint8_t> record(kHead + n + kCheck);
+    record[0] = kind;
+    record[1] = static_cast<uint8_t>(file);
+    db_put32(record.data() + 4, static_cast<int32_t>(n));
+    put64(record.data() + 8, value);
+    if (n > 0) std::memcpy(record.data() + kHead, data, n);
+    uint32_t check = fnv1a(record.data(), kHead + n);
+    db_put32(record.data() + kHead + n, static_cast<int32_t>(check));
+    if (dos::write_at(j->handle, j->end, record.data(), record.size()) != static_cast<int64_t>(record.size()))
+        return fail(dbcode::kShortWrite, __LINE__);
+    j->end += static_cast<int64_t>(record.size());
+    return 0;
+}
+
+int record_file(DbJournal* j, int file) {
+    DbJournal::File& f = j->files[file];
+    if (f.recorded) return 0;
+    if (append_record(j, kFileRecord, file, f.made ? -1 : f.start, f.name.data(), f.name.size()) != 0)
+        return -1;
+    f.recorded = true;
+    return 0;
+}
+
+// Makes the journal file and records the files written so far in this change.
+int open_journal(DbJournal* j) {
+    if (j->handle >= 0) return 0;
+    int h = dos::create_new(j->path.c_str(), 0644);
+    if (h < 0) return fail(dbcode::kCreate, __LINE__);
+    j->handle = h;
+    j->end = 0;
+    if (dos::write_at(h, 0, kMagic, sizeof kMagic) != static_cast<int64_t>(sizeof kMagic))
+        return fail(dbcode::kShortWrite, __LINE__);
+    j->end = sizeof kMagic;
+    for (std::size_t i = 0; i < j->files.size(); ++i)
+        if (j->files[i].start >= 0 && record_file(j, static_cast<int>(i)) != 0) return -1;
+    return 0;
+}
+
+// The first write of the file in this change records its length.
+int touch(DbJournal* j, int file) {
+    DbJournal::File& f = j->files[file];
+    j->changing = true;
+    if (f.start >= 0) return 0;
+    int64_t size = dos::handle_size(f.handle);
+    if (size < 0) return fail(dbcode::kShortRead, __LINE__);
+    f.start = size;
+    if (j->handle >= 0) return record_file(j, file);
+    return 0;
+}
+
+// Ranges of [first, end) whose old bytes are not yet saved.
+std::vector<std::pair<int64_t, int64_t>> unsaved(const DbJournal::File& f, int64_t first, int64_t end) {
+    std::vector<std::pair<int64_t, int64_t>> out;
+    auto it = f.saved.upper_bound(first);
+    if (it != f.saved.begin()) --it;
+    int64_t at = first;
+    for (; it != f.saved.end() && it->first < end && at < end; ++it) {
+        if (it->second <= at) continue;
+        if (it->first > at) out.push_back({at, std::min(it->first, end)});
+        at = std::max(at, it->second);
+    }
+    if (at < end) out.push_back({at, end});
+    return out;
+}
+
+void mark_saved(DbJournal::File& f, int64_t first, int64_t end) {
+    auto it = f.saved.upper_bound(first);
+    if (it != f.saved.begin() && std::prev(it)->second >= first) {
+        --it;
+        first = it->first;
+        end = std::max(end, it->second);
+        it = f.saved.erase(it);
+    }
+    while (it != f.saved.end() && it->first <= end) {
+        end = std::max(end, it->second);
+        it = f.saved.erase(it);
+    }
+    f.saved[first] = end;
+}
+
+// Saves the old bytes that a write of data at offset alters and that are not saved yet, for the part of the
+// write before the file's length at the change's start.
+int save_altered(DbJournal* j, int file, int64_t offset, const uint8_t* data, std::size_t n) {
+    DbJournal::File& f = j->files[file];
+    int64_t end = std::min(offset + static_cast<int64_t>(n), f.start);
+    if (offset >= end) return 0;
+    for (auto [first, last] : unsaved(f, offset, end)) {
+        std::vector<uint8_t> old(static_cast<std::size_t>(last - first));
+        if (dos::read_at(f.handle, first, old.data(), old.size()) != static_cast<int64_t>(old.size()))
+            return fail(dbcode::kShortRead, __LINE__);
+        // Runs of bytes that the write alters, joined across short equal stretches.
+        int64_t run = -1, run_end = -1;
+        auto flush_run = [&]() -> int {
+            if (run < 0) return 0;
+            if (open_journal(j) != 0) return -1;
+            if (append_record(j, kBytesRecord, file, run, old.data() + (run - first),
+                              static_cast<std::size_t>(run_end - run)) != 0)
+                return -1;
+            mark_saved(f, run, run_end);
+            run = -1;
+            return 0;
+        };
+        for (int64_t at = first; at < last; ++at) {
+            if (old[static_cast<std::size_t>(at - first)] == data[at - offset]) continue;
+            if (run >= 0 && at - run_end > kJoin && flush_run() != 0) return -1;
+            if (run < 0) run = at;
+            run_end = at + 1;
+        }
+        if (flush_run() != 0) return -1;
+    }
+    return 0;
+}
+
+void reset(DbJournal* j) {
+    if (j->handle >= 0) dos::close_file(j->handle);
+    j->handle = -1;
+    j->end = 0;
+    j->changing = false;
+    for (DbJournal::File& f : j->files) {
+        f.start = -1;
+        f.made = false;
+        f.recorded = false;
+        f.saved.clear();
+    }
+}
+
+struct Saved {
+    int file;
+    int64_t offset;
+    std::vector<uint8_t> bytes;
+};
+
+// Plays back the journal file at path: 1 done and removed, 0 none there, -1 failed (it stays).
+int play_back(const std::string& path) {
+    if (!dos::exists(path.c_str())) return 0;
+    int h = dos::open_shared(path.c_str());
+    if (h < 0) return fail(dbcode::kOpen, __LINE__);
+    int64_t size = dos::handle_size(h);
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    bool whole = size >= 0 && dos::read_at(h, 0, bytes.data(), bytes.size()) == size;
+    dos::close_file(h);
+    if (!whole) return fail(dbcode::kShortRead, __LINE__);
+
+    struct Target {
+        std::string name;
+        int64_t start;
+        int handle = -1;
+    };
+    std::vector<Target> targets;
+    std::map<int, std::size_t> current; // file number -> its latest file record
+    std::vector<Saved> saved;
+    if (bytes.size() >= sizeof kMagic && std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0) {
+        std::size_t at = sizeof kMagic;
+        while (at + kHead + kCheck <= bytes.size()) {
+            const uint8_t* r = bytes.data() + at;
+            uint32_t n = static_cast<uint32_t>(db_get32(r + 4));
+            if (n > bytes.size() - at - kHead - kCheck) break;
+            uint32_t check = static_cast<uint32_t>(db_get32(r + kHead + n));
+            if (fnv1a(r, kHead + n) != check) break;
+            int file = r[1];
+            if (r[0] == kFileRecord) {
+                current[file] = targets.size();
+                targets.push_back(
+                    Target{std::string(reinterpret_cast<const char*>(r + kHead), n), get64(r + 8)});
+            } else if (r[0] == kBytesRecord && current.count(file)) {
+                saved.push_back({static_cast<int>(current[file]), get64(r + 8),
+                                 std::vector<uint8_t>(r + kHead, r + kHead + n)});
+            } else {
+                break;
+            }
+            at += kHead + n + kCheck;
+        }
+    }
+    std::string dir = directory_of(path);
+    bool ok = true;
+    for (Target& t : targets) {
+        if (t.name.empty() || t.name.find('/') != std::string::npos) {
+            ok = false;
+            continue;
+        }
+        std::string target = dir + t.name;
+        if (t.start < 0) continue; // made by the change: removed below
+        if (!dos::exists(target.c_str())) continue;
+        t.handle = dos::open_shared(target.c_str());
+        if (t.handle < 0) ok = fail(dbcode::kOpen, __LINE__) == 0;
+        // A file named twice (it left the journal and came back) is written through one handle.
+        for (Target& other : targets)
+            if (&other != &t && other.handle >= 0 && other.name == t.name) {
+                dos::close_file(t.handle);
+                t.handle = -1;
+                t.start = std::min(t.start, other.start);
+                other.start = t.start;
+                break;
+            }
+    }
+    auto handle_of = [&](const Target& t) {
+        if (t.handle >= 0) return t.handle;
+        for (const Target& other : targets)
+            if (other.handle >= 0 && other.name == t.name) return other.handle;
+        return -1;
+    };
+    for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+        int h = handle_of(targets[static_cast<std::size_t>(it->file)]);
+        if (h < 0) continue;
+        if (dos::write_at(h, it->offset, it->bytes.data(), it->bytes.size()) !=
+            static_cast<int64_t>(it->bytes.size()))
+            ok = fail(dbcode::kShortWrite, __LINE__) == 0;
+    }
+    for (Target& t : targets) {
+        if (t.handle >= 0) {
+            if (dos::handle_size(t.handle) > t.start && dos::set_size(t.handle, t.start) != 0)
+                ok = fail(dbcode::kShortWrite, __LINE__) == 0;
+            dos::close_file(t.handle);
+        } else if (t.start < 0 && ok) {
+            std::string target = dir + t.name;
+            if (dos::exists(target.c_str())) dos::remove_file(target.c_str());
+        }
+    }
+    if (!ok) return -1;
+    if (dos::remove_file(path.c_str()) != 0) return fail(dbcode::kClose, __LINE__);
+    return 1;
+}
+
+} // namespace
+
+void journal_init(DbJournal* j, const char* path) {
+    reset(j);
+    j->files.clear();
+    j->path = std::string(path) + "-journal";
+}
+
+int journal_add_file(DbJournal* j, int handle, const char* path) {
+    // A number stands for one file through a whole change: places are taken again only between changes.
+    for (std::size_t i = 0; i < j->files.size() && !j->changing && j->handle < 0; ++i) {
+        if (j->files[i].handle < 0) {
+            j->files[i] = DbJournal::File{};
+            j->files[i].handle = handle;
+            j->files[i].path = path;
+            j->files[i].name = last_component(path);
+            return static_cast<int>(i);
+        }
+    }
+    DbJournal::File f;
+    f.handle = handle;
+    f.path = path;
+    f.name = last_component(path);
+    j->files.push_back(f);
+    return static_cast<int>(j->files.size() - 1);
+}
+
+void journal_drop_file(DbJournal* j, int file) {
+    if (file < 0 || file >= static_cast<int>(j->files.size())) return;
+    j->files[file] = DbJournal::File{};
+}
+
+int journal_file_of(const DbJournal* j, int handle) {
+    for (std::size_t i = 0; i < j->files.size(); ++i)
+        if (j->files[i].handle == handle && handle >= 0) return static_cast<int>(i);
+    return -1;
+}
+
+int journal_file_made(DbJournal* j, int file) {
+    if (file < 0 || file >= static_cast<int>(j->files.size()) || j->files[file].handle < 0)
+        return fail(dbcode::kArgument, __LINE__);
+    j->files[file].made = true;
+    if (touch(j, file) != 0) return -1;
+    return open_journal(j);
+}
+
+int64_t journal_write(DbJournal* j, int file, int64_t offset, const void* data, std::size_t n) {
+    if (file < 0 || file >= static_cast<int>(j->files.size()) || j->files[file].handle < 0)
+        return fail(dbcode::kArgument, __LINE__);
+    if (touch(j, file) != 0) return -1;
+    DbJournal::File& f = j->files[file];
+    if (f.made && open_journal(j) != 0) return -1;
+    if (save_altered(j, file, offset, static_cast<const uint8_t*>(data), n) != 0) return -1;
+    return dos::write_at(f.handle, offset, data, n);
+}
+
+int64_t journal_finish(DbJournal* j, int file, int64_t offset, const void* data, std::size_t n) {
+    if (file < 0 || file >= static_cast<int>(j->files.size()) || j->files[file].handle < 0)
+        return fail(dbcode::kArgument, __LINE__);
+    if (touch(j, file) != 0) {
+        journal_abort(j);
+        return -1;
+    }
+    bool one_page = n > 0 && offset / kPage == (offset + static_cast<int64_t>(n) - 1) / kPage;
+    int64_t written;
+    if (j->handle < 0 && one_page) {
+        written = dos::write_at(j->files[file].handle, offset, data, n);
+    } else {
+        written = journal_write(j, file, offset, data, n);
+    }
+    if (written != static_cast<int64_t>(n)) {
+        journal_abort(j);
+        return -1;
+    }
+    if (journal_end(j) != 0) return -1;
+    return written;
+}
+
+int journal_end(DbJournal* j) {
+    bool had = j->handle >= 0;
+    reset(j);
+    if (had && dos::remove_file(j->path.c_str()) != 0) return fail(dbcode::kClose, __LINE__);
+    return 0;
+}
+
+int journal_abort(DbJournal* j) {
+    if (!j->changing && j->handle < 0) return 0;
+    bool had = j->handle >= 0;
+    if (!had) {
+        // Nothing was altered: only what the change appended goes again, and what it made.
+        for (DbJournal::File& f : j->files) {
+            if (f.handle < 0 || f.start < 0) continue;
+            if (f.made)
+                dos::remove_file(f.path.c_str());
+            else if (dos::handle_size(f.handle) > f.start)
+                dos::set_size(f.handle, f.start);
+        }
+        reset(j);
+        return 0;
+    }
+    reset(j);
+    return play_back(j->path) < 0 ? -1 : 0;
+}
+
+int journal_recover(DbJournal* j) {
+    if (j->changing || j->handle >= 0) return 0;
+    return play_back(j->path);
+}
+
+bool journal_left(const DbJournal* j) {
+    return dos::exists(j->path.c_str());
+}
+
+bool journal_changing(const DbJournal* j) {
+    return j->changing;
+}
+
+void journal_discard(const char* path) {
+    std::string journal = std::string(path) + "-journal";
+    if (dos::exists(journal.c_str())) dos::remove_file(journal.c_str());
+}
