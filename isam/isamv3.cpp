@@ -742,6 +742,10 @@ int isam_set_mode(isam_db* db, int m) {
     return m;
 }
 
+bool isam_read_only(const isam_db* db) {
+    return db != nullptr && data_read_only(db);
+}
+
 int isam_set_cache(isam_db* db, int index, int kind, int count) {
     if (!db) return flen_set_cache(nullptr, kind, count) == 0 ? 0 : ISAM_FAIL(333, 0);
     if (shared_data(db)) return ISAM_FAIL(333, 21);

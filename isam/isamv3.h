@@ -142,6 +142,8 @@ int isam_remove(const char* name);
 // 1 NAME.dt exists, 2 else NAME.mp exists, 0.
 int isam_exists(const char* name);
 int isam_set_mode(isam_db* db, int mode);
+// Whether the database's data part is open read-only (asked for, or found not closed cleanly).
+bool isam_read_only(const isam_db* db);
 int isam_set_cache(isam_db* db, int index, int kind, int count);
 // Adds an index (exclusive use only) and fills it from the records; 0 or -1 (21, 346, 135, 23, 0).
 int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress)(int32_t recno));

@@ -50,8 +50,17 @@ void remove_place(uint8_t* table, int16_t* count, int place) {
 
 } // namespace
 
+namespace {
+uint32_t g_reports = 0;
+} // namespace
+
+uint32_t mu_error_reports() {
+    return g_reports;
+}
+
 int mu_set_error(const char* source, int function, int code, int line) {
     if (code != 0) {
+        ++g_reports;
         mu_error.source = source;
         mu_error.function = static_cast<int16_t>(function);
         mu_error.code = static_cast<int16_t>(code);

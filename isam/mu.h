@@ -90,6 +90,9 @@ constexpr int kBadNode = 239;      // a tree node is damaged (count, offset or c
 
 // When code is not 0, stores the four values in the error record; always returns -1.
 int mu_set_error(const char* source, int function, int code, int line);
+// The number of reports stored in the error record so far: a caller that compares it before and after a
+// call knows whether the record holds that call's cause.
+uint32_t mu_error_reports();
 
 // The error record as "Error %4d (line %4d, %s)" (code, line, source) in one static 65-byte buffer,
 // overwritten by the next call.
