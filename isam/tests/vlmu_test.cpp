@@ -243,6 +243,43 @@ TEST_F(LockTest, AFailedWriteBackFailsTheChangeAndGivesTheLockUp) {
     }
 }
 
+// Opened for exclusive use without the shared bit (mode 0x41, as the object layer asks for it), the store
+// records this copy as its exclusive owner like a switch from shared use: refused while another copy holds a
+// record lock, and keeping the other copies out while it is open.
+TEST_F(LockTest, AnExclusiveOpenRecordsItsOwner) {
+    vlen_close(s);
+    s = nullptr;
+    Child holder([&](Channel& ch) {
+        vlen_store* t = vlen_open(name.c_str(), 0x81);
+        if (t == nullptr || vlmu_lock_record(t, 2) != 0) return 1;
+        ch.send('L');
+        ch.receive(60000);
+        return vlen_close(t) == 0 ? 0 : 2;
+    });
+    ASSERT_EQ(holder.receive(), 'L');
+    mu_error = MuError{};
+    EXPECT_EQ(vlen_open(name.c_str(), 0x41), nullptr); // the other copy's record lock stands
+    EXPECT_EQ(mu_error.code, 13);
+    holder.send('x');
+    EXPECT_EQ(holder.wait(), 0);
+
+    s = vlen_open(name.c_str(), 0x41);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(vlen_mode(s) & VLEN_EXCLUSIVE);
+    EXPECT_FALSE(vlen_mode(s) & VLEN_SHARED);
+    EXPECT_EQ(vlen_get16(s, vlen_field::exclusive_owner), mu_owner());
+    Child other([&](Channel&) {
+        mu_error = MuError{};
+        vlen_store* t = vlen_open(name.c_str(), 0x81);
+        return t == nullptr && mu_error.code == 13 ? 0 : 1;
+    });
+    EXPECT_EQ(other.wait(), 0);
+    EXPECT_EQ(vlen_close(s), 0);
+    s = vlen_open(name.c_str(), 0x81);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(vlen_get16(s, vlen_field::exclusive_owner), 0); // cleared by the close
+}
+
 TEST_F(LockTest, ExclusiveUseKeepsOtherCopiesOut) {
     ASSERT_GT(vlen_set_mode(s, 0x40), 0);
     EXPECT_FALSE(vlen_mode(s) & VLEN_SHARED);
