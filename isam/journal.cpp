@@ -20,8 +20,20 @@ constexpr int64_t kPage = 4096;
 // Runs of altered bytes closer than this are saved as one.
 constexpr int64_t kJoin = 16;
 
+constexpr const char* kSuffix = "-journal";
+constexpr int kLockTries = 10;
+
 int fail(int code, int line) {
     return mu_set_error(kSource, 0, code, line);
+}
+
+// Byte 0 of the file in up to 10 tries (the header lock's protocol, mu.h).
+bool take_lock(int handle) {
+    for (int attempt = 0; attempt < kLockTries; ++attempt) {
+        if (mu_lock_byte(handle) == 0) return true;
+        mu_yield();
+    }
+    return false;
 }
 
 uint32_t fnv1a(const uint8_t* p, std::size_t n, uint32_t h = 2166136261u) {
@@ -185,8 +197,10 @@ struct Saved {
     std::vector<uint8_t> bytes;
 };
 
-// Plays back the journal file at path: 1 done and removed, 0 none there, -1 failed (it stays).
-int play_back(const std::string& path) {
+// Plays back the journal file at path: 1 done and removed, 0 none there, -1 failed (it stays). With lock, the
+// header locks of the journal's files other than the caller's are taken for the time of the playback (the
+// writer that left the journal held them; an abort's caller holds them still).
+int play_back(const std::string& path, bool lock) {
     if (!dos::exists(path.c_str())) return 0;
     int h = dos::open_shared(path.c_str());
     if (h < 0) return fail(dbcode::kOpen, __LINE__);
@@ -227,6 +241,8 @@ int play_back(const std::string& path) {
         }
     }
     std::string dir = directory_of(path);
+    // The journal lies beside the file whose lock the caller holds: PATH-journal.
+    std::string lock_name = last_component(path.substr(0, path.size() - std::strlen(kSuffix)));
     bool ok = true;
     for (Target& t : targets) {
         if (t.name.empty() || t.name.find('/') != std::string::npos) {
@@ -237,7 +253,18 @@ int play_back(const std::string& path) {
         if (t.start < 0) continue; // made by the change: removed below
         if (!dos::exists(target.c_str())) continue;
         t.handle = dos::open_shared(target.c_str());
-        if (t.handle < 0) ok = fail(dbcode::kOpen, __LINE__) == 0;
+        if (t.handle < 0) {
+            ok = fail(dbcode::kOpen, __LINE__) == 0;
+            continue;
+        }
+        // A file of the journal other than the one whose lock the caller holds has a header lock of its own,
+        // which its other users (a flush or close of an index file) take without the caller's: the playback
+        // waits for it.
+        if (lock && t.name != lock_name && !take_lock(t.handle)) {
+            dos::close_file(t.handle);
+            t.handle = -1;
+            ok = fail(dbcode::kLockRefused, __LINE__) == 0;
+        }
         // A file named twice (it left the journal and came back) is written through one handle.
         for (Target& other : targets)
             if (&other != &t && other.handle >= 0 && other.name == t.name) {
@@ -265,7 +292,7 @@ int play_back(const std::string& path) {
         if (t.handle >= 0) {
             if (dos::handle_size(t.handle) > t.start && dos::set_size(t.handle, t.start) != 0)
                 ok = fail(dbcode::kShortWrite, __LINE__) == 0;
-            dos::close_file(t.handle);
+            dos::close_file(t.handle); // drops its lock too
         } else if (t.start < 0 && ok) {
             std::string target = dir + t.name;
             if (dos::exists(target.c_str())) dos::remove_file(target.c_str());
@@ -281,7 +308,7 @@ int play_back(const std::string& path) {
 void journal_init(DbJournal* j, const char* path) {
     reset(j);
     j->files.clear();
-    j->path = std::string(path) + "-journal";
+    j->path = std::string(path) + kSuffix;
 }
 
 int journal_add_file(DbJournal* j, int handle, const char* path) {
@@ -377,12 +404,12 @@ int journal_abort(DbJournal* j) {
         return 0;
     }
     reset(j);
-    return play_back(j->path) < 0 ? -1 : 0;
+    return play_back(j->path, false) < 0 ? -1 : 0;
 }
 
 int journal_recover(DbJournal* j) {
     if (j->changing || j->handle >= 0) return 0;
-    return play_back(j->path);
+    return play_back(j->path, true);
 }
 
 bool journal_left(const DbJournal* j) {
@@ -394,6 +421,6 @@ bool journal_changing(const DbJournal* j) {
 }
 
 void journal_discard(const char* path) {
-    std::string journal = std::string(path) + "-journal";
+    std::string journal = std::string(path) + kSuffix;
     if (dos::exists(journal.c_str())) dos::remove_file(journal.c_str());
 }

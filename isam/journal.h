@@ -20,7 +20,10 @@
 // A journal file that the next holder of the lock finds (journal_recover) belongs to a change that ended
 // neither way: its writer died, or failed to write the old bytes back. Nobody writes the files without
 // holding the lock, and the lock is held through a whole change, so such a change will never go on: it is
-// played back like an abort, by any copy, the one that left it included.
+// played back like an abort, by any copy, the one that left it included. The journal's lock is its first
+// file's header lock; its other files (a database's index files) have header locks of their own, which a
+// flush or close of such a file takes alone: the playback of a journal left behind takes them too, so that
+// nobody reads or writes them half played back (an abort's caller holds them already).
 //
 // Not covered: the loss of the operating system's page cache (a power cut, a system crash). Nothing is
 // synced to the disk; the order of the writes holds for every process that reads the files, not for the
@@ -101,7 +104,8 @@ int journal_end(DbJournal* j);
 int journal_abort(DbJournal* j);
 
 // Plays back a journal file left behind, when there is one and no change of this journal is under way:
-// 1 played back and removed, 0 there was none, -1 it could not be played back (it stays).
+// 1 played back and removed, 0 there was none, -1 it could not be played back (it stays; code 13 when another
+// copy held the header lock of one of its files through 10 tries).
 int journal_recover(DbJournal* j);
 // Whether a journal file lies at the journal's place.
 bool journal_left(const DbJournal* j);

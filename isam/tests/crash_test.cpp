@@ -379,6 +379,54 @@ TEST(CutShort, ObjectLayerChanges) {
     }
 }
 
+// A change cut short leaves a journal that holds bytes of the index file too; another copy holds the index
+// file's own header lock (as a flush does) at the moment the next copy would play the journal back: the
+// playback waits for that lock rather than write the index under it, and the open is refused as busy until
+// the lock is free.
+TEST(CutShort, ThePlaybackWaitsForTheIndexFilesLock) {
+    dos::set_lock_pause(0);
+    dostest::TempDir dir;
+    std::string name = dir.file("private");
+    {
+        auto db = open_db(name, 0x002);
+        ASSERT_TRUE(db->IsOpen());
+        for (const char* key : {"appel", "boom", "fiets"}) {
+            Card card{key, "text"};
+            ASSERT_EQ(db->Insert(card), 0);
+        }
+    }
+    std::unique_ptr<DBFile> cut;
+    crashpoint::Change change{[&] { cut = open_db(name, 0x202); },
+                              [&] {
+                                  Card card{"huis", "house"};
+                                  return cut->Insert(card) == 0;
+                              }};
+    int writes = 0;
+    crashpoint::Files files({name + ".mp", name + ".st", name + ".nx"});
+    ASSERT_EQ(crashpoint::cut(change, 0, &writes), Outcome::done);
+    files.restore();
+    ASSERT_EQ(crashpoint::cut(change, writes - 1),
+              Outcome::failed); // the index is written, the change not ended
+    ASSERT_TRUE(dos::exists((name + ".mp-journal").c_str()));
+
+    dostest::Child holder([&](dostest::Channel& ch) {
+        int h = dos::open_shared((name + ".nx").c_str());
+        if (h < 0 || dos::lock_byte0(h) != 0) return 1;
+        ch.send('H');
+        ch.receive();
+        dos::close_file(h);
+        return 0;
+    });
+    ASSERT_EQ(holder.receive(), 'H');
+    mu_error = MuError{};
+    EXPECT_EQ(isam_open(name.c_str(), ISAM_READ_WRITE), nullptr);
+    EXPECT_EQ(mu_error.code, 13);
+    EXPECT_TRUE(dos::exists((name + ".mp-journal").c_str()));
+    holder.send('x');
+    EXPECT_EQ(holder.wait(), 0);
+    EXPECT_EQ(cards_of(name), (std::vector<std::string>{"appel=text", "boom=text", "fiets=text"}));
+}
+
 // Making a database: cut at any write, the name then holds a whole, empty database or none at all, and can be
 // made (or opened) and used.
 TEST(CutShort, ObjectLayerCreate) {
