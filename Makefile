@@ -2,6 +2,7 @@
 #   make run    install what is missing, build, build the demo data, start the program
 #   make test   the same set-up, then every test, then every test again under the sanitizers
 #   make bench  build and run the benchmarks
+#   make stress the private dictionary's kill test for longer (QV_KILL_SECONDS, default 120)
 
 PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n \
             fonts-dejavu-core libsqlite3-dev zlib1g-dev python3 xvfb xdotool x11-utils desktop-file-utils
@@ -10,7 +11,7 @@ SANBUILD := build-sanitize
 JOBS     ?= $(shell nproc 2>/dev/null || echo 4)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup build test test-plain test-sanitize run bench format clean
+.PHONY: all setup build test test-plain test-sanitize run bench stress format clean
 
 all: build
 
@@ -55,6 +56,11 @@ bench: build
 	@set -e; for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
 	  echo "== $$b"; $$b; \
 	done
+
+# Copies of the program changing one private dictionary are killed at random for QV_KILL_SECONDS seconds;
+# `make test` runs the same test for 8 seconds.
+stress: build
+	cd $(BUILD) && QV_KILL_SECONDS=$${QV_KILL_SECONDS:-120} ./userdict/qv_userdict_kill_test
 
 format:
 	find . -path ./$(BUILD) -prune -o -path ./$(SANBUILD) -prune -o \
