@@ -11,7 +11,8 @@
 //     8  4  member count: 1 for a data file; trees added so far (first)
 //    12  4  end offset: where the next appended block goes (first; 0 in the other slots)
 //    16  2  user-area size, unsigned (data file)
-//    18  2  header mark: 42 after a clean write, 38 while changed (first)
+//    18  2  header mark: 42 after a clean write, 38 while changed (first); every change ends with 42
+//             on disk (a file found with 38 was left so by a program that kept no journal)
 //    20  2  slot count (first; 0 in the other slots)
 //    22  2  reserved, 0
 //    24  4  live count: records in use (data file) or nodes in use (tree)
@@ -28,7 +29,9 @@
 //    58  2  block size: record size (data file) or node size (tree)
 //    60  2  write counter (first)
 //    62  2  reserved, 0
-//    64  2  open count: copies that have the file open shared or exclusive (first)
+//    64  2  open count: copies that have the file open shared or exclusive (first); a copy that died
+//             without closing stays counted, which nothing relies on (exclusive owners and lock-table
+//             entries of copies that no longer run are passed over)
 //    66  2  exclusive owner: owner id, 0 = none (first)
 //    68  2  lock count: entries in use in the lock table
 //    70 180 lock table: 30 x {record number int32, owner id int16} (mu.h)
@@ -54,7 +57,7 @@ struct DbJournal;
 constexpr uint16_t kFlenCreating = 0x01;   // set while a file is being created; tested nowhere
 constexpr uint16_t kFlenReadOnly = 0x02;   // nothing is written, no lock is taken
 constexpr uint16_t kFlenWriteNow = 0x04;   // nodes are written at once; set by every mode change
-constexpr uint16_t kFlenHeaderEach = 0x08; // the header is rewritten with mark 42 after every change
+constexpr uint16_t kFlenHeaderEach = 0x08; // kept; every change ends with the header written with mark 42
 constexpr uint16_t kFlenLockOnRead = 0x10; // data records are locked when read, unlocked when written
 constexpr uint16_t kFlenExclusive = 0x40;
 constexpr uint16_t kFlenShared = 0x80;
@@ -169,25 +172,30 @@ bool flen_is_data(const FlenDesc* desc);
 
 // Creates a data file (key type 6: record size, user-area size; slot count taken as 1) or an index
 // file with its first tree (key length, key type and flags 0x80 duplicates, 0x40 descending, 0x10
-// serial in front; slot count 1..10), and closes it again. 0, or -1: 10 path exists, 117
-// descriptors, 7 create, 9 close, 8 reopen, 115 header write, 6/101 user area, 20 bad size or slot
-// count; tree failures as flen_add_tree (recorded there, 0 here).
+// serial in front; slot count 1..10), and closes it again. The file is made only when no file of the
+// name exists (two copies never make one file), and removed again when a later step fails. 0, or -1: 10
+// path exists, 117 descriptors, 7 create, 9 close, 115 header write, 6/101 user area, 20 bad size or slot
+// count; tree failures as flen_add_tree (recorded there, 0 here). A copy that dies while making it may
+// leave a file that cannot be opened; isam_create_var makes a whole database or none.
 int flen_create(const char* path, int size_or_key_length, int key_type, int user_size, int slot_count);
 
 // As flen_create, the file made as part of a database's change (journal.h): it joins that change's journal
-// as a file the change made, so that the change's abort, or the playback of its journal, removes it.
+// as a file the change made, so that the change's abort, or the playback of its journal, removes it; an
+// empty file of the name (left by such a making that died) is taken.
 int flen_create_within(const char* path, int size_or_key_length, int key_type, int user_size, int slot_count,
                        DbJournal* within);
 
 // Opens a file (mode bits above; neither 0x40 nor 0x80 gives 0x80) and returns its main descriptor,
 // or null: 126 no such file, 8 open, 137 short header, 144 damaged header, 138 memory, 13 header
-// lock, 0 tree set-up or mode switch. A first mark other than 310 records 22 and goes on; a header
-// mark other than 42 records 142 and opens the file read-only (mode 0x82).
+// lock, 3 a journal left beside the file cannot be played back, 0 tree set-up or mode switch. A change
+// cut short is played back first (mu_lock_header). A first mark other than 310 records 22 and goes on; a
+// header mark other than 42 records 142 and opens the file read-only (mode 0x82).
 FlenDesc* flen_open(const char* path, int mode);
 
-// Closes the file: flushes, counts the copy out (clearing the exclusive owner), drops this copy's
-// record locks and node buffers. 0, or -1: 20 not the main descriptor, 13 lock, 0 flush, 9 close
-// of a data file. The descriptors are freed unless the lock or the flush failed.
+// Closes the file: writes changed node buffers, counts the copy out (clearing the exclusive owner),
+// drops this copy's record locks and node buffers, and writes the header back once. 0, or -1: 20 not the
+// main descriptor, 13 lock, 0 a buffer's write, 16 the write-back, 9 the handle's close. The descriptors
+// are freed unless the lock cannot be had or a buffer cannot be written.
 int flen_close(FlenDesc* main);
 
 // Writes changed node buffers and the header with mark 42; a data file drops this copy's record
