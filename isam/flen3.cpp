@@ -767,6 +767,10 @@ int flen_abort(FlenDesc* main) {
 
 int flen_recover(FlenDesc* main) {
     main = main->main;
+    // A joined file's changes go to its database's journal while the database's data lock is held, and the
+    // changes it makes outside (an open, a flush, a close) are single writes that need no journal: there is
+    // none of its own to look for then.
+    if (joined_in_force(main)) return 0;
     int r = journal_recover(main->journal);
     if (r == 1) flen_drop_buffers(main);
     return r;

@@ -63,19 +63,30 @@ std::string directory_of(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Appends one record to the open journal file.
+// Adds one record to the ones waiting for the journal file.
 int append_record(DbJournal* j, uint8_t kind, int file, int64_t value, const void* data, std::size_t n) {
-    std::vector<uint8_t> record(kHead + n + kCheck);
+    std::size_t at = j->pending.size();
+    j->pending.resize(at + kHead + n + kCheck);
+    uint8_t* record = j->pending.data() + at;
+    std::memset(record, 0, kHead);
     record[0] = kind;
     record[1] = static_cast<uint8_t>(file);
-    db_put32(record.data() + 4, static_cast<int32_t>(n));
-    put64(record.data() + 8, value);
-    if (n > 0) std::memcpy(record.data() + kHead, data, n);
-    uint32_t check = fnv1a(record.data(), kHead + n);
-    db_put32(record.data() + kHead + n, static_cast<int32_t>(check));
-    if (dos::write_at(j->handle, j->end, record.data(), record.size()) != static_cast<int64_t>(record.size()))
+    db_put32(record + 4, static_cast<int32_t>(n));
+    put64(record + 8, value);
+    if (n > 0) std::memcpy(record + kHead, data, n);
+    uint32_t check = fnv1a(record, kHead + n);
+    db_put32(record + kHead + n, static_cast<int32_t>(check));
+    return 0;
+}
+
+// Writes the waiting records into the journal file, in one write.
+int flush_records(DbJournal* j) {
+    if (j->pending.empty()) return 0;
+    int64_t n = static_cast<int64_t>(j->pending.size());
+    if (dos::write_at(j->handle, j->end, j->pending.data(), j->pending.size()) != n)
         return fail(dbcode::kShortWrite, __LINE__);
-    j->end += static_cast<int64_t>(record.size());
+    j->end += n;
+    j->pending.clear();
     return 0;
 }
 
@@ -95,9 +106,7 @@ int open_journal(DbJournal* j) {
     if (h < 0) return fail(dbcode::kCreate, __LINE__);
     j->handle = h;
     j->end = 0;
-    if (dos::write_at(h, 0, kMagic, sizeof kMagic) != static_cast<int64_t>(sizeof kMagic))
-        return fail(dbcode::kShortWrite, __LINE__);
-    j->end = sizeof kMagic;
+    j->pending.assign(kMagic, kMagic + sizeof kMagic);
     for (std::size_t i = 0; i < j->files.size(); ++i)
         if (j->files[i].start >= 0 && record_file(j, static_cast<int>(i)) != 0) return -1;
     return 0;
@@ -183,6 +192,7 @@ void reset(DbJournal* j) {
     j->handle = -1;
     j->end = 0;
     j->changing = false;
+    j->pending.clear();
     for (DbJournal::File& f : j->files) {
         f.start = -1;
         f.made = false;
@@ -345,8 +355,8 @@ int journal_file_made(DbJournal* j, int file) {
     if (file < 0 || file >= static_cast<int>(j->files.size()) || j->files[file].handle < 0)
         return fail(dbcode::kArgument, __LINE__);
     j->files[file].made = true;
-    if (touch(j, file) != 0) return -1;
-    return open_journal(j);
+    if (touch(j, file) != 0 || open_journal(j) != 0) return -1;
+    return flush_records(j);
 }
 
 int64_t journal_write(DbJournal* j, int file, int64_t offset, const void* data, std::size_t n) {
@@ -356,6 +366,7 @@ int64_t journal_write(DbJournal* j, int file, int64_t offset, const void* data, 
     DbJournal::File& f = j->files[file];
     if (f.made && open_journal(j) != 0) return -1;
     if (save_altered(j, file, offset, static_cast<const uint8_t*>(data), n) != 0) return -1;
+    if (j->handle >= 0 && flush_records(j) != 0) return -1;
     return dos::write_at(f.handle, offset, data, n);
 }
 

@@ -72,6 +72,7 @@ struct DbJournal {
     int64_t end = 0;       // where the next record goes
     bool changing = false; // a change is under way (something was written)
     std::vector<File> files;
+    std::vector<uint8_t> pending; // records not yet in the journal file: written before the write they serve
 };
 
 // The journal of the files whose first file is path (the journal file is path + "-journal").
