@@ -768,9 +768,9 @@ int flen_abort(FlenDesc* main) {
 int flen_recover(FlenDesc* main) {
     main = main->main;
     // A joined file's changes go to its database's journal while the database's data lock is held, and the
-    // changes it makes outside (an open, a flush, a close) are single writes that need no journal: there is
-    // none of its own to look for then.
-    if (joined_in_force(main)) return 0;
+    // changes it makes outside (a flush, a close) are single writes that need no journal; one left by its
+    // use before it joined was played back when it was opened: there is none of its own to look for.
+    if (main->joined != nullptr) return 0;
     int r = journal_recover(main->journal);
     if (r == 1) flen_drop_buffers(main);
     return r;

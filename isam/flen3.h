@@ -242,8 +242,8 @@ int flen_write_header_end(FlenDesc* desc, int mark);
 // next holder of the lock).
 int flen_abort(FlenDesc* main);
 // Plays back a journal left beside the file (journal_recover): 1 played back (the node buffers of its trees
-// emptied), 0 there was none (or the file is joined and its database's data lock held: its database's
-// journal serves it), -1 it could not be played back.
+// emptied), 0 there was none (or the file is joined to its database's journal, which serves it), -1 it could
+// not be played back.
 int flen_recover(FlenDesc* main);
 // Joins the file to a database's journal, in force while *lock is set / leaves it again.
 void flen_join(FlenDesc* main, DbJournal* journal, const int16_t* lock);

@@ -373,13 +373,10 @@ int64_t journal_write(DbJournal* j, int file, int64_t offset, const void* data, 
 int64_t journal_finish(DbJournal* j, int file, int64_t offset, const void* data, std::size_t n) {
     if (file < 0 || file >= static_cast<int>(j->files.size()) || j->files[file].handle < 0)
         return fail(dbcode::kArgument, __LINE__);
-    if (touch(j, file) != 0) {
-        journal_abort(j);
-        return -1;
-    }
     bool one_page = n > 0 && offset / kPage == (offset + static_cast<int64_t>(n) - 1) / kPage;
     int64_t written;
     if (j->handle < 0 && one_page) {
+        // Nothing the change altered before needs its old bytes back: the one write decides.
         written = dos::write_at(j->files[file].handle, offset, data, n);
     } else {
         written = journal_write(j, file, offset, data, n);
