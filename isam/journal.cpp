@@ -411,8 +411,16 @@ int journal_abort(DbJournal* j) {
         reset(j);
         return 0;
     }
+    // What the change made goes also when the journal file does not yet say so.
+    std::vector<std::string> made;
+    for (const DbJournal::File& f : j->files)
+        if (f.handle >= 0 && f.made) made.push_back(f.path);
     reset(j);
-    return play_back(j->path, false) < 0 ? -1 : 0;
+    int r = play_back(j->path, false);
+    if (r >= 0)
+        for (const std::string& path : made)
+            if (dos::exists(path.c_str())) dos::remove_file(path.c_str());
+    return r < 0 ? -1 : 0;
 }
 
 int journal_recover(DbJournal* j) {

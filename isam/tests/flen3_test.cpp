@@ -128,6 +128,8 @@ TEST_F(FlenFile, AddedTreesTakeTheirSlotsAndShapes) {
         {4, 0x95, 20, 0, 0, 0, 0},     // serial in front leaves nothing to compare
         {50, 0x08, 0, 50, 8, 0, 1},    // a type for the installed comparator
         {6, 0x93, 0, 6, 0x13, 1, 1},   // 16-bit key behind a serial in front
+        {0, 0x04, 0, 4, 4, 0, 1},      // a number key takes its type's length, whatever is given
+        {0, 0x83, 0, 6, 3, 1, 1},      // ... also with duplicates
     };
     int expected_tree = 1;
     for (const Case& c : cases) {

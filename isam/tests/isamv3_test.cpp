@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,78 @@ TEST_F(IsamTest, UncleanStoreOpensReadOnlyAndRefusesEveryChange) {
     EXPECT_EQ(isam_count(db), 5);
     close();
     EXPECT_EQ(storecheck::slurp(name + ".nx"), nx); // the index was not touched
+}
+
+// A create whose k-th write fails, for every k, removes every file it made: the name is free, and the next
+// create makes a database that works. Both kinds.
+TEST_F(IsamTest, AFailedCreateRemovesWhatItMade) {
+    const struct {
+        const char* what;
+        std::function<int()> create;
+        std::function<bool()> insert; // a record goes in
+    } kinds[] = {
+        {"variable kind", [&] { return isam_create_var(name.c_str(), kKeys, 20, 200, 10); },
+         [&] { return insert("a", 1) == 12; }},
+        {"fixed kind", [&] { return isam_create(name.c_str(), 20, kKeys); },
+         [&] {
+             fill("a", 1, "");
+             return isam_insert(db, rec) == 20;
+         }},
+    };
+    for (const auto& kind : kinds) {
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE(testing::Message() << kind.what << ", write " << k << " fails");
+            dos::fail_at(dos::Fault::write, k);
+            int r = kind.create();
+            bool hit = dos::call_count(dos::Fault::write) >= k;
+            dos::clear_faults();
+            if (r != 0) {
+                for (const char* ext :
+                     {".mp", ".st", ".nx", ".dt", ".mp-journal", ".dt-journal", ".nx-journal"})
+                    EXPECT_FALSE(dos::exists((name + ext).c_str())) << ext << " left behind";
+                ASSERT_EQ(kind.create(), 0) << isam_error_text();
+            }
+            open();
+            EXPECT_TRUE(kind.insert());
+            close();
+            isam_remove(name.c_str());
+            if (!hit) {
+                EXPECT_EQ(r, 0);
+                break;
+            }
+            if (HasFatalFailure() || k > 100) return;
+        }
+    }
+}
+
+// Two copies making one database at once: one makes it, the other is refused (10: it exists; 13: the first
+// is at work on it), and nobody's file is cut or shared: the database is whole and empty.
+TEST_F(IsamTest, TwoCopiesMakingOneDatabaseAtOnce) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        isam_remove(name.c_str());
+        std::vector<std::unique_ptr<dostest::Child>> makers;
+        for (int i = 0; i < 2; ++i)
+            makers.push_back(std::make_unique<dostest::Child>([&](dostest::Channel& ch) {
+                dos::set_lock_pause(0);
+                if (ch.receive() != 'g') return 99;
+                mu_error = MuError{};
+                return isam_create_var(name.c_str(), kKeys, 20, 200, 10) == 0 ? 0 : mu_error.code % 200;
+            }));
+        for (auto& m : makers) m->send('g');
+        int made = 0;
+        for (auto& m : makers) {
+            int r = m->wait();
+            made += r == 0;
+            EXPECT_TRUE(r == 0 || r == 10 || r == 13) << "result " << r;
+        }
+        EXPECT_EQ(made, 1);
+        open();
+        EXPECT_EQ(isam_count(db), 0);
+        EXPECT_EQ(insert("a", 1), 12);
+        close();
+        isamcheck::expect_consistent(name);
+    }
 }
 
 struct FindCase {
