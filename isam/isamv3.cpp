@@ -696,6 +696,7 @@ int isam_remove(const char* name) {
     for (const char* ext : {".dt", ".nx", ".nx$", ".mp", ".st"}) {
         std::string path = std::string(name) + ext;
         if (dos::exists(path.c_str())) dos::remove_file(path.c_str());
+        journal_discard(path.c_str()); // a journal left beside a file goes with it
     }
     return 0;
 }

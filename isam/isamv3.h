@@ -146,7 +146,7 @@ int isam_open_indexes(isam_db* db, const char* name, int mode);
 // Closes everything and frees the handle; -1 when any step failed.
 int isam_close(isam_db* db);
 int isam_flush(isam_db* db);
-// Deletes NAME.dt, NAME.nx, NAME.nx$, NAME.mp and NAME.st; 0.
+// Deletes NAME.dt, NAME.nx, NAME.nx$, NAME.mp and NAME.st, and journals left beside them; 0.
 int isam_remove(const char* name);
 // 1 NAME.dt exists, 2 else NAME.mp exists, 0.
 int isam_exists(const char* name);

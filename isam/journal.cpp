@@ -102,7 +102,9 @@ int record_file(DbJournal* j, int file) {
 // Makes the journal file and records the files written so far in this change.
 int open_journal(DbJournal* j) {
     if (j->handle >= 0) return 0;
-    int h = dos::create_new(j->path.c_str(), 0644);
+    // The permissions of the record files themselves (0666 before the umask): every copy that may change
+    // the files may have to play the journal back and remove it.
+    int h = dos::create_new(j->path.c_str(), 0666);
     if (h < 0) return fail(dbcode::kCreate, __LINE__);
     j->handle = h;
     j->end = 0;
