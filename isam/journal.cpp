@@ -255,60 +255,61 @@ int play_back(const std::string& path, bool lock) {
     std::string dir = directory_of(path);
     // The journal lies beside the file whose lock the caller holds: PATH-journal.
     std::string lock_name = last_component(path.substr(0, path.size() - std::strlen(kSuffix)));
-    bool ok = true;
+    // Every file is opened (once, also when the journal names it twice: it left the journal and came back)
+    // and, but for the caller's, locked, before anything is written.
+    std::map<std::string, int> handles;
+    auto close_all = [&] {
+        for (auto& [name, h] : handles)
+            if (h >= 0) dos::close_file(h); // drops its lock too
+    };
     for (Target& t : targets) {
         if (t.name.empty() || t.name.find('/') != std::string::npos) {
-            ok = false;
-            continue;
+            close_all();
+            return fail(dbcode::kOpen, __LINE__);
         }
+        if (handles.count(t.name) || t.start < 0) continue; // made by the change: removed below
         std::string target = dir + t.name;
-        if (t.start < 0) continue; // made by the change: removed below
-        if (!dos::exists(target.c_str())) continue;
-        t.handle = dos::open_shared(target.c_str());
-        if (t.handle < 0) {
-            ok = fail(dbcode::kOpen, __LINE__) == 0;
-            continue;
-        }
-        // A file of the journal other than the one whose lock the caller holds has a header lock of its own,
-        // which its other users (a flush or close of an index file) take without the caller's: the playback
-        // waits for it.
-        if (lock && t.name != lock_name && !take_lock(t.handle)) {
-            dos::close_file(t.handle);
-            t.handle = -1;
-            ok = fail(dbcode::kLockRefused, __LINE__) == 0;
-        }
-        // A file named twice (it left the journal and came back) is written through one handle.
-        for (Target& other : targets)
-            if (&other != &t && other.handle >= 0 && other.name == t.name) {
-                dos::close_file(t.handle);
-                t.handle = -1;
-                t.start = std::min(t.start, other.start);
-                other.start = t.start;
-                break;
+        int fh = -1;
+        if (dos::exists(target.c_str())) {
+            fh = dos::open_shared(target.c_str());
+            if (fh < 0) {
+                close_all();
+                return fail(dbcode::kOpen, __LINE__);
             }
+            // A file of the journal other than the one whose lock the caller holds has a header lock of its
+            // own, which its other users (a flush or close of an index file) take without the caller's: the
+            // playback waits for it.
+            if (lock && t.name != lock_name && !take_lock(fh)) {
+                dos::close_file(fh);
+                close_all();
+                return fail(dbcode::kLockRefused, __LINE__);
+            }
+        }
+        handles[t.name] = fh;
     }
-    auto handle_of = [&](const Target& t) {
-        if (t.handle >= 0) return t.handle;
-        for (const Target& other : targets)
-            if (other.handle >= 0 && other.name == t.name) return other.handle;
-        return -1;
-    };
+    bool ok = true;
     for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
-        int h = handle_of(targets[static_cast<std::size_t>(it->file)]);
-        if (h < 0) continue;
-        if (dos::write_at(h, it->offset, it->bytes.data(), it->bytes.size()) !=
+        const Target& t = targets[static_cast<std::size_t>(it->file)];
+        auto h = handles.find(t.name);
+        if (h == handles.end() || h->second < 0) continue;
+        if (dos::write_at(h->second, it->offset, it->bytes.data(), it->bytes.size()) !=
             static_cast<int64_t>(it->bytes.size()))
             ok = fail(dbcode::kShortWrite, __LINE__) == 0;
     }
-    for (Target& t : targets) {
-        if (t.handle >= 0) {
-            if (dos::handle_size(t.handle) > t.start && dos::set_size(t.handle, t.start) != 0)
-                ok = fail(dbcode::kShortWrite, __LINE__) == 0;
-            dos::close_file(t.handle); // drops its lock too
-        } else if (t.start < 0 && ok) {
-            std::string target = dir + t.name;
-            if (dos::exists(target.c_str())) dos::remove_file(target.c_str());
-        }
+    // Each file back to its length when the change began (the least, when named twice).
+    std::map<std::string, int64_t> lengths;
+    for (const Target& t : targets)
+        if (t.start >= 0 && (!lengths.count(t.name) || t.start < lengths[t.name])) lengths[t.name] = t.start;
+    for (auto& [name, length] : lengths) {
+        int h = handles[name];
+        if (h >= 0 && dos::handle_size(h) > length && dos::set_size(h, length) != 0)
+            ok = fail(dbcode::kShortWrite, __LINE__) == 0;
+    }
+    close_all();
+    if (!ok) return -1;
+    for (const Target& t : targets) {
+        std::string target = dir + t.name;
+        if (t.start < 0 && dos::exists(target.c_str())) dos::remove_file(target.c_str());
     }
     if (!ok) return -1;
     if (dos::remove_file(path.c_str()) != 0) return fail(dbcode::kClose, __LINE__);
@@ -394,8 +395,10 @@ int64_t journal_finish(DbJournal* j, int file, int64_t offset, const void* data,
 int journal_end(DbJournal* j) {
     bool had = j->handle >= 0;
     reset(j);
-    if (had && dos::remove_file(j->path.c_str()) != 0) return fail(dbcode::kClose, __LINE__);
-    return 0;
+    if (!had || dos::remove_file(j->path.c_str()) == 0) return 0;
+    // The change cannot be made whole: it is undone (or left to the next holder of the lock).
+    play_back(j->path, false);
+    return fail(dbcode::kClose, __LINE__);
 }
 
 int journal_abort(DbJournal* j) {

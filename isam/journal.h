@@ -97,8 +97,8 @@ int64_t journal_write(DbJournal* j, int file, int64_t offset, const void* data, 
 // crosses a page), then the journal file removed. n, or -1: the change is then aborted (see journal_abort)
 // and has left nothing, unless the abort failed too.
 int64_t journal_finish(DbJournal* j, int file, int64_t offset, const void* data, std::size_t n);
-// The end of a change without a last write of its own: the journal file removed. 0, or -1 (the journal
-// file stays, and is played back by the next holder of the lock).
+// The end of a change without a last write of its own: the journal file removed. 0, or -1 when it cannot be
+// removed: the change is then undone (or, when that fails too, left to the next holder of the lock).
 int journal_end(DbJournal* j);
 // Undoes the change under way (nothing when none is): 0, or -1 when the old bytes could not all be written
 // back (the journal file then stays for the next holder of the lock).
