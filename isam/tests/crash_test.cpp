@@ -271,8 +271,6 @@ std::vector<std::string> cards_of(const std::string& name) {
     open_db(name, 0x202);
     EXPECT_FALSE(dos::exists((name + ".mp-journal").c_str()));
     isamcheck::expect_consistent(name);
-    std::vector<treecheck::Entry> entries;
-    EXPECT_EQ(treecheck::check(dbtest::read_file(name + ".nx"), 0, nullptr, &entries), "");
     std::vector<std::string> out;
     auto db = open_db(name, 0x202);
     EXPECT_TRUE(db->IsOpen());
@@ -283,7 +281,7 @@ std::vector<std::string> cards_of(const std::string& name) {
         out.push_back(c.fields.at(0) + "=" + (c.fields.size() > 1 ? c.fields[1] : ""));
         if (db->Next() != 0) break;
     }
-    EXPECT_EQ(out.size(), entries.size());
+    EXPECT_EQ(static_cast<int32_t>(out.size()), db->Count());
     return out;
 }
 

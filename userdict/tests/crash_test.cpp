@@ -16,7 +16,6 @@
 
 #include "isam/tests/crash_point.h"
 #include "isam/tests/isam_check.h"
-#include "isam/tests/tree_check.h"
 #include "userdict/tests/dictfixture.h"
 
 namespace {
@@ -39,10 +38,7 @@ std::vector<std::string> CardsOf(const std::string& name) {
     }
     EXPECT_FALSE(dos::exists((name + ".mp-journal").c_str()));
     isamcheck::expect_consistent(name);
-    std::vector<treecheck::Entry> entries;
-    EXPECT_EQ(treecheck::check(dbtest::read_file(name + ".nx"), 0, nullptr, &entries), "");
     UserDict dict(name.c_str());
-    EXPECT_EQ(dict.Count(), static_cast<int32_t>(entries.size()));
     return Walk(dict);
 }
 

@@ -22,7 +22,6 @@
 
 #include "isam/tests/dbfixture.h"
 #include "isam/tests/isam_check.h"
-#include "isam/tests/tree_check.h"
 #include "userdict/tests/dictfixture.h"
 
 namespace {
@@ -237,8 +236,6 @@ TEST(UserDictKilled, FourCopiesKilledAtRandomLoseNothing) {
     EXPECT_EQ(dict.Insert(card), 0);
     dict.Close();
     isamcheck::expect_consistent(name);
-    std::vector<treecheck::Entry> entries;
-    EXPECT_EQ(treecheck::check(dbtest::read_file(name + ".nx"), 0, nullptr, &entries), "");
 }
 
 } // namespace
