@@ -594,6 +594,9 @@ isam_db* isam_open(const char* name, int mode) {
         }
         db->data_locked = &db->store->header_locked;
     } else {
+        // A making of the store that died leaves NAME.mp without NAME.st: it goes now, so that the name is
+        // free.
+        vlen_recover(name);
         delete db;
         ISAM_FAIL(kId, dbcode::kNoDatabase);
         return nullptr;

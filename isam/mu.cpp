@@ -207,8 +207,7 @@ int mu_lock_header(FlenDesc* desc) {
         mu_unlock_byte(main->handle);
         return mu_set_error(kSource, kId, dbcode::kReread, __LINE__);
     }
-    // A running exclusive owner's change may be under way (it holds no lock between its operations): its
-    // journal is its own.
+    // A file that a running copy holds exclusively is not this copy's to touch, nor to play back.
     int owner = read ? flen_first16(main, flenslot::kExclusiveOwner) : 0;
     if (owner != 0 && owner != mu_owner() && mu_owner_running(owner)) {
         mu_unlock_byte(main->handle);

@@ -409,6 +409,29 @@ void vlen_abort_create(vlen_store* s) {
     free_handle(s);
 }
 
+int vlen_recover(const char* name) {
+    if (!name) return VLEN_FAIL(kIdOpen, 20);
+    std::string map_path = std::string(name) + ".mp";
+    DbJournal journal;
+    journal_init(&journal, map_path.c_str());
+    int h = dos::open_shared(map_path.c_str());
+    if (h < 0) return journal_left(&journal) && journal_recover(&journal) < 0 ? -1 : 0;
+    if (mu_lock_byte(h) != 0) {
+        dos::close_file(h);
+        return VLEN_FAIL(kIdOpen, 13);
+    }
+    int r = 0;
+    if (journal_left(&journal)) {
+        r = journal_recover(&journal);
+    } else if (dos::handle_size(h) == 0) {
+        // A making that died before its first write.
+        r = dos::remove_file(map_path.c_str()) == 0 ? 1 : -1;
+    }
+    mu_unlock_byte(h);
+    dos::close_file(h);
+    return r;
+}
+
 int vlen_create(const char* name, int min, int max, int step, int user_size) {
     vlen_store* s = vlen_begin_create(name, min, max, step, user_size, nullptr);
     if (!s) return -1;

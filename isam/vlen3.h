@@ -165,6 +165,12 @@ vlen_store* vlen_begin_create(const char* name, int minimum, int maximum, int st
 int vlen_end_create(vlen_store* s);
 void vlen_abort_create(vlen_store* s);
 
+// What a change cut short left of a store that cannot be opened goes, when no copy holds NAME.mp's lock: a
+// journal left beside it is played back (a making that died: what it made is removed), an empty NAME.mp (a
+// making that died before its first write) is removed. 1 something was done, 0 nothing to do, -1 failed (13:
+// another copy holds the lock).
+int vlen_recover(const char* name);
+
 // Opens a store; a change cut short is played back first (whatever the mode). Mode bits without 0x80 and 0x40
 // get 0x80 (shared); with 0x40 (and not read-only) this copy is recorded as the store's exclusive owner,
 // refused while other running copies hold record locks (13) or the store exclusively (19). A store whose

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "isam/flen3.h"
 #include "isam/tests/crash_point.h"
 #include "isam/tests/isam_check.h"
+#include "isam/vlen3.h"
 #include "userdict/tests/dictfixture.h"
 
 namespace {
@@ -207,12 +209,15 @@ TEST(UserDictCutShort, Create) {
                               }};
     crashpoint::Files files({name + ".mp", name + ".st", name + ".nx"});
     crashpoint::sweep(files, change, [&](int, Outcome o) {
+        // As the program goes about it: an existing dictionary is opened, a missing one made.
         auto dict = std::make_unique<UserDict>(name.c_str());
         if (o == Outcome::done) {
             EXPECT_TRUE(dict->IsOpen());
         }
         if (!dict->IsOpen()) {
             dict.reset();
+            EXPECT_FALSE(UserDict::Exists(name.c_str()))
+                << "the open left a dictionary that cannot be opened";
             UserDict maker(nullptr);
             ASSERT_EQ(maker.Create(name.c_str()), 0) << "the name is neither a dictionary nor free";
             dict = std::make_unique<UserDict>(name.c_str());
@@ -223,6 +228,50 @@ TEST(UserDictCutShort, Create) {
         dict.reset();
         EXPECT_EQ(CardsOf(name), std::vector<std::string>{});
     });
+}
+
+// What a copy killed while making a dictionary leaves (an empty NAME.mp, killed right after making it; the
+// store made but for its header; the store and the index made): the program's open of it fails once, and
+// then the name is free and a new dictionary of it is made and works.
+TEST(UserDictCutShort, LeftoversOfAMakingThatDied) {
+    dos::set_lock_pause(0);
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> die;
+    } cases[] = {
+        {"an empty NAME.mp",
+         [](const std::string& name) { dos::close_file(dos::create_new((name + ".mp").c_str())); }},
+        {"the store but for its header",
+         [](const std::string& name) { vlen_begin_create(name.c_str(), 50, 804, 25, 1024, nullptr); }},
+        {"the store and the index",
+         [](const std::string& name) {
+             vlen_store* s = vlen_begin_create(name.c_str(), 50, 804, 25, 1024, nullptr);
+             if (s != nullptr) flen_create_within((name + ".nx").c_str(), 54, 0x98, 0, 10, &s->journal);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dostest::TempDir dir;
+        const std::string name = dir.file("new");
+        dostest::Child dying([&](dostest::Channel&) {
+            c.die(name);
+            return 0; // leaves through _exit: nothing is closed or undone
+        });
+        ASSERT_EQ(dying.wait(), 0);
+        ASSERT_TRUE(UserDict::Exists(name.c_str()));
+        {
+            UserDict dict(name.c_str());
+            EXPECT_FALSE(dict.IsOpen());
+        }
+        EXPECT_FALSE(UserDict::Exists(name.c_str()));
+        UserDict maker(nullptr);
+        ASSERT_EQ(maker.Create(name.c_str()), 0);
+        UserDict dict(name.c_str());
+        ASSERT_TRUE(dict.IsOpen());
+        UserCard card;
+        card.Parse("huis|house");
+        EXPECT_EQ(dict.Insert(card), 0);
+    }
 }
 
 } // namespace
