@@ -130,25 +130,18 @@ int read_mark(vlen_store* s, int32_t offset, int size, int16_t* stored, int32_t*
     return 0;
 }
 
-// What vlen_reclaim did, so that a change that fails later can give the area back.
-struct Reclaimed {
-    int32_t offset = 0;
-    bool popped = false; // taken from its chain (else appended at the end of data)
-    int16_t mark_stored = 0;
-    int32_t link = 0;
-};
-
-int32_t reclaim(vlen_store* s, int stored, Reclaimed* r) {
+// Takes an area of the stored length's class (see vlen_reclaim); its offset, or -1.
+int32_t reclaim(vlen_store* s, int stored) {
     int c = class_size(s, stored);
     int32_t head = 0;
     if (vlen_get32(s, delete_heap) != 0 && chainable(c)) {
         if (vlen_read_head(s, c, &head) < 0) return -1;
     }
     if (head != 0) {
-        if (read_mark(s, head, c, &r->mark_stored, &r->link) < 0) return -1;
-        if (vlen_write_head(s, c, r->link) < 0) return -1;
-        r->offset = head;
-        r->popped = true;
+        int16_t mark_stored = 0;
+        int32_t link = 0;
+        if (read_mark(s, head, c, &mark_stored, &link) < 0) return -1;
+        if (vlen_write_head(s, c, link) < 0) return -1;
         int32_t heap = vlen_get32(s, delete_heap);
         if (heap < c) {
             std::fputs("Weirdness has occurred in delete heap count\n", stdout);
@@ -162,8 +155,6 @@ int32_t reclaim(vlen_store* s, int stored, Reclaimed* r) {
     int32_t end = end_of(s);
     if (end > std::numeric_limits<int32_t>::max() - c) return VLEN_FAIL(kIdWrite, 20);
     vlen_put32(s, end_of_data, end + c);
-    r->offset = end;
-    r->popped = false;
     return end;
 }
 
@@ -671,10 +662,10 @@ int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
         vlen_dir_entry e{old.offset, static_cast<int16_t>(stored)};
         if (vlen_write_dir(s, recno, &e) < 0) return VLEN_UNDO(kIdWrite, 0);
     } else {
-        Reclaimed r;
-        if (reclaim(s, stored, &r) < 0) return VLEN_UNDO(kIdWrite, 0);
-        if (write_area(s, r.offset, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
-        vlen_dir_entry e{r.offset, static_cast<int16_t>(stored)};
+        int32_t at = reclaim(s, stored);
+        if (at < 0) return VLEN_UNDO(kIdWrite, 0);
+        if (write_area(s, at, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
+        vlen_dir_entry e{at, static_cast<int16_t>(stored)};
         if (vlen_write_dir(s, recno, &e) < 0) return VLEN_UNDO(kIdWrite, 0);
         if (old.stored != 0 && chain_area(s, old.offset, old.stored) < 0) return VLEN_UNDO(kIdWrite, 0);
     }
@@ -910,6 +901,5 @@ int vlen_free_area(vlen_store* s, int32_t offset, int32_t link, int stored) {
 }
 
 int32_t vlen_reclaim(vlen_store* s, int stored) {
-    Reclaimed r;
-    return reclaim(s, stored, &r);
+    return reclaim(s, stored);
 }
