@@ -3,6 +3,7 @@
 #   make test   the same set-up, then every test, then every test again under the sanitizers
 #   make bench  build and run the benchmarks
 #   make fuzz   build the fuzzing harnesses with clang and run each for FUZZ_SECONDS (see fuzz/run-fuzzers)
+#   make stress the private dictionary's kill test for longer (QV_KILL_SECONDS, default 120)
 
 PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n \
             fonts-dejavu-core libsqlite3-dev zlib1g-dev python3 xvfb xdotool x11-utils desktop-file-utils \
@@ -22,7 +23,7 @@ FUZZ_PARALLEL  ?= 3
 FUZZ_TIMEOUT   ?= 5
 FUZZ_HARNESSES ?= settings chunk huffman index rsc wdb morph isam userdict szdd lexicon mrfasm
 
-.PHONY: all setup fuzz-setup build test test-plain test-sanitize run bench fuzz fuzz-seeds format clean
+.PHONY: all setup fuzz-setup build test test-plain test-sanitize run bench stress fuzz fuzz-seeds format clean
 
 all: build
 
@@ -85,6 +86,11 @@ fuzz: setup fuzz-setup
 # Writes the seeds of the fuzzing corpora again from the demo data sources.
 fuzz-seeds: build
 	$(BUILD)/fuzz/fuzz_make_seeds data fuzz/corpus
+
+# Copies of the program changing one private dictionary are killed at random for QV_KILL_SECONDS seconds;
+# `make test` runs the same test for 8 seconds.
+stress: build
+	cd $(BUILD) && QV_KILL_SECONDS=$${QV_KILL_SECONDS:-120} ./userdict/qv_userdict_kill_test
 
 format:
 	find . -path ./$(BUILD) -prune -o -path ./$(SANBUILD) -prune -o -path ./$(FUZZBUILD) -prune -o \

@@ -4,6 +4,9 @@
 #include "app/morphwin.h"
 #include "app/userwin.h"
 #include "userdict/usercard.h"
+#include "userdict/userdict.h"
+
+#include <string>
 
 namespace {
 
@@ -81,8 +84,12 @@ void BringMorphologyWindowToTop() {
 }
 
 void CreateUserDictWindow(const char* title) {
+    // A dictionary that can only be read says so in its window's title.
+    std::string caption =
+        std::string(title != nullptr ? title : "") +
+        (CurrentUserDict != nullptr && CurrentUserDict->IsReadOnly() ? " (alleen lezen)" : "");
     auto* layout = new TQvUserLayoutWindow(nullptr, "");
-    auto* frame = new TQvUserFrameWindow(nullptr, title, layout, true);
+    auto* frame = new TQvUserFrameWindow(nullptr, caption.c_str(), layout, true);
     OpenUserFrame = frame;
     frame->Create();
     frame->SetFocus();

@@ -38,8 +38,9 @@ void BringMorphologyWindowToTop();
 
 // Private-dictionary window -----------------------------------------------------------------------------
 
-// Builds and shows the private-dictionary window with that title (the dictionary's base path), recorded
-// in OpenUserFrame, and gives it the focus.
+// Builds and shows the private-dictionary window with that title (the dictionary's base path, followed by
+// " (alleen lezen)" when CurrentUserDict is open read-only), recorded in OpenUserFrame, and gives it the
+// focus.
 void CreateUserDictWindow(const char* title);
 // Shuts the open private-dictionary window down (its destructor stores its placement and deletes
 // CurrentUserDict and CurrentCard).

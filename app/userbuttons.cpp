@@ -150,12 +150,13 @@ void UsrButtonWindow::UpdateButtons() {
     Next->EnableWindow(after);
     RecordCount = dict != nullptr ? dict->Count() : 0;
     const bool cards = RecordCount >= 2;
+    const bool writable = dict == nullptr || !dict->IsReadOnly();
     First->EnableWindow(cards);
     Last->EnableWindow(cards);
     LookUp->EnableWindow(cards);
-    Change->EnableWindow(contents && cards);
-    Delete->EnableWindow(contents && cards);
-    New->EnableWindow(true);
+    Change->EnableWindow(contents && cards && writable);
+    Delete->EnableWindow(contents && cards && writable);
+    New->EnableWindow(writable);
     Save->EnableWindow(false);
     Cancel->EnableWindow(false);
     EnableFrameButtons(contents, false);

@@ -48,7 +48,8 @@ public:
     // Sets every button and the frame's Copy and Paste tool-bar buttons from the dictionary and the card:
     // "<<" / ">>" when there is a card before / after CurrentCard; "Eerste", "Laatste", "Zoek op" when the
     // dictionary holds a card beside its field-names card; "Wijzigen", "Verwijderen" when, besides, the
-    // current card is not empty; "Nieuw" on; "Bewaren", "Annuleren" off; Copy as "<<" and ">>" are
+    // current card is not empty; "Nieuw" on; those three off for a dictionary open read-only; "Bewaren",
+    // "Annuleren" off; Copy as "<<" and ">>" are
     // possible, Paste off. While the card window is in edit mode only "Bewaren" and "Annuleren" stay
     // enabled (and Paste on, Copy off), so that no refresh from elsewhere opens a way out of the edit.
     void UpdateButtons();

@@ -78,6 +78,11 @@ int lock_if_shared(FlenDesc* d) {
     return shared(d) ? mu_lock_header(d) : 0;
 }
 
+// A change holds the header lock in every mode (flen3.h).
+int lock_for_change(FlenDesc* d) {
+    return mu_lock_header(d);
+}
+
 // The offset names a node of this file: after the header slots, wholly before the end offset.
 bool node_in_file(const FlenDesc* d, int32_t offset) {
     int64_t start = static_cast<int64_t>(d->main->slots) * kFlenSlotBytes;
@@ -739,7 +744,7 @@ int32_t btree_insert(FlenDesc* desc, const uint8_t* key, int32_t record) {
     constexpr int kId = 209;
     State& s = st();
     if (desc->main->mode & kFlenReadOnly) return mu_set_error(kSource, kId, dbcode::kReadOnly, __LINE__);
-    int taken = lock_if_shared(desc);
+    int taken = lock_for_change(desc);
     if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     desc->reposition = 0;
     s.insert_mode = true;
@@ -921,7 +926,7 @@ int32_t btree_delete(FlenDesc* desc, const uint8_t* key) {
     constexpr int kId = 210;
     State& s = st();
     if (desc->main->mode & kFlenReadOnly) return mu_set_error(kSource, kId, dbcode::kReadOnly, __LINE__);
-    int taken = lock_if_shared(desc);
+    int taken = lock_for_change(desc);
     if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     int32_t root = root_of(desc);
     if (root == 0) {
@@ -974,6 +979,8 @@ int btree_set_mode(FlenDesc* main, int mode) {
     if ((mode & kFlenShared) && (main->mode & kFlenExclusive)) {
         if (flen_first16(main, flenslot::kExclusiveOwner) != me)
             return mu_set_error(kSource, kId, dbcode::kExclusive, __LINE__);
+        int taken = mu_lock_header(main);
+        if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
         flen_first_put16(main, flenslot::kExclusiveOwner, 0);
         bool failed = false;
         if (!data) {
@@ -981,7 +988,8 @@ int btree_set_mode(FlenDesc* main, int mode) {
                 if (main[i].initialized && flen_set_cache(&main[i], 2, 1) != 0) failed = true;
             if (failed) mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
         }
-        if (mu_unlock_header(main, 1) != 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
+        if (mu_unlock_header(main, taken) != 0)
+            return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
         main->mode = static_cast<uint16_t>(mode | kFlenShared);
         return failed ? -1 : main->mode;
     }

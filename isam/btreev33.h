@@ -28,8 +28,9 @@
 //
 // Reads check every node before use: its offset lies among the file's blocks, its count is within
 // 0..2 x order, a walk is at most 10 levels deep. A damaged node fails with code 239, a walk deeper than
-// 10 levels or needing more than 20 in-memory nodes with 236. In a shared file every operation takes
-// the header lock (flen3/mu) and releases it before it returns.
+// 10 levels or needing more than 20 in-memory nodes with 236. Insert and delete take the header lock in
+// every mode but read-only (flen3.h: a change holds it to its end), the reading operations in a shared
+// file; each releases it before it returns.
 #pragma once
 
 #include "isam/flen3.h"

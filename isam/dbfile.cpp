@@ -8,6 +8,7 @@
 #include "isam/dbbytes.h"
 #include "isam/isamv3.h"
 #include "isam/ismu.h"
+#include "isam/mu.h"
 
 int16_t CollateExact = 1;
 
@@ -179,7 +180,9 @@ int DBFile::Open(const char* name, int flags) {
     int mode = isam_mode(flags);
     open_flags_ = static_cast<int16_t>(flags);
     handle_ = isam_open(name, mode);
-    if (!handle_ && (flags & kWrite) && !(flags & kNeverCreate) && Create(name) == 0)
+    // Made here, or by another copy that was making it at the same time.
+    if (!handle_ && (flags & kWrite) && !(flags & kNeverCreate) &&
+        (Create(name) == 0 || isam_exists(name) == 2))
         handle_ = isam_open(name, mode);
     if (handle_) {
         open_ = 1;
@@ -303,16 +306,23 @@ int DBFile::Get(DBRecord& record) {
     return status_;
 }
 
+bool DBFile::IsReadOnly() const {
+    return open_ && isam_read_only(handle_);
+}
+
 int DBFile::Insert(DBRecord& record) {
+    busy_ = 0;
     if (!open_ || !(open_flags_ & kWrite)) return status_ = 9;
     if (record.PackTo(buffer_, maximum_) == 1) return 8;
     int length = record.PackedSize();
+    uint32_t reports = mu_error_reports();
     if (isam_insert_var(handle_, buffer_, length) == length) {
         status_ = 0;
         SyncRecNo();
         record.SetRecNo(current_);
     } else {
         status_ = 2;
+        busy_ = mu_error_reports() != reports && mu_error.code == dbcode::kLockRefused;
     }
     if (flush_after_change_) Flush();
     return status_;
@@ -387,15 +397,17 @@ int DBFile::Release() {
 }
 
 int DBFile::Delete(DBRecord& record) {
+    deleted_ = 0;
     if (!open_) return status_ = 9;
     int32_t recno = record.RecNo();
     if (LockRecNo(recno) != 0) {
         status_ = 1;
     } else if (isam_delete(handle_) == -1) {
         status_ = 2;
-        ismu_unlock_recno(handle_, recno);
-        locked_ = 0;
+        // A lock that cannot be given up now stays held, for a later Release.
+        if (ismu_unlock_recno(handle_, recno) == 0) locked_ = 0;
     } else {
+        deleted_ = 1;
         locked_ = 0; // the store dropped the deleted record's lock itself
         status_ = static_cast<int16_t>(GoTo(-1));
     }

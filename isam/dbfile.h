@@ -17,6 +17,11 @@
 //
 // Open flags: 0x002 write (ISAM read-write), 0x001 read (read-only), 0x800 exclusive, 0x400 shared, 0x200
 // never create. Keys of the record type 3 (folded text) are compared by CollateKeys, within the key's length.
+//
+// Open (name, 0x202) gives 0 with the database open read-write and shared, or open read-only when its store
+// was not closed cleanly by a program that kept no journal (IsReadOnly tells); 1 leaves it closed and
+// creates nothing. Every change is whole or absent when it returns, and when its process dies (isamv3.h):
+// a status other than 0 (and 2 for Update) means the change is not there.
 #pragma once
 
 #include <cstdint>
@@ -129,6 +134,15 @@ public:
     bool IsOpen() const { return open_ != 0; }
     bool IsLocked() const { return locked_ != 0; }
     int16_t LastLength() const { return last_length_; }
+    // Open, but read-only: its data part was found not closed cleanly by a program that kept no journal
+    // (isamv3.h); every change fails.
+    bool IsReadOnly() const;
+    // Whether the last Delete deleted the record (also when its status is 1 because the record that became
+    // current could not be read).
+    bool Deleted() const { return deleted_ != 0; }
+    // Whether the last Insert failed because another running copy held a lock of the database: the insert
+    // may succeed when tried again.
+    bool Busy() const { return busy_ != 0; }
 
 private:
     int ResultOfStep(int result, int16_t end_position);
@@ -149,4 +163,6 @@ private:
     int16_t current_index_ = 0;
     int16_t open_flags_ = 0;
     int16_t flush_after_change_ = 1;
+    uint8_t deleted_ = 0;
+    uint8_t busy_ = 0;
 };

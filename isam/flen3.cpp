@@ -3,6 +3,7 @@
 
 #include "isam/btreev33.h"
 #include "isam/dbbytes.h"
+#include "isam/journal.h"
 #include "isam/mu.h"
 #include "platform/dos/dos.h"
 
@@ -159,14 +160,6 @@ bool header_sound(const FlenDesc* main, const uint8_t* image) {
     return true;
 }
 
-// Writes the header with mark 38 (or 42 with mode bit 0x08) after a change of a file that is not
-// shared, when the header still says 42.
-int mark_changed(FlenDesc* desc, bool clean_with_each) {
-    if (shared(desc) || flen_first16(desc, flenslot::kHeaderMark) != kFlenMarkClean) return 0;
-    int mark = clean_with_each && (desc->main->mode & kFlenHeaderEach) ? kFlenMarkClean : kFlenMarkChanged;
-    return flen_write_header(desc, mark);
-}
-
 FlenBuffer* own_buffer_of(FlenDesc* desc, int32_t node) {
     if (desc->buffers == nullptr || desc->buffer_count == nullptr) return nullptr;
     for (int i = 0; i < *desc->buffer_count; ++i) {
@@ -223,6 +216,25 @@ bool cache_usable(const FlenDesc* desc) {
     if (desc->buffers == nullptr || desc->buffer_count == nullptr || *desc->buffer_count < 1) return false;
     if (desc->cache_kind == 2 && block_size(desc) > cache().pool_node_size) return false;
     return true;
+}
+
+// Whether the file's writes go to the database's journal: it is joined, and the data lock is held.
+bool joined_in_force(const FlenDesc* main) {
+    return main->joined != nullptr && main->joined_lock != nullptr && *main->joined_lock != 0;
+}
+
+// Writes bytes of the file through the journal in force; the bytes written, or -1.
+int64_t write_file(FlenDesc* desc, int64_t offset, const void* data, std::size_t n) {
+    FlenDesc* main = desc->main;
+    if (joined_in_force(main)) return journal_write(main->joined, main->joined_file, offset, data, n);
+    return journal_write(main->journal, main->journal_file, offset, data, n);
+}
+
+// A change takes the header lock in every mode (read-only files are refused before); the result of
+// mu_lock_header. A file being made is no other copy's yet: nothing is locked.
+int lock_for_change(FlenDesc* desc) {
+    if (desc->main->creating) return 0;
+    return mu_lock_header(desc);
 }
 
 } // namespace
@@ -289,6 +301,12 @@ FlenDesc* flen_alloc_desc(int slot_count, int key_type) {
         descs[i].main = &descs[0];
         descs[i].handle = dos::kNoHandle;
     }
+    descs[0].journal = new (std::nothrow) DbJournal;
+    if (descs[0].journal == nullptr) {
+        delete[] descs;
+        std::free(image);
+        return nullptr;
+    }
     descs[0].image = image;
     descs[0].slots = static_cast<int16_t>(slot_count);
     descs[0].header_size = key_type == kFlenDataKeyType ? kFlenSlotBytes : slot_count * kFlenSlotBytes;
@@ -299,6 +317,7 @@ FlenDesc* flen_alloc_desc(int slot_count, int key_type) {
 
 void flen_free_desc(FlenDesc* main) {
     if (main == nullptr) return;
+    delete main->journal;
     std::free(main->image);
     delete[] main;
 }
@@ -363,10 +382,15 @@ int flen_init_tree(FlenDesc* desc, int mode) {
 
 // Create, open, close, flush -----------------------------------------------------------------------
 
-int flen_create(const char* path, int size_or_key_length, int key_type, int user_size, int slot_count) {
+namespace {
+
+// Makes the file (see flen_create); with a database's change under way (within), the file joins its journal
+// as a file the change made, and the change's end or abort keeps or removes it. Without one, a failure
+// removes the file again.
+int make_file(const char* path, int size_or_key_length, int key_type, int user_size, int slot_count,
+              DbJournal* within) {
     constexpr int kId = 100;
     btree_init();
-    if (dos::exists(path)) return mu_set_error(kSource, kId, dbcode::kExists, __LINE__);
     bool data = key_type == kFlenDataKeyType;
     if (data) {
         slot_count = 1;
@@ -378,21 +402,34 @@ int flen_create(const char* path, int size_or_key_length, int key_type, int user
     }
     FlenDesc* main = flen_alloc_desc(slot_count, key_type);
     if (main == nullptr) return mu_set_error(kSource, kId, dbcode::kDescriptors, __LINE__);
-    int h = dos::create_file(path);
+    // Made only when no file of that name exists: two copies making one name never share the file. Within a
+    // database's making (whose first file this copy holds) an empty file of the name is taken: a making that
+    // died right after making it left it.
+    int h = dos::create_new(path, 0666);
+    if (h < 0 && within != nullptr && dos::file_size(path) == 0) h = dos::open_shared(path);
     if (h < 0) {
         flen_free_desc(main);
-        return mu_set_error(kSource, kId, dbcode::kCreate, __LINE__);
+        return mu_set_error(kSource, kId, dos::exists(path) ? dbcode::kExists : dbcode::kCreate, __LINE__);
     }
-    if (dos::close_file(h) != 0) {
-        flen_free_desc(main);
-        return mu_set_error(kSource, kId, dbcode::kClose, __LINE__);
-    }
-    h = dos::open_shared(path);
-    if (h < 0) {
-        flen_free_desc(main);
-        return mu_set_error(kSource, kId, dbcode::kOpen, __LINE__);
-    }
+    journal_discard(path); // a journal of an earlier file of this name
+    for (int i = 0; i < slot_count; ++i) main[i].handle = h;
     main->handle = h;
+    main->creating = true;
+    journal_init(main->journal, path);
+    main->journal_file = static_cast<int16_t>(journal_add_file(main->journal, h, path));
+    int16_t lock = 1;
+    if (within != nullptr) {
+        flen_join(main, within, &lock);
+        journal_file_made(within, main->joined_file);
+    }
+    auto give_up = [&](int code, int line) {
+        release_all_trees(main);
+        flen_leave(main);
+        dos::close_file(h);
+        flen_free_desc(main);
+        if (within == nullptr) dos::remove_file(path);
+        return mu_set_error(kSource, kId, code, line);
+    };
     flen_first_put32(main, flenslot::kFirstMark, kFlenFirstMark);
     if (data) {
         flen_put16(main, flenslot::kUserSize, user_size);
@@ -403,41 +440,43 @@ int flen_create(const char* path, int size_or_key_length, int key_type, int user
         flen_put32(main, flenslot::kMemberCount, 1);
         flen_put16(main, flenslot::kSlotCount, 1);
         flen_init_data(main, kFlenCreating);
-        if (flen_write_header(main, kFlenMarkClean) != 0) {
-            dos::close_file(h);
-            flen_free_desc(main);
-            return mu_set_error(kSource, kId, dbcode::kHeaderWrite, __LINE__);
-        }
+        if (flen_write_header(main, kFlenMarkClean) != 0) return give_up(dbcode::kHeaderWrite, __LINE__);
         if (user_size > 0) {
             void* zeros = std::calloc(static_cast<std::size_t>(user_size), 1);
-            if (zeros == nullptr) {
-                dos::close_file(h);
-                flen_free_desc(main);
-                return mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
-            }
+            if (zeros == nullptr) return give_up(dbcode::kMemory, __LINE__);
             int written = flen_write_user(main, zeros);
             std::free(zeros);
-            if (written != user_size) {
-                dos::close_file(h);
-                flen_free_desc(main);
-                return mu_set_error(kSource, kId, dbcode::kUserWrite, __LINE__);
-            }
+            if (written != user_size) return give_up(dbcode::kUserWrite, __LINE__);
         }
-        flen_free_desc(main);
-        if (dos::close_file(h) != 0) return mu_set_error(kSource, kId, dbcode::kClose, __LINE__);
-        return 0;
+    } else {
+        main->mode = kFlenCreating;
+        flen_put32(main, flenslot::kHeaderSize, slot_count * kFlenSlotBytes);
+        flen_put32(main, flenslot::kEndOffset, slot_count * kFlenSlotBytes);
+        if (flen_add_tree(main, size_or_key_length, key_type) < 0)
+            return give_up(dbcode::kPassedOn, __LINE__);
+        if (flen_write_header(main, kFlenMarkClean) != 0) return give_up(dbcode::kPassedOn, __LINE__);
     }
-    main->mode = kFlenCreating;
-    flen_put32(main, flenslot::kHeaderSize, slot_count * kFlenSlotBytes);
-    flen_put32(main, flenslot::kEndOffset, slot_count * kFlenSlotBytes);
-    if (flen_add_tree(main, size_or_key_length, key_type) < 0) {
-        release_all_trees(main);
-        dos::close_file(h);
-        flen_free_desc(main);
-        return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
+    if (within == nullptr && journal_end(main->journal) != 0) return give_up(dbcode::kPassedOn, __LINE__);
+    release_all_trees(main);
+    flen_leave(main);
+    int closed = dos::close_file(h);
+    flen_free_desc(main);
+    if (closed != 0) {
+        if (within == nullptr) dos::remove_file(path);
+        return mu_set_error(kSource, kId, dbcode::kClose, __LINE__);
     }
-    if (flen_close(main) != 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     return 0;
+}
+
+} // namespace
+
+int flen_create(const char* path, int size_or_key_length, int key_type, int user_size, int slot_count) {
+    return make_file(path, size_or_key_length, key_type, user_size, slot_count, nullptr);
+}
+
+int flen_create_within(const char* path, int size_or_key_length, int key_type, int user_size, int slot_count,
+                       DbJournal* within) {
+    return make_file(path, size_or_key_length, key_type, user_size, slot_count, within);
 }
 
 FlenDesc* flen_open(const char* path, int mode) {
@@ -478,12 +517,14 @@ FlenDesc* flen_open(const char* path, int mode) {
         return nullptr;
     }
     for (int i = 0; i < slots; ++i) main[i].handle = h;
+    journal_init(main->journal, path);
+    main->journal_file = static_cast<int16_t>(journal_add_file(main->journal, h, path));
     bool data = key_type == kFlenDataKeyType;
     if (!data) mode &= ~kFlenLockOnRead;
     main->mode = static_cast<uint16_t>(mode);
     // The whole header is read and checked once before any lock, so that a damaged file is told
-    // apart from a busy one.
-    if (flen_read_header(main) != 0) {
+    // apart from a busy one (the header of a change cut short is checked after its journal's playback).
+    if (flen_read_header(main) != 0 && !journal_left(main->journal)) {
         dos::close_file(h);
         flen_free_desc(main);
         mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
@@ -537,31 +578,37 @@ FlenDesc* flen_open(const char* path, int mode) {
 int flen_close(FlenDesc* main) {
     constexpr int kId = 110;
     if (main == nullptr || main != main->main) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
-    int taken = 0;
-    if (shared(main)) {
-        taken = mu_lock_header(main);
-        if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    }
-    if (flen_flush(main) != 0) return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
-    if (main->counted) {
-        int open_count = flen_first16(main, flenslot::kOpenCount);
-        if (open_count > 0) flen_first_put16(main, flenslot::kOpenCount, open_count - 1);
-    }
-    if (main->mode & kFlenExclusive) {
-        if (flen_first16(main, flenslot::kExclusiveOwner) == mu_owner())
-            flen_first_put16(main, flenslot::kExclusiveOwner, 0);
-        taken = 1;
-    }
     int result = 0;
-    if (!flen_is_data(main)) {
-        for (int i = 0; i < main->slots; ++i) {
-            if (!main[i].initialized) continue;
-            mu_unlock_record(&main[i], 0);
+    if (!read_only(main)) {
+        // The close is one change, ended by one write-back of the header; a lock held for an outer series
+        // of operations ends with it.
+        int taken = lock_for_change(main);
+        if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
+        if (flen_is_data(main)) {
+            int16_t count = flen_get16(main, flenslot::kLockCount);
+            mu_table_remove_owner(main->slot + flenslot::kLockTable, &count, mu_owner());
+            flen_put16(main, flenslot::kLockCount, count);
+        } else {
+            for (FlenDesc* t : std::vector<FlenDesc*>(cache().open_trees)) {
+                if (t->buffers == nullptr || t->buffer_count == nullptr) continue;
+                if (flen_flush_cache(t->buffers, *t->buffer_count, 1) != 0)
+                    return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
+            }
         }
-        release_all_trees(main);
+        if (main->counted) {
+            int open_count = flen_first16(main, flenslot::kOpenCount);
+            if (open_count > 0) flen_first_put16(main, flenslot::kOpenCount, open_count - 1);
+        }
+        if ((main->mode & kFlenExclusive) && flen_first16(main, flenslot::kExclusiveOwner) == mu_owner())
+            flen_first_put16(main, flenslot::kExclusiveOwner, 0);
+        if (!flen_is_data(main))
+            for (int i = 0; i < main->slots; ++i)
+                if (main[i].initialized) mu_unlock_record(&main[i], 0);
+        if (mu_unlock_header(main, 1) != 0)
+            result = mu_set_error(kSource, kId, dbcode::kUnlockAfter, __LINE__);
     }
-    if (mu_unlock_header(main, taken) != 0)
-        result = mu_set_error(kSource, kId, dbcode::kUnlockAfter, __LINE__);
+    if (!flen_is_data(main)) release_all_trees(main);
+    flen_leave(main);
     if (dos::close_file(main->handle) != 0) result = mu_set_error(kSource, kId, dbcode::kClose, __LINE__);
     flen_free_desc(main);
     return result;
@@ -571,11 +618,8 @@ int flen_flush(FlenDesc* main) {
     constexpr int kId = 111;
     main = main->main;
     if (read_only(main)) return 0;
-    int taken = 0;
-    if (shared(main)) {
-        taken = mu_lock_header(main);
-        if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    }
+    int taken = lock_for_change(main);
+    if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     if (flen_is_data(main)) {
         int16_t count = flen_get16(main, flenslot::kLockCount);
         mu_table_remove_owner(main->slot + flenslot::kLockTable, &count, mu_owner());
@@ -587,8 +631,14 @@ int flen_flush(FlenDesc* main) {
                 return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
         }
     }
-    if (flen_write_header(main, kFlenMarkClean) != 0)
+    // Taken here, the flush is a change of its own, ended by its header write; inside an outer holder's lock
+    // the outer change goes on.
+    int written =
+        taken ? flen_write_header_end(main, kFlenMarkClean) : flen_write_header(main, kFlenMarkClean);
+    if (written != 0) {
+        if (taken) flen_read_header(main);
         return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
+    }
     mu_release_header(main, taken);
     return 0;
 }
@@ -598,18 +648,17 @@ int flen_add_tree(FlenDesc* main, int key_length, int key_type) {
     if (main == nullptr || main != main->main) return mu_set_error(kSource, kId, dbcode::kNotMain, __LINE__);
     if (flen_is_data(main)) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
     if (read_only(main)) return mu_set_error(kSource, kId, dbcode::kReadOnly, __LINE__);
-    int taken = 0;
-    if (shared(main)) {
-        taken = mu_lock_header(main);
-        if (taken < 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
-    }
+    int taken = lock_for_change(main);
+    if (taken < 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     int members = flen_first32(main, flenslot::kMemberCount);
     if (members >= main->slots) return mu_fail(main, taken, kSource, kId, dbcode::kNoTreeSlot, __LINE__);
     bool duplicates = key_type & 0x80;
     key_type &= ~0x80;
-    if (key_length < 1 || key_length + (duplicates ? 4 : 0) > kFlenMaxKey)
-        return mu_fail(main, taken, kSource, kId, key_length < 1 ? dbcode::kArgument : dbcode::kKeyTooLong,
-                       __LINE__);
+    if (key_length + (duplicates ? 4 : 0) > kFlenMaxKey)
+        return mu_fail(main, taken, kSource, kId, dbcode::kKeyTooLong, __LINE__);
+    // Number keys take the length of their type; any other key needs at least one byte.
+    bool number = (key_type & 0x0F) == 3 || (key_type & 0x0F) == 4;
+    if (!number && key_length < 1) return mu_fail(main, taken, kSource, kId, dbcode::kArgument, __LINE__);
     int direction = 1;
     if (key_type & 0x40) {
         direction = -1;
@@ -677,7 +726,10 @@ int32_t flen_count(FlenDesc* desc) {
 
 // Header and user area -----------------------------------------------------------------------------
 
-int flen_write_header(FlenDesc* desc, int mark) {
+namespace {
+
+// Stores the mark and counts a write, then writes the header, as the change's last write or not.
+int write_header(FlenDesc* desc, int mark, bool last) {
     constexpr int kId = 115;
     FlenDesc* main = desc->main;
     if (read_only(main)) return 0;
@@ -686,11 +738,75 @@ int flen_write_header(FlenDesc* desc, int mark) {
     flen_first_put16(main, flenslot::kWriteCounter, counter);
     desc->write_copy = counter;
     main->write_copy = counter;
-    if (dos::seek(main->handle, 0) != 0) return mu_set_error(kSource, kId, dbcode::kSeek, __LINE__);
-    if (dos::write_bytes(main->handle, main->image, static_cast<std::size_t>(main->header_size)) !=
-        main->header_size)
-        return mu_set_error(kSource, kId, dbcode::kShortWrite, __LINE__);
+    const auto n = static_cast<std::size_t>(main->header_size);
+    int64_t written = !last || joined_in_force(main)
+                          ? write_file(main, 0, main->image, n)
+                          : journal_finish(main->journal, main->journal_file, 0, main->image, n);
+    if (written != main->header_size) return mu_set_error(kSource, kId, dbcode::kShortWrite, __LINE__);
     return 0;
+}
+
+} // namespace
+
+int flen_write_header(FlenDesc* desc, int mark) {
+    return write_header(desc, mark, false);
+}
+
+int flen_write_header_end(FlenDesc* desc, int mark) {
+    return write_header(desc, mark, true);
+}
+
+int flen_abort(FlenDesc* main) {
+    main = main->main;
+    if (!journal_changing(main->journal)) return 0;
+    int result = journal_abort(main->journal);
+    flen_drop_buffers(main);
+    if (flen_read_header(main) != 0) result = -1;
+    return result;
+}
+
+int flen_recover(FlenDesc* main) {
+    main = main->main;
+    // A joined file's changes go to its database's journal while the database's data lock is held, and the
+    // changes it makes outside (a flush, a close) are single writes that need no journal; one left by its
+    // use before it joined was played back when it was opened: there is none of its own to look for.
+    if (main->joined != nullptr) return 0;
+    int r = journal_recover(main->journal);
+    if (r == 1) flen_drop_buffers(main);
+    return r;
+}
+
+void flen_join(FlenDesc* main, DbJournal* journal, const int16_t* lock) {
+    main = main->main;
+    main->joined = journal;
+    main->joined_lock = lock;
+    const std::string& path = main->journal->files[static_cast<std::size_t>(main->journal_file)].path;
+    main->joined_file = static_cast<int16_t>(journal_add_file(journal, main->handle, path.c_str()));
+}
+
+void flen_leave(FlenDesc* main) {
+    main = main->main;
+    if (main->joined != nullptr) journal_drop_file(main->joined, main->joined_file);
+    main->joined = nullptr;
+    main->joined_lock = nullptr;
+    main->joined_file = -1;
+}
+
+void flen_drop_buffers(FlenDesc* main) {
+    main = main->main;
+    for (FlenDesc* t : cache().open_trees) {
+        if (t->main != main || t->buffers == nullptr || t->buffer_count == nullptr) continue;
+        if (t->cache_kind == 2) {
+            drop_pool_buffers(t);
+            continue;
+        }
+        for (int i = 0; i < *t->buffer_count; ++i) {
+            t->buffers[i].node = 0;
+            t->buffers[i].owner = nullptr;
+            t->buffers[i].stamp = 0;
+            t->buffers[i].changed = 0;
+        }
+    }
 }
 
 int flen_read_header(FlenDesc* desc) {
@@ -719,16 +835,15 @@ namespace {
 // reads the area into it; the area's size, or -1 with the cause under the caller's id.
 int transfer_user(FlenDesc* desc, void* buffer, bool write, int id) {
     int taken = 0;
-    if (shared(desc)) {
-        taken = mu_lock_header(desc);
+    if (write || shared(desc)) {
+        taken = write ? lock_for_change(desc) : mu_lock_header(desc);
         if (taken < 0) return mu_set_error(kSource, id, dbcode::kLockRefused, __LINE__);
     }
     int size = db_getu16(desc->main->slot + flenslot::kUserSize);
-    if (dos::seek(desc->main->handle, desc->main->header_size) != desc->main->header_size)
-        return mu_fail(desc, taken, kSource, id, dbcode::kSeek, __LINE__);
     const auto n = static_cast<std::size_t>(size);
-    if (write ? dos::write_bytes(desc->main->handle, buffer, n) != size
-              : dos::read_bytes(desc->main->handle, buffer, n) != size)
+    int64_t at = desc->main->header_size;
+    if (write ? write_file(desc, at, buffer, n) != size
+              : dos::read_at(desc->main->handle, at, buffer, n) != size)
         return mu_fail(desc, taken, kSource, id, write ? dbcode::kShortWrite : dbcode::kShortRead, __LINE__);
     if (mu_unlock_header(desc, taken) != 0) return mu_set_error(kSource, id, dbcode::kUnlockAfter, __LINE__);
     return size;
@@ -791,9 +906,7 @@ int flen_write_raw(FlenDesc* desc, int32_t number, const void* buffer) {
     if (!block_in_file(desc, number)) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
     int64_t offset = flen_slot_offset(desc, number);
     int size = block_size(desc);
-    if (dos::seek(desc->main->handle, offset) != offset)
-        return mu_set_error(kSource, kId, dbcode::kSeek, __LINE__);
-    if (dos::write_bytes(desc->main->handle, buffer, static_cast<std::size_t>(size)) != size)
+    if (write_file(desc, offset, buffer, static_cast<std::size_t>(size)) != size)
         return mu_set_error(kSource, kId, dbcode::kShortWrite, __LINE__);
     int16_t counter = static_cast<int16_t>(flen_first16(desc, flenslot::kWriteCounter) + 1);
     flen_first_put16(desc, flenslot::kWriteCounter, counter);
@@ -804,11 +917,8 @@ int flen_write_raw(FlenDesc* desc, int32_t number, const void* buffer) {
 int32_t flen_alloc_slot(FlenDesc* desc) {
     constexpr int kId = 106;
     if (read_only(desc)) return mu_set_error(kSource, kId, dbcode::kReadOnly, __LINE__);
-    int taken = 0;
-    if (shared(desc)) {
-        taken = mu_lock_header(desc);
-        if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    }
+    int taken = lock_for_change(desc);
+    if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     bool data = flen_is_data(desc);
     int size = block_size(desc);
     int32_t head = flen_get32(desc, flenslot::kFreedHead);
@@ -840,8 +950,6 @@ int32_t flen_alloc_slot(FlenDesc* desc) {
         number = data ? live : end;
         flen_first_put32(desc, flenslot::kEndOffset, end + size);
     }
-    if (mark_changed(desc, false) != 0)
-        return mu_fail(desc, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
     if (!data) {
         desc->reposition = 1;
         if (FlenBuffer* b = own_buffer_of(desc, number)) b->changed = 0;
@@ -853,11 +961,8 @@ int32_t flen_alloc_slot(FlenDesc* desc) {
 int flen_free_slot(FlenDesc* desc, int32_t number) {
     constexpr int kId = 122;
     if (read_only(desc)) return mu_set_error(kSource, kId, dbcode::kUserReadOnly, __LINE__);
-    int taken = 0;
-    if (shared(desc)) {
-        taken = mu_lock_header(desc);
-        if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    }
+    int taken = lock_for_change(desc);
+    if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     int32_t head = flen_get32(desc, flenslot::kFreedHead);
     // Freeing the chain's head again would link it to itself.
     if (number == head || !block_in_file(desc, number))
@@ -880,7 +985,6 @@ int flen_free_slot(FlenDesc* desc, int32_t number) {
     flen_put32(desc, flenslot::kFreedHead, number);
     flen_put32(desc, flenslot::kFreedCount, flen_get32(desc, flenslot::kFreedCount) + 1);
     flen_put32(desc, flenslot::kLiveCount, flen_get32(desc, flenslot::kLiveCount) - 1);
-    if (mark_changed(desc, true) != 0) return mu_fail(desc, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
     if (mu_unlock_header(desc, taken) != 0) return mu_set_error(kSource, 106, dbcode::kUnlockAfter, __LINE__);
     return 0;
 }
@@ -908,11 +1012,8 @@ int flen_read(FlenDesc* desc, int32_t number, void* buffer) {
 int flen_write(FlenDesc* desc, int32_t number, const void* buffer) {
     constexpr int kId = 109;
     if (read_only(desc)) return mu_set_error(kSource, kId, dbcode::kReadOnly, __LINE__);
-    int taken = 0;
-    if (shared(desc)) {
-        taken = mu_lock_header(desc);
-        if (taken < 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
-    }
+    int taken = lock_for_change(desc);
+    if (taken < 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     if (flen_is_data(desc)) {
         uint8_t* table = desc->slot + flenslot::kLockTable;
         int16_t count = flen_get16(desc, flenslot::kLockCount);
@@ -931,7 +1032,6 @@ int flen_write(FlenDesc* desc, int32_t number, const void* buffer) {
         if (mu_unlock_record(desc, number) != 0)
             return mu_fail(desc, taken, kSource, kId, dbcode::kUnlockAfter, __LINE__);
     }
-    if (mark_changed(desc, true) != 0) return mu_fail(desc, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
     if (mu_unlock_header(desc, taken) != 0) return mu_set_error(kSource, kId, dbcode::kUnlockAfter, __LINE__);
     return result;
 }

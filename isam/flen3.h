@@ -11,7 +11,8 @@
 //     8  4  member count: 1 for a data file; trees added so far (first)
 //    12  4  end offset: where the next appended block goes (first; 0 in the other slots)
 //    16  2  user-area size, unsigned (data file)
-//    18  2  header mark: 42 after a clean write, 38 while changed (first)
+//    18  2  header mark: 42 after a clean write, 38 while changed (first); every change ends with 42
+//             on disk (a file found with 38 was left so by a program that kept no journal)
 //    20  2  slot count (first; 0 in the other slots)
 //    22  2  reserved, 0
 //    24  4  live count: records in use (data file) or nodes in use (tree)
@@ -28,7 +29,9 @@
 //    58  2  block size: record size (data file) or node size (tree)
 //    60  2  write counter (first)
 //    62  2  reserved, 0
-//    64  2  open count: copies that have the file open shared or exclusive (first)
+//    64  2  open count: copies that have the file open shared or exclusive (first); a copy that died
+//             without closing stays counted, which nothing relies on (exclusive owners and lock-table
+//             entries of copies that no longer run are passed over)
 //    66  2  exclusive owner: owner id, 0 = none (first)
 //    68  2  lock count: entries in use in the lock table
 //    70 180 lock table: 30 x {record number int32, owner id int16} (mu.h)
@@ -48,11 +51,13 @@
 
 #include <cstdint>
 
+struct DbJournal;
+
 // Mode word of the main descriptor.
 constexpr uint16_t kFlenCreating = 0x01;   // set while a file is being created; tested nowhere
 constexpr uint16_t kFlenReadOnly = 0x02;   // nothing is written, no lock is taken
 constexpr uint16_t kFlenWriteNow = 0x04;   // nodes are written at once; set by every mode change
-constexpr uint16_t kFlenHeaderEach = 0x08; // the header is rewritten with mark 42 after every change
+constexpr uint16_t kFlenHeaderEach = 0x08; // kept; every change ends with the header written with mark 42
 constexpr uint16_t kFlenLockOnRead = 0x10; // data records are locked when read, unlocked when written
 constexpr uint16_t kFlenExclusive = 0x40;
 constexpr uint16_t kFlenShared = 0x80;
@@ -143,6 +148,15 @@ struct FlenDesc {
     uint16_t shape_user;
     bool initialized; // set up as a data file or tree
     bool counted;     // main descriptor: this copy counted itself in the open count
+    bool creating;    // main descriptor: the file is being made (no other copy uses it: no locks)
+    // Main descriptor: the file's journal (journal.h) and the file's number in it; while the file belongs to
+    // an indexed database, that database's journal and the file's number there, in force while
+    // *joined_lock is set (the database's data lock is held).
+    DbJournal* journal;
+    int16_t journal_file;
+    DbJournal* joined;
+    int16_t joined_file;
+    const int16_t* joined_lock;
 };
 
 // Header fields of a slot (descriptor's own slot, or the file's first slot).
@@ -158,20 +172,30 @@ bool flen_is_data(const FlenDesc* desc);
 
 // Creates a data file (key type 6: record size, user-area size; slot count taken as 1) or an index
 // file with its first tree (key length, key type and flags 0x80 duplicates, 0x40 descending, 0x10
-// serial in front; slot count 1..10), and closes it again. 0, or -1: 10 path exists, 117
-// descriptors, 7 create, 9 close, 8 reopen, 115 header write, 6/101 user area, 20 bad size or slot
-// count; tree failures as flen_add_tree (recorded there, 0 here).
+// serial in front; slot count 1..10), and closes it again. The file is made only when no file of the
+// name exists (two copies never make one file), and removed again when a later step fails. 0, or -1: 10
+// path exists, 117 descriptors, 7 create, 9 close, 115 header write, 6/101 user area, 20 bad size or slot
+// count; tree failures as flen_add_tree (recorded there, 0 here). A copy that dies while making it may
+// leave a file that cannot be opened; isam_create_var makes a whole database or none.
 int flen_create(const char* path, int size_or_key_length, int key_type, int user_size, int slot_count);
+
+// As flen_create, the file made as part of a database's change (journal.h): it joins that change's journal
+// as a file the change made, so that the change's abort, or the playback of its journal, removes it; an
+// empty file of the name (left by such a making that died) is taken.
+int flen_create_within(const char* path, int size_or_key_length, int key_type, int user_size, int slot_count,
+                       DbJournal* within);
 
 // Opens a file (mode bits above; neither 0x40 nor 0x80 gives 0x80) and returns its main descriptor,
 // or null: 126 no such file, 8 open, 137 short header, 144 damaged header, 138 memory, 13 header
-// lock, 0 tree set-up or mode switch. A first mark other than 310 records 22 and goes on; a header
-// mark other than 42 records 142 and opens the file read-only (mode 0x82).
+// lock, 3 a journal left beside the file cannot be played back, 0 tree set-up or mode switch. A change
+// cut short is played back first (mu_lock_header). A first mark other than 310 records 22 and goes on; a
+// header mark other than 42 records 142 and opens the file read-only (mode 0x82).
 FlenDesc* flen_open(const char* path, int mode);
 
-// Closes the file: flushes, counts the copy out (clearing the exclusive owner), drops this copy's
-// record locks and node buffers. 0, or -1: 20 not the main descriptor, 13 lock, 0 flush, 9 close
-// of a data file. The descriptors are freed unless the lock or the flush failed.
+// Closes the file: writes changed node buffers, counts the copy out (clearing the exclusive owner),
+// drops this copy's record locks and node buffers, and writes the header back once. 0, or -1: 20 not the
+// main descriptor, 13 lock, 0 a buffer's write, 16 the write-back, 9 the handle's close. The descriptors
+// are freed unless the lock cannot be had or a buffer cannot be written.
 int flen_close(FlenDesc* main);
 
 // Writes changed node buffers and the header with mark 42; a data file drops this copy's record
@@ -198,6 +222,34 @@ int32_t flen_count(FlenDesc* desc);
 // 0, or -1: 1 seek, 5 short write; 2 short read, 144 damaged.
 int flen_write_header(FlenDesc* desc, int mark);
 int flen_read_header(FlenDesc* desc);
+
+// Changes and the journal ----------------------------------------------------------------------------
+//
+// Every change of a file (allocating, freeing or writing a block, the user area, a new tree, the tree
+// changes of btreev33, a switch of mode, the record locks, a flush, a close) holds the file's header lock
+// from its first write to its end, in every mode but read-only, and writes through the file's journal
+// (journal.h). It ends with the header's write-back when the lock is given up (mu_unlock_header: the
+// change is whole from then on); giving the lock up without it (mu_release_header, mu_fail) undoes the
+// change. A change cut short by the death of its process is played back by the next holder of the lock
+// (mu_lock_header), and the file is then as it was before that change. Inside an indexed database's change
+// the file is joined to the database's journal, and the database's change ends or undoes it (isamv3.h).
+
+// The header as the last write of the change under way: written, and the change ended (journal_finish); in
+// a joined file only written, the database ending its change. 0, or -1 with 5 (the change is then undone).
+int flen_write_header_end(FlenDesc* desc, int mark);
+// Undoes the change under way of the file's own journal, then reads the header again and empties the node
+// buffers of its trees. 0, or -1 when the old bytes could not be written back (the journal stays, for the
+// next holder of the lock).
+int flen_abort(FlenDesc* main);
+// Plays back a journal left beside the file (journal_recover): 1 played back (the node buffers of its trees
+// emptied), 0 there was none (or the file is joined to its database's journal, which serves it), -1 it could
+// not be played back.
+int flen_recover(FlenDesc* main);
+// Joins the file to a database's journal, in force while *lock is set / leaves it again.
+void flen_join(FlenDesc* main, DbJournal* journal, const int16_t* lock);
+void flen_leave(FlenDesc* main);
+// Empties the node buffers that hold nodes of the file's trees (after the file's bytes were put back).
+void flen_drop_buffers(FlenDesc* main);
 
 // User area of a data file: the user-area size, or -1 (128 not a data file, 129 read-only, 13, 1, 5,
 // 2, 16). A null buffer makes flen_read_user return the size without reading.

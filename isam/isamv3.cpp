@@ -9,6 +9,7 @@
 
 #include "isam/dbbytes.h"
 #include "isam/ismu.h"
+#include "isam/journal.h"
 #include "isam/mu.h"
 #include "isam/vlmu.h"
 #include "platform/dos/dos.h"
@@ -155,10 +156,16 @@ int fill_tree(isam_db* db, int index, void (*progress)(int32_t)) {
     return 0;
 }
 
-// An index that a failed change may have left half changed is built again from the data part: the tree is
-// emptied (its old nodes are given up) and every record's key is inserted.
+// Every index built again from the data part (the database's data and index locks held): the index files'
+// nodes are given up from the first node on (each file's end offset back to its header's end) and every
+// record's key is inserted again. Written through the database's journal, so that a rebuild cut short
+// leaves the indexes as they were.
 int rebuild_indexes(isam_db* db) {
-    int result = 0;
+    for (FlenDesc* file : {db->nx, db->added}) {
+        if (file == nullptr) continue;
+        flen_first_put32(file, flenslot::kEndOffset, file->slots * kFlenSlotBytes);
+        flen_drop_buffers(file);
+    }
     for (int i = 0; i < db->key_count; ++i) {
         FlenDesc* t = db->index[i];
         flen_put32(t, flenslot::kRoot, 0);
@@ -168,9 +175,10 @@ int rebuild_indexes(isam_db* db) {
         flen_put32(t, flenslot::kKeyCount, 0);
         t->depth = 0;
         t->reposition = 1;
-        if (fill_tree(db, i, nullptr) != 0) result = -1;
     }
-    return result;
+    for (int i = 0; i < db->key_count; ++i)
+        if (fill_tree(db, i, nullptr) != 0) return -1;
+    return 0;
 }
 
 // After a change was undone, the current index's tree is positioned on the current record again.
@@ -268,6 +276,21 @@ bool locks_on_read_mode(const isam_db* db) {
 int data_count(isam_db* db) {
     if (db->store) return vlen_count(db->store);
     return flen_count(db->data);
+}
+
+DbJournal* data_journal(isam_db* db) {
+    return db->store ? &db->store->journal : db->data->journal;
+}
+
+// The index files write through the data part's journal while the data part's lock is held (ismu.h).
+void join_journal(isam_db* db) {
+    for (FlenDesc* f : {db->nx, db->added})
+        if (f != nullptr && f->joined == nullptr) flen_join(f, data_journal(db), db->data_locked);
+}
+
+void leave_journal(isam_db* db) {
+    for (FlenDesc* f : {db->nx, db->added})
+        if (f != nullptr) flen_leave(f);
 }
 
 } // namespace
@@ -404,12 +427,16 @@ int isam_choose_order(int length, int flags, int limit) {
     return 12;
 }
 
-int isam_create_indexes(const char* name, const int16_t* keys, int16_t* d, int min_length) {
+namespace {
+
+// Parses the key list into the description and gives each key's tree its key length (the serial included)
+// and type. The key count, or -1 (345 count, 344 a key's length or part).
+int index_shapes(const int16_t* keys, int16_t* d, int min_length, int* lengths, int* types) {
     constexpr int kId = 320;
     if (isam_parse_keys(d, keys) < 0) return ISAM_FAIL(kId, 0);
     int count = d[0];
     if (count < 1 || count > ISAM_MAX_KEYS) return ISAM_FAIL(kId, kBadCount);
-    int lengths[ISAM_MAX_KEYS] = {}, types[ISAM_MAX_KEYS] = {};
+    for (int k = 0; k < count; ++k) lengths[k] = types[k] = 0;
     if (walk_description(d, [&](int k, int f, int, int len, bool first) {
             lengths[k] += len;
             if (first) types[k] = f;
@@ -423,19 +450,44 @@ int isam_create_indexes(const char* name, const int16_t* keys, int16_t* d, int m
             types[k] |= ISAM_KEY_SERIAL_FRONT;
         }
     }
+    return count;
+}
+
+// Makes NAME.nx with one tree per key. Within a database's making (within) the file is recorded in its
+// journal as made, and the making's abort removes it; else a failure removes it here. 0 or -1.
+int make_indexes(const char* name, int count, const int* lengths, const int* types, DbJournal* within) {
+    constexpr int kId = 320;
     std::string path = std::string(name) + ".nx";
-    if (flen_create(path.c_str(), lengths[0], types[0], 0, kIndexSlots) != 0) return ISAM_FAIL(kId, 0);
-    FlenDesc* nx = flen_open(path.c_str(), 0x41);
-    if (!nx) return ISAM_FAIL(kId, 0);
-    for (int k = 1; k < count; ++k) {
-        btree_set_order(isam_choose_order(lengths[k], types[k], 1800));
-        if (flen_add_tree(nx, lengths[k], types[k]) < 0) {
-            flen_close(nx);
-            return ISAM_FAIL(kId, 0);
+    if (flen_create_within(path.c_str(), lengths[0], types[0], 0, kIndexSlots, within) != 0)
+        return ISAM_FAIL(kId, 0);
+    bool ok = true;
+    if (count > 1) {
+        FlenDesc* nx = flen_open(path.c_str(), 0x41);
+        ok = nx != nullptr;
+        for (int k = 1; k < count && ok; ++k) {
+            btree_set_order(isam_choose_order(lengths[k], types[k], 1800));
+            ok = flen_add_tree(nx, lengths[k], types[k]) >= 0;
         }
+        if (nx != nullptr && flen_close(nx) != 0) ok = false;
     }
-    if (flen_close(nx) != 0) return ISAM_FAIL(kId, 0);
+    if (!ok) {
+        if (within == nullptr) dos::remove_file(path.c_str());
+        return ISAM_FAIL(kId, 0);
+    }
     return 0;
+}
+
+void description_bytes(const int16_t* d, uint8_t* raw) {
+    for (int i = 0; i < kDescriptionWords; ++i) db_put16(raw + 2 * i, d[i]);
+}
+
+} // namespace
+
+int isam_create_indexes(const char* name, const int16_t* keys, int16_t* d, int min_length) {
+    int lengths[ISAM_MAX_KEYS], types[ISAM_MAX_KEYS];
+    int count = index_shapes(keys, d, min_length, lengths, types);
+    if (count < 0) return -1;
+    return make_indexes(name, count, lengths, types, nullptr);
 }
 
 int isam_create(const char* name, int record_length, const int16_t* keys) {
@@ -443,17 +495,26 @@ int isam_create(const char* name, int record_length, const int16_t* keys) {
     if (!name || !keys || record_length < 1) return ISAM_FAIL(kId, 20);
     isam_init();
     int16_t d[kDescriptionWords] = {};
-    if (isam_create_indexes(name, keys, d, record_length) != 0) return ISAM_FAIL(kId, 0);
+    int lengths[ISAM_MAX_KEYS], types[ISAM_MAX_KEYS];
+    int count = index_shapes(keys, d, record_length, lengths, types);
+    if (count < 0) return ISAM_FAIL(kId, 0);
     std::string path = std::string(name) + ".dt";
     if (flen_create(path.c_str(), record_length + 4, kFlenDataKeyType, ISAM_USER_AREA, 1) != 0)
         return ISAM_FAIL(kId, 0);
+    if (make_indexes(name, count, lengths, types, nullptr) != 0) {
+        dos::remove_file(path.c_str());
+        return ISAM_FAIL(kId, 0);
+    }
     FlenDesc* data = flen_open(path.c_str(), 0x41);
-    if (!data) return ISAM_FAIL(kId, 0);
     uint8_t raw[ISAM_USER_AREA];
-    for (int i = 0; i < kDescriptionWords; ++i) db_put16(raw + 2 * i, d[i]);
-    int written = flen_write_user(data, raw);
-    int closed = flen_close(data);
-    if (written != ISAM_USER_AREA || closed != 0) return ISAM_FAIL(kId, 0);
+    description_bytes(d, raw);
+    int written = data ? flen_write_user(data, raw) : -1;
+    int closed = data ? flen_close(data) : -1;
+    if (written != ISAM_USER_AREA || closed != 0) {
+        dos::remove_file(path.c_str());
+        dos::remove_file((std::string(name) + ".nx").c_str());
+        return ISAM_FAIL(kId, 0);
+    }
     return 0;
 }
 
@@ -462,15 +523,20 @@ int isam_create_var(const char* name, const int16_t* keys, int min_length, int m
     if (!name || !keys) return ISAM_FAIL(kId, 20);
     isam_init();
     int16_t d[kDescriptionWords] = {};
-    if (isam_create_indexes(name, keys, d, min_length) != 0) return ISAM_FAIL(kId, 0);
-    if (vlen_create(name, min_length, max_length + 4, step, ISAM_USER_AREA) != 0) return ISAM_FAIL(kId, 0);
-    vlen_store* s = vlen_open(name, 1);
-    if (!s) return ISAM_FAIL(kId, 0);
+    int lengths[ISAM_MAX_KEYS], types[ISAM_MAX_KEYS];
+    int count = index_shapes(keys, d, min_length, lengths, types);
+    if (count < 0) return ISAM_FAIL(kId, 0);
     uint8_t raw[ISAM_USER_AREA];
-    for (int i = 0; i < kDescriptionWords; ++i) db_put16(raw + 2 * i, d[i]);
-    int written = vlen_write_user(s, raw);
-    int closed = vlen_close(s);
-    if (written != ISAM_USER_AREA || closed != 0) return ISAM_FAIL(kId, 0);
+    description_bytes(d, raw);
+    // One change makes the store, with the key description in its user area, and the index file; the store's
+    // header is its last write.
+    vlen_store* s = vlen_begin_create(name, min_length, max_length + 4, step, ISAM_USER_AREA, raw);
+    if (!s) return ISAM_FAIL(kId, 0);
+    if (make_indexes(name, count, lengths, types, &s->journal) != 0) {
+        vlen_abort_create(s);
+        return ISAM_FAIL(kId, 0);
+    }
+    if (vlen_end_create(s) != 0) return ISAM_FAIL(kId, 0);
     return 0;
 }
 
@@ -528,6 +594,9 @@ isam_db* isam_open(const char* name, int mode) {
         }
         db->data_locked = &db->store->header_locked;
     } else {
+        // A making of the store that died leaves NAME.mp without NAME.st: it goes now, so that the name is
+        // free.
+        vlen_recover(name);
         delete db;
         ISAM_FAIL(kId, dbcode::kNoDatabase);
         return nullptr;
@@ -536,7 +605,9 @@ isam_db* isam_open(const char* name, int mode) {
     int index_mode = (mode & ~ISAM_LOCK_ON_READ);
     if (data_read_only(db)) index_mode = (index_mode & ~ISAM_READ_WRITE) | ISAM_READ_ONLY;
 
+    // Called with no lock held.
     auto give_up = [&](int code, int line) -> isam_db* {
+        leave_journal(db);
         if (db->added) flen_close(db->added);
         if (db->nx) flen_close(db->nx);
         if (db->store) vlen_close(db->store);
@@ -546,33 +617,21 @@ isam_db* isam_open(const char* name, int mode) {
         report(kId, code, line);
         return nullptr;
     };
+    auto drop_and_give_up = [&](int bits, int code, int line) -> isam_db* {
+        ismu_drop(db, bits);
+        return give_up(code, line);
+    };
 
     int bits = ismu_lock(db, ISMU_DATA);
     if (bits < 0) return give_up(13, __LINE__);
     int16_t d[kDescriptionWords];
-    if (read_user_area(db, d) != 0 || isam_load_keys(db, d) != 0) {
-        ismu_drop(db, bits);
-        return give_up(0, __LINE__);
-    }
-    if (isam_open_indexes(db, name, index_mode) != 0) {
-        ismu_drop(db, bits);
-        return give_up(0, __LINE__);
-    }
-    if (!trees_match_keys(db)) {
-        ismu_drop(db, bits);
-        return give_up(23, __LINE__);
-    }
-    int32_t records = data_count(db);
-    for (int i = 0; i < db->key_count; ++i) {
-        if (flen_count(db->index[i]) != records) {
-            ismu_drop(db, bits);
-            return give_up(kCounts, __LINE__);
-        }
-    }
-    if (ismu_unlock(db, bits) != 0) return give_up(13, __LINE__);
+    if (read_user_area(db, d) != 0 || isam_load_keys(db, d) != 0) return drop_and_give_up(bits, 0, __LINE__);
+    if (isam_open_indexes(db, name, index_mode) != 0) return drop_and_give_up(bits, 0, __LINE__);
+    join_journal(db);
+    if (!trees_match_keys(db)) return drop_and_give_up(bits, 23, __LINE__);
 
     db->name = new (std::nothrow) char[base.size() + 1];
-    if (!db->name) return give_up(6, __LINE__);
+    if (!db->name) return drop_and_give_up(bits, 6, __LINE__);
     std::memcpy(db->name, base.c_str(), base.size() + 1);
     db->current_index = 0;
     int min_record = db->store ? vlen_get16(db->store, vlen_field::minimum) : fixed_record_size(db) - 4;
@@ -583,10 +642,30 @@ isam_db* isam_open(const char* name, int mode) {
     db->record_length = (min_record > extent ? min_record : extent) + 4;
     // Every key part lies within the part of a record that every buffer holds.
     int largest = db->store ? vlen_get16(db->store, vlen_field::maximum) : fixed_record_size(db) - 4;
-    if (db->record_length > largest + 4 || (db->data && extent > largest)) return give_up(kBadPart, __LINE__);
+    if (db->record_length > largest + 4 || (db->data && extent > largest))
+        return drop_and_give_up(bits, kBadPart, __LINE__);
     db->buffer = isam_alloc_record(db, 0);
     db->scratch = isam_alloc_record(nullptr, db->record_length);
-    if (!db->buffer || !db->scratch) return give_up(6, __LINE__);
+    if (!db->buffer || !db->scratch) return drop_and_give_up(bits, 6, __LINE__);
+
+    // Indexes whose counts differ from the data part's (left so by a program that changed the files without
+    // a journal) are built again from the data part, unless the database is read-only.
+    int32_t records = data_count(db);
+    bool differ = false;
+    for (int i = 0; i < db->key_count; ++i) {
+        int32_t keys = flen_count(db->index[i]);
+        if (keys < 0) return drop_and_give_up(bits, 0, __LINE__);
+        if (keys != records) differ = true;
+    }
+    if (differ) {
+        if (data_read_only(db)) return drop_and_give_up(bits, kCounts, __LINE__);
+        int index_bits = ismu_lock(db, ISMU_INDEX);
+        if (index_bits < 0) return drop_and_give_up(bits, 13, __LINE__);
+        bits |= index_bits;
+        if (rebuild_indexes(db) != 0) return drop_and_give_up(bits, kCounts, __LINE__);
+        --db->lock_depth; // the two locks end as one
+    }
+    if (ismu_unlock(db, bits) != 0) return give_up(13, __LINE__);
     isam_reset_position(db);
     return db;
 }
@@ -595,6 +674,9 @@ int isam_close(isam_db* db) {
     constexpr int kId = 305;
     if (!db) return ISAM_FAIL(kId, 20);
     int result = 0;
+    // The index files leave the data part's journal before the data part goes; each part's close is a change
+    // of its own.
+    leave_journal(db);
     if (db->store && vlen_close(db->store) != 0) result = ISAM_FAIL(kId, 0);
     if (db->data && flen_close(db->data) != 0) result = ISAM_FAIL(kId, 0);
     if (db->added && flen_close(db->added) != 0) result = ISAM_FAIL(kId, 0);
@@ -617,6 +699,7 @@ int isam_remove(const char* name) {
     for (const char* ext : {".dt", ".nx", ".nx$", ".mp", ".st"}) {
         std::string path = std::string(name) + ext;
         if (dos::exists(path.c_str())) dos::remove_file(path.c_str());
+        journal_discard(path.c_str()); // a journal left beside a file goes with it
     }
     return 0;
 }
@@ -663,6 +746,10 @@ int isam_set_mode(isam_db* db, int m) {
     return m;
 }
 
+bool isam_read_only(const isam_db* db) {
+    return db != nullptr && data_read_only(db);
+}
+
 int isam_set_cache(isam_db* db, int index, int kind, int count) {
     if (!db) return flen_set_cache(nullptr, kind, count) == 0 ? 0 : ISAM_FAIL(333, 0);
     if (shared_data(db)) return ISAM_FAIL(333, 21);
@@ -693,34 +780,43 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
     for (int w = 2; one[w] != -1; w += 2)
         if (one[w] + one[w + 1] + 4 > db->record_length) return ISAM_FAIL(kId, kBadPart);
 
+    // One change of the database: the new tree, its entries and the description, or none of them.
+    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    if (bits < 0) return ISAM_FAIL(kId, 13);
     int16_t d[kDescriptionWords];
-    if (read_user_area(db, d) != 0) return ISAM_FAIL(kId, 0);
+    if (read_user_area(db, d) != 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
     int16_t list[3 * kDescriptionWords + 1];
     isam_list_keys(d, list);
     int position = isam_merge_keys(db, list, key, into_nx);
-    if (position < 0) return -1;
+    if (position < 0) {
+        ismu_drop(db, bits);
+        return -1;
+    }
 
     btree_set_order(isam_choose_order(length, flags, 1800));
     FlenDesc* file = nullptr;
     bool made_added = false;
     std::string added_path = std::string(db->name) + ".nx$";
-    // The tree file's first slot as it was before the new tree, put back when the tree cannot be filled.
-    uint8_t first_slot[kFlenSlotBytes];
     if (into_nx || db->added) {
         file = into_nx ? db->nx : db->added;
-        std::memcpy(first_slot, file->image, sizeof first_slot);
-        if (flen_add_tree(file, length, flags) < 0) return ISAM_FAIL(kId, 0);
+        if (flen_add_tree(file, length, flags) < 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
     } else {
-        if (!dos::exists(added_path.c_str()) &&
-            flen_create(added_path.c_str(), length, flags, 0, kIndexSlots) != 0)
-            return ISAM_FAIL(kId, 0);
+        // A NAME.nx$ beside a database without added indexes is a leftover: it goes first.
+        if (dos::exists(added_path.c_str())) dos::remove_file(added_path.c_str());
+        if (flen_create_within(added_path.c_str(), length, flags, 0, kIndexSlots, data_journal(db)) != 0)
+            return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
         file = flen_open(added_path.c_str(), 0x41);
-        if (!file) {
-            dos::remove_file(added_path.c_str());
-            return ISAM_FAIL(kId, 0);
-        }
+        if (!file) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
         db->added = file;
         made_added = true;
+        join_journal(db);
+        if (mu_lock_header(file) != 1) {
+            ismu_drop(db, bits);
+            db->added = nullptr;
+            flen_close(file);
+            return ISAM_FAIL(kId, 13);
+        }
+        bits |= ISMU_ADDED;
     }
     FlenDesc* tree = &file[tree_count(file) - 1];
 
@@ -734,24 +830,34 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
     if (ok) {
         for (int i = old_count; i > at; --i) db->index[i] = db->index[i - 1];
         db->index[at] = tree;
-        ok = fill_tree(db, at, progress) == 0;
+        ok = fill_tree(db, at, progress) == 0 && write_user_area(db, merged) == 0;
+        if (!ok) ISAM_FAIL(kId, 0);
     } else {
         ISAM_FAIL(kId, 23);
     }
-    if (ok) {
-        if (write_user_area(db, merged) != 0 || flen_flush(file) != 0) ok = ISAM_FAIL(kId, 0) == 0;
+    if (ok && ismu_unlock(db, bits) != 0) {
+        // The change was undone: the files are as before; so are the descriptors below.
+        ok = false;
+        bits = 0;
     }
     if (!ok) {
         std::memcpy(db->index, saved, sizeof saved);
+        // The descriptors first, then the files' bytes (ismu_drop).
         if (made_added) {
-            flen_close(file);
             db->added = nullptr;
-            dos::remove_file(added_path.c_str());
+            bits &= ~ISMU_ADDED;
+            flen_leave(file);
+            flen_close(file);
         } else {
-            // The new tree leaves its file again, or the file would hold a tree that no key describes.
+            // The new tree is the last one (the image may have been read again without it).
+            flen_first_put32(file, flenslot::kMemberCount, static_cast<int32_t>(tree - file) + 1);
             flen_drop_tree(file);
-            std::memcpy(file->image, first_slot, sizeof first_slot);
-            flen_write_header(file, kFlenMarkClean);
+        }
+        if (bits != 0) {
+            ismu_drop(db, bits);
+        } else {
+            flen_read_header(db->nx);
+            if (db->added) flen_read_header(db->added);
         }
         int16_t back[kDescriptionWords];
         if (read_user_area(db, back) == 0) isam_load_keys(db, back);
@@ -767,8 +873,10 @@ int isam_drop_added(isam_db* db) {
     if (!exclusive) return ISAM_FAIL(kId, 21);
     int in_nx = tree_count(db->nx);
     if (in_nx >= db->key_count || !db->added) return ISAM_FAIL(kId, kNoAdded);
+    int bits = ismu_lock(db, ISMU_DATA);
+    if (bits < 0) return ISAM_FAIL(kId, 13);
     int16_t d[kDescriptionWords];
-    if (read_user_area(db, d) != 0) return ISAM_FAIL(326, 0);
+    if (read_user_area(db, d) != 0) return ismu_fail(db, bits, kSource, 326, 0, __LINE__);
     // Cut the description after the keys of NAME.nx.
     int w = 1;
     for (int k = 0; k < in_nx; ++k) {
@@ -778,8 +886,11 @@ int isam_drop_added(isam_db* db) {
     }
     d[w] = -1;
     d[0] = static_cast<int16_t>(in_nx);
+    // The description is written back first: while it names the added keys, NAME.nx$ stays.
+    if (write_user_area(db, d) != 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    if (ismu_unlock(db, bits) != 0) return ISAM_FAIL(kId, 0);
     isam_load_keys(db, d);
-    if (write_user_area(db, d) != 0) ISAM_FAIL(kId, 0);
+    flen_leave(db->added);
     if (flen_close(db->added) != 0) ISAM_FAIL(kId, 0);
     db->added = nullptr;
     for (int i = in_nx; i < ISAM_MAX_KEYS; ++i) db->index[i] = nullptr;
@@ -1191,7 +1302,7 @@ int isam_insert_keys(isam_db* db, int32_t recno, const uint8_t* old_record, cons
     for (int k = 0; k < count; ++k) {
         if (isam_replace_key(db->index[order[k]], recno, olds[k], news[k]) == 0) continue;
         if (mu_error.code != kDuplicate) {
-            ismu_unlock(db, bits);
+            ismu_drop(db, bits);
             return ISAM_FAIL(kId, 0);
         }
         // Refused as a duplicate: the indexes done so far go back.
@@ -1200,25 +1311,18 @@ int isam_insert_keys(isam_db* db, int32_t recno, const uint8_t* old_record, cons
             bool back = old_record ? isam_replace_key(t, recno, news[j], olds[j]) == 0
                                    : btree_delete(t, news[j]) == recno;
             if (!back) {
-                ismu_unlock(db, bits);
+                ismu_drop(db, bits);
                 return ISAM_FAIL(kId, 0);
             }
         }
-        ismu_unlock(db, bits);
+        if (ismu_unlock(db, bits) != 0) return ISAM_FAIL(kId, dbcode::kUnlockAfter);
         return ISAM_FAIL(kId, kDuplicate);
     }
-    // A failed write-back keeps the lock and the header; the next operation writes it.
-    ismu_unlock(db, bits);
+    if (ismu_unlock(db, bits) != 0) return ISAM_FAIL(kId, dbcode::kUnlockAfter);
     return 0;
 }
 
 namespace {
-
-// Undoes a failed change's index part: a refusal as a duplicate has put the indexes back already, any other
-// failure may have left them half changed, and they are built again from the data part.
-void mend_indexes(isam_db* db, bool duplicate) {
-    if (!duplicate) rebuild_indexes(db);
-}
 
 bool changes_refused(isam_db* db, int id) {
     if (data_read_only(db)) {
@@ -1226,6 +1330,22 @@ bool changes_refused(isam_db* db, int id) {
         return true;
     }
     return false;
+}
+
+// A change that failed: when this call holds the data lock (bits has it), the database's change is undone
+// as a whole (ismu_drop); inside an outer holder's lock the outer holder undoes it. The current index's tree
+// is positioned on the current record again. -1 with the code under the id (0: the cause stays).
+int undo_change(isam_db* db, int bits, int id, int code, int line) {
+    ismu_drop(db, bits);
+    reposition(db);
+    return report(id, code, line);
+}
+
+// The end of a change: ismu_unlock; when its write-back fails, the change is undone: -1 with 16.
+int end_change(isam_db* db, int bits, int id) {
+    if (ismu_unlock(db, bits) == 0) return 0;
+    reposition(db);
+    return ISAM_FAIL(id, dbcode::kUnlockAfter);
 }
 
 } // namespace
@@ -1239,29 +1359,19 @@ int isam_insert_var(isam_db* db, uint8_t* record, int length) {
     if (bits < 0) return ISAM_FAIL(kId, 13);
     vlen_store* s = db->store;
     int32_t n = vlen_new_recno(s);
-    if (n <= 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    if (n <= 0) return undo_change(db, bits, kId, 0, __LINE__);
     int32_t serial = vlen_get32(s, vlen_field::serial) + 1;
     vlen_put32(s, vlen_field::serial, serial);
     db_put32(serial_of(record), serial);
-    if (vlen_write(s, n, serial_of(record), length + 4) != length + 4) {
-        vlen_free_recno(s, n); // the number goes back; nothing is counted
-        ismu_unlock(db, bits);
-        return ISAM_FAIL(306, 0);
-    }
+    if (vlen_write(s, n, serial_of(record), length + 4) != length + 4)
+        return undo_change(db, bits, 306, 0, __LINE__);
     const uint8_t* image = key_image(db, record, length);
     if (isam_insert_keys(db, n, nullptr, image) != 0) {
         bool duplicate = mu_error.code == kDuplicate;
-        vlen_delete(s, n);
-        mend_indexes(db, duplicate);
-        ismu_unlock(db, bits);
-        reposition(db);
-        if (duplicate) {
-            ISAM_FAIL(306, kDuplicate);
-            return 0;
-        }
-        return ISAM_FAIL(306, 0);
+        undo_change(db, bits, 306, duplicate ? kDuplicate : 0, __LINE__);
+        return duplicate ? 0 : -1;
     }
-    ismu_unlock(db, bits);
+    if (end_change(db, bits, 306) != 0) return -1;
     keep_in_buffer(db, image);
     db->current = n;
     db->read_flag = 2;
@@ -1278,29 +1388,18 @@ int isam_insert(isam_db* db, uint8_t* record) {
     int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
     if (bits < 0) return ISAM_FAIL(kId, 13);
     int32_t n = flen_alloc_slot(db->data);
-    if (n <= 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    if (n <= 0) return undo_change(db, bits, kId, 0, __LINE__);
     int32_t serial = flen_get32(db->data, flenslot::kSerial) + 1;
     flen_put32(db->data, flenslot::kSerial, serial);
     db_put32(serial_of(record), serial);
-    if (flen_write(db->data, n, serial_of(record)) != size) {
-        flen_free_slot(db->data, n);
-        ismu_unlock(db, bits);
-        return ISAM_FAIL(kId, 0);
-    }
+    if (flen_write(db->data, n, serial_of(record)) != size) return undo_change(db, bits, kId, 0, __LINE__);
     const uint8_t* image = key_image(db, record, size - 4);
     if (isam_insert_keys(db, n, nullptr, image) != 0) {
         bool duplicate = mu_error.code == kDuplicate;
-        flen_free_slot(db->data, n);
-        mend_indexes(db, duplicate);
-        ismu_unlock(db, bits);
-        reposition(db);
-        if (duplicate) {
-            ISAM_FAIL(kId, kDuplicate);
-            return 0;
-        }
-        return ISAM_FAIL(kId, 0);
+        undo_change(db, bits, kId, duplicate ? kDuplicate : 0, __LINE__);
+        return duplicate ? 0 : -1;
     }
-    ismu_unlock(db, bits);
+    if (end_change(db, bits, kId) != 0) return -1;
     keep_in_buffer(db, image);
     db->current = n;
     db->read_flag = 2;
@@ -1336,22 +1435,13 @@ int isam_update_var(isam_db* db, uint8_t* record, int length) {
     if (!record || length < 0 || length > isam_record_capacity(record)) return ISAM_FAIL(kId, 20);
     int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
     if (bits < 0) return ISAM_FAIL(kId, 13);
-    if (held_by_other(db)) return ismu_fail(db, bits, kSource, kId, dbcode::kRecordLocked, __LINE__);
+    if (held_by_other(db)) return undo_change(db, bits, kId, dbcode::kRecordLocked, __LINE__);
     const uint8_t* image = key_image(db, record, length);
-    if (isam_insert_keys(db, db->current, db->buffer, image) != 0) {
-        mend_indexes(db, mu_error.code == kDuplicate);
-        ismu_unlock(db, bits);
-        reposition(db);
-        return ISAM_FAIL(kId, 0);
-    }
-    if (vlen_write(db->store, db->current, serial_of(record), length + 4) != length + 4) {
-        // The store keeps the old record: so do the indexes.
-        if (isam_insert_keys(db, db->current, image, db->buffer) != 0) rebuild_indexes(db);
-        ismu_unlock(db, bits);
-        reposition(db);
-        return ISAM_FAIL(kId, 0);
-    }
-    ismu_unlock(db, bits);
+    if (isam_insert_keys(db, db->current, db->buffer, image) != 0)
+        return undo_change(db, bits, kId, 0, __LINE__);
+    if (vlen_write(db->store, db->current, serial_of(record), length + 4) != length + 4)
+        return undo_change(db, bits, kId, 0, __LINE__);
+    if (end_change(db, bits, kId) != 0) return -1;
     keep_in_buffer(db, image);
     return length;
 }
@@ -1365,23 +1455,16 @@ int isam_update(isam_db* db, uint8_t* record) {
     if (!record || isam_record_capacity(record) < size - 4) return ISAM_FAIL(kId, 20);
     int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
     if (bits < 0) return ISAM_FAIL(kId, 13);
-    if (held_by_other(db)) return ismu_fail(db, bits, kSource, kId, dbcode::kRecordLocked, __LINE__);
+    if (held_by_other(db)) return undo_change(db, bits, kId, dbcode::kRecordLocked, __LINE__);
     const uint8_t* image = key_image(db, record, size - 4);
     if (isam_insert_keys(db, db->current, db->buffer, image) != 0) {
         bool duplicate = mu_error.code == kDuplicate;
-        mend_indexes(db, duplicate);
-        ismu_unlock(db, bits);
-        reposition(db);
-        if (duplicate) return 0;
-        return ISAM_FAIL(kId, 0);
+        undo_change(db, bits, kId, duplicate ? kDuplicate : 0, __LINE__);
+        return duplicate ? 0 : -1;
     }
-    if (flen_write(db->data, db->current, serial_of(record)) != size) {
-        if (isam_insert_keys(db, db->current, image, db->buffer) != 0) rebuild_indexes(db);
-        ismu_unlock(db, bits);
-        reposition(db);
-        return ISAM_FAIL(kId, 0);
-    }
-    ismu_unlock(db, bits);
+    if (flen_write(db->data, db->current, serial_of(record)) != size)
+        return undo_change(db, bits, kId, 0, __LINE__);
+    if (end_change(db, bits, 306) != 0) return -1;
     keep_in_buffer(db, image);
     db->position = ISAM_POSITIONED;
     return size - 4;
@@ -1408,38 +1491,16 @@ int isam_delete(isam_db* db) {
         if (r == 0) return ismu_fail(db, bits, kSource, kId, kNoCurrent, __LINE__);
         if (r != n) return ismu_fail(db, bits, kSource, kId, kOtherRecord, __LINE__);
     }
-    // The index entries go first, the record last: when the record cannot go, its entries come back.
-    auto put_back = [&](int done) {
-        for (int j = done - 1; j >= 0; --j) {
-            uint8_t again[ISAM_KEY_BUFFER] = {};
-            std::memcpy(again, key[j], static_cast<std::size_t>(key_length(db->index[order[j]])));
-            if (btree_insert(db->index[order[j]], again, n) != n) {
-                rebuild_indexes(db);
-                return;
-            }
-        }
-    };
-    for (int k = 0; k < count; ++k) {
-        if (btree_delete(db->index[order[k]], key[k]) != n) {
-            rebuild_indexes(db); // the failed delete may have left its tree half changed
-            ismu_unlock(db, bits);
-            reposition(db);
-            return ISAM_FAIL(kId, 0);
-        }
-    }
+    for (int k = 0; k < count; ++k)
+        if (btree_delete(db->index[order[k]], key[k]) != n) return undo_change(db, bits, kId, 0, __LINE__);
     int gone = db->store ? (vlen_delete(db->store, n) > 0 ? 0 : -1) : flen_free_slot(db->data, n);
-    if (gone != 0) {
-        put_back(count);
-        ismu_unlock(db, bits);
-        reposition(db);
-        return ISAM_FAIL(kId, 0);
-    }
+    if (gone != 0) return undo_change(db, bits, kId, 0, __LINE__);
     // The entry that followed the deleted one in the current index becomes current, unread.
     FlenDesc* t = current_tree(db);
     int32_t next = tree_empty(t) ? 0 : btree_search(t, key[count - 1], nullptr, 1);
+    if (end_change(db, bits, 306) != 0) return -1;
     if (next > 0) db->current = next;
     db->read_flag = 0;
-    ismu_unlock(db, bits);
     return 0;
 }
 

@@ -24,9 +24,16 @@
 // keeps their size, so that every read into them is bounded by it).
 //
 // Every function returns -1 (or null) on failure and leaves the cause in the library's error record (mu.h)
-// under "isamv3.cpp". A change that fails leaves the database as it was: the data part and every index are
-// put back (an index that cannot be put back step by step is rebuilt from the data part). A database whose
-// data part is read-only (a store that was not closed cleanly) refuses every change with code 21.
+// under "isamv3.cpp".
+//
+// Changes: an insert, update or delete (and the adding or dropping of an index) holds the data part's and
+// the index files' locks and is one change of the data part's journal (ismu.h, journal.h): when it returns,
+// it is whole (success) or absent (failure, the database as it was), and a copy that dies in the middle of
+// one leaves it to be undone by the next copy that takes the data lock. The variable kind's create makes the
+// store, its key description and NAME.nx as one change too; the fixed kind's create removes what it made
+// when it fails, but a copy that dies in it may leave files that cannot be opened. A database whose data part
+// is read-only (a store left unclean by a program that kept no journal) refuses every change with code 21;
+// indexes whose key counts differ from the data part's records are rebuilt from the data part at the open.
 #pragma once
 
 #include <cstdint>
@@ -131,17 +138,21 @@ void isam_free_keys(isam_db* db);
 // Tree order for a key: the largest order up to 12 whose node fits the limit (0 = 1800).
 int isam_choose_order(int key_length, int flags, int limit);
 
-// Opens a database (mode bits above; shared by default); null with 6, 11, 13, 142, 345, 362, 23, 0.
+// Opens a database (mode bits above; shared by default); a change cut short is played back first, and
+// indexes whose counts differ from the data part's are rebuilt (read-only: refused with 362). Null with 6,
+// 11, 13, 142, 345, 362, 23, 0.
 isam_db* isam_open(const char* name, int mode);
 int isam_open_indexes(isam_db* db, const char* name, int mode);
 // Closes everything and frees the handle; -1 when any step failed.
 int isam_close(isam_db* db);
 int isam_flush(isam_db* db);
-// Deletes NAME.dt, NAME.nx, NAME.nx$, NAME.mp and NAME.st; 0.
+// Deletes NAME.dt, NAME.nx, NAME.nx$, NAME.mp and NAME.st, and journals left beside them; 0.
 int isam_remove(const char* name);
 // 1 NAME.dt exists, 2 else NAME.mp exists, 0.
 int isam_exists(const char* name);
 int isam_set_mode(isam_db* db, int mode);
+// Whether the database's data part is open read-only (asked for, or found not closed cleanly).
+bool isam_read_only(const isam_db* db);
 int isam_set_cache(isam_db* db, int index, int kind, int count);
 // Adds an index (exclusive use only) and fills it from the records; 0 or -1 (21, 346, 135, 23, 0).
 int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress)(int32_t recno));

@@ -2,6 +2,7 @@
 #include "isam/ismu.h"
 
 #include "isam/isamv3.h"
+#include "isam/journal.h"
 #include "isam/mu.h"
 #include "isam/vlmu.h"
 
@@ -19,23 +20,32 @@ int lock_data_part(isam_db* db) {
     return db->store ? vlmu_lock_header(db->store) : mu_lock_header(db->data);
 }
 
-// An outermost call finds a lock held only when a failed write-back left it so: it is taken over.
-int claim(int taken, const int16_t* flag, bool outermost) {
-    return taken == 0 && outermost && *flag ? 1 : taken;
+// The journal of the database's change: its data part's, which the index files join.
+DbJournal* change_journal(isam_db* db) {
+    return db->store ? &db->store->journal : db->data->journal;
+}
+
+// After the data part's change was undone, the index files' header images are read again and their node
+// buffers emptied: the undoing put their bytes back too.
+void reread_indexes(isam_db* db) {
+    for (FlenDesc* f : {db->nx, db->added}) {
+        if (f == nullptr) continue;
+        flen_drop_buffers(f);
+        flen_read_header(f);
+    }
 }
 
 } // namespace
 
 int ismu_lock(isam_db* db, int which) {
-    bool outermost = db->lock_depth == 0;
     int bits = 0;
     if (which & ISMU_DATA) {
-        int taken = claim(lock_data_part(db), db->data_locked, outermost);
+        int taken = lock_data_part(db);
         if (taken < 0) return -1;
         if (taken) bits |= ISMU_DATA;
     }
     if (which & ISMU_INDEX) {
-        int taken = claim(mu_lock_header(db->nx), &db->nx->header_locked, outermost);
+        int taken = mu_lock_header(db->nx);
         if (taken < 0) {
             ++db->lock_depth;
             ismu_drop(db, bits);
@@ -43,7 +53,7 @@ int ismu_lock(isam_db* db, int which) {
         }
         if (taken) bits |= ISMU_INDEX;
         if (db->added) {
-            taken = claim(mu_lock_header(db->added), &db->added->header_locked, outermost);
+            taken = mu_lock_header(db->added);
             if (taken < 0) {
                 ++db->lock_depth;
                 ismu_drop(db, bits);
@@ -57,27 +67,43 @@ int ismu_lock(isam_db* db, int which) {
 }
 
 int ismu_unlock(isam_db* db, int bits) {
-    int result = 0;
-    if ((bits & ISMU_INDEX) && mu_unlock_header(db->nx, 1) != 0) result = -1;
-    if ((bits & ISMU_ADDED) && db->added && mu_unlock_header(db->added, 1) != 0) result = -1;
-    if (bits & ISMU_DATA) {
-        int r = db->store ? vlmu_unlock_header(db->store, 1) : mu_unlock_header(db->data, 1);
-        if (r != 0) result = -1;
-    }
     if (db->lock_depth > 0) --db->lock_depth;
-    return result;
+    if (!(bits & ISMU_DATA)) {
+        // Inside an outer holder's change (or without the data lock): each index file on its own.
+        int result = 0;
+        if ((bits & ISMU_INDEX) && mu_unlock_header(db->nx, 1) != 0) result = -1;
+        if ((bits & ISMU_ADDED) && db->added && mu_unlock_header(db->added, 1) != 0) result = -1;
+        return result;
+    }
+    // The database's change: the index files' headers, then the data part's as the change's last write.
+    bool written = true;
+    if ((bits & ISMU_INDEX) && mu_write_back(db->nx) != 0) written = false;
+    if (written && (bits & ISMU_ADDED) && db->added && mu_write_back(db->added) != 0) written = false;
+    if (!written) {
+        ++db->lock_depth;
+        ismu_drop(db, bits);
+        return -1;
+    }
+    int r = db->store ? vlmu_unlock_header(db->store, 1) : mu_unlock_header(db->data, 1);
+    if (r != 0) reread_indexes(db); // the change was undone
+    if (bits & ISMU_INDEX) mu_release_header(db->nx, 1);
+    if ((bits & ISMU_ADDED) && db->added) mu_release_header(db->added, 1);
+    return r != 0 ? -1 : 0;
 }
 
 void ismu_drop(isam_db* db, int bits) {
-    if (bits & ISMU_INDEX) mu_release_header(db->nx, 1);
-    if ((bits & ISMU_ADDED) && db->added) mu_release_header(db->added, 1);
+    if (db->lock_depth > 0) --db->lock_depth;
     if (bits & ISMU_DATA) {
+        // The database's change, if one is under way, is undone while the index files are still held.
+        bool undone = journal_changing(change_journal(db));
         if (db->store)
             vlmu_release_header(db->store, 1);
         else
             mu_release_header(db->data, 1);
+        if (undone) reread_indexes(db);
     }
-    if (db->lock_depth > 0) --db->lock_depth;
+    if (bits & ISMU_INDEX) mu_release_header(db->nx, 1);
+    if ((bits & ISMU_ADDED) && db->added) mu_release_header(db->added, 1);
 }
 
 int ismu_release(isam_db* db, int bits) {

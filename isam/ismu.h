@@ -2,8 +2,13 @@
 // NAME.nx$'s) and locks single records of the data part.
 //
 // ismu_lock returns the locks it took, as bits (0x02 data part, 0x01 NAME.nx, 0x04 NAME.nx$); a lock that
-// an outer operation of this program already holds is left to it. The outermost call also takes over a lock
-// still held after a failed write-back, so that the next operation writes it back and releases it.
+// an outer operation of this program already holds is left to it.
+//
+// While the data part's lock is held, the index files write through the data part's journal (journal.h):
+// everything a database's change writes, to the data part and the indexes, is one change, which
+// ismu_unlock ends (the indexes' headers written back, then the data part's as the last write) and ismu_drop
+// undoes. A change cut short by the death of its process is played back by the next copy that takes the data
+// part's lock.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +21,11 @@ constexpr int ISMU_ADDED = 0x04;
 
 // which: ISMU_DATA and/or ISMU_INDEX. The bits of the locks taken now, or -1 (nothing held then).
 int ismu_lock(isam_db* db, int which);
-// Writes back and releases the locks in bits (NAME.nx, NAME.nx$, then the data part); 0, or -1 when a
-// write-back failed (that lock stays held).
+// Writes back and releases the locks in bits; with the data part's lock, the end of the database's change
+// (see above). 0, or -1 when a write-back failed: the change is then undone, and every lock in bits given up.
 int ismu_unlock(isam_db* db, int bits);
-// Releases the locks in bits without writing.
+// Releases the locks in bits without writing; with the data part's lock, a change under way is undone (the
+// index files' header images read again) before the index files are released.
 void ismu_drop(isam_db* db, int bits);
 // End of a read: ismu_unlock when the data part locks records on read, else ismu_drop and 0.
 int ismu_release(isam_db* db, int bits);

@@ -3,6 +3,7 @@
 
 #include "isam/dbbytes.h"
 #include "isam/flen3.h"
+#include "isam/journal.h"
 #include "platform/dos/dos.h"
 
 #include <algorithm>
@@ -36,18 +37,30 @@ const uint8_t* entry_at(const uint8_t* table, int place) {
     return table + place * kMuEntryBytes;
 }
 
-// Removes the entry at place i: the last entry moves into it, a removed last entry is zeroed.
+// Removes the entry at place i: the last entry moves into it (its old place keeps its bytes, outside the
+// count); a removed last entry is zeroed.
 void remove_place(uint8_t* table, int16_t* count, int place) {
     int last = clamp_count(*count) - 1;
-    if (place != last) std::memcpy(entry_at(table, place), entry_at(table, last), kMuEntryBytes);
-    std::memset(entry_at(table, last), 0, kMuEntryBytes);
+    if (place != last)
+        std::memcpy(entry_at(table, place), entry_at(table, last), kMuEntryBytes);
+    else
+        std::memset(entry_at(table, last), 0, kMuEntryBytes);
     *count = static_cast<int16_t>(last);
 }
 
 } // namespace
 
+namespace {
+uint32_t g_reports = 0;
+} // namespace
+
+uint32_t mu_error_reports() {
+    return g_reports;
+}
+
 int mu_set_error(const char* source, int function, int code, int line) {
     if (code != 0) {
+        ++g_reports;
         mu_error.source = source;
         mu_error.function = static_cast<int16_t>(function);
         mu_error.code = static_cast<int16_t>(code);
@@ -161,25 +174,51 @@ int mu_table_remove_dead(uint8_t* table, int16_t* count) {
 
 // Header lock --------------------------------------------------------------------------------------
 
+namespace {
+
+// Takes byte 0 of the file in up to 10 tries, with mu_yield after each refused one.
+bool take_byte(FlenDesc* main) {
+    for (int attempt = 0; attempt < kLockTries; ++attempt) {
+        if (mu_lock_byte(main->handle) == 0) return true;
+        mu_yield();
+    }
+    return false;
+}
+
+} // namespace
+
 int mu_lock_header(FlenDesc* desc) {
     constexpr int kId = 232;
     FlenDesc* main = desc->main;
     if (main->mode & kFlenReadOnly) {
+        // A change that was cut short is played back also for a copy that only reads, when it can have the
+        // lock for that moment (else its writer may be at work).
+        if (journal_left(main->journal) && take_byte(main)) {
+            flen_recover(main);
+            mu_unlock_byte(main->handle);
+        }
         if (flen_read_header(main) != 0) return mu_set_error(kSource, kId, dbcode::kReread, __LINE__);
         return 0;
     }
     if (main->header_locked) return 0;
-    bool locked = false;
-    for (int attempt = 0; attempt < kLockTries && !locked; ++attempt) {
-        locked = mu_lock_byte(main->handle) == 0;
-        if (!locked) mu_yield();
-    }
-    if (!locked) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    if (flen_read_header(main) != 0) {
+    if (!take_byte(main)) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
+    bool read = flen_read_header(main) == 0;
+    if (!read && !journal_left(main->journal)) {
         mu_unlock_byte(main->handle);
         return mu_set_error(kSource, kId, dbcode::kReread, __LINE__);
     }
-    int owner = flen_first16(main, flenslot::kExclusiveOwner);
+    // A file that a running copy holds exclusively is not this copy's to touch, nor to play back.
+    int owner = read ? flen_first16(main, flenslot::kExclusiveOwner) : 0;
+    if (owner != 0 && owner != mu_owner() && mu_owner_running(owner)) {
+        mu_unlock_byte(main->handle);
+        return mu_set_error(kSource, kId, dbcode::kExclusive, __LINE__);
+    }
+    int recovered = flen_recover(main);
+    if (recovered < 0 || (recovered == 1 && flen_read_header(main) != 0) || (!read && recovered != 1)) {
+        mu_unlock_byte(main->handle);
+        return mu_set_error(kSource, kId, dbcode::kReread, __LINE__);
+    }
+    owner = flen_first16(main, flenslot::kExclusiveOwner);
     if (owner != 0 && owner != mu_owner()) {
         if (mu_owner_running(owner)) {
             mu_unlock_byte(main->handle);
@@ -199,16 +238,35 @@ int mu_unlock_header(FlenDesc* desc, int taken) {
     flen_first_put16(main, flenslot::kWriteCounter, counter);
     desc->write_copy = counter;
     main->write_copy = counter;
-    if (flen_write_header(desc, kFlenMarkClean) != 0)
+    if (flen_write_header_end(desc, kFlenMarkClean) != 0) {
+        // The change is undone (or its journal left for the next holder): the image is read again, and the
+        // lock given up.
+        flen_read_header(main);
+        mu_unlock_byte(main->handle);
+        main->header_locked = 0;
         return mu_set_error(kSource, kId, dbcode::kWriteBack, __LINE__);
+    }
     mu_unlock_byte(main->handle);
     main->header_locked = 0;
+    return 0;
+}
+
+int mu_write_back(FlenDesc* desc) {
+    constexpr int kId = 233;
+    FlenDesc* main = desc->main;
+    int16_t counter = static_cast<int16_t>(flen_first16(main, flenslot::kWriteCounter) + 1);
+    flen_first_put16(main, flenslot::kWriteCounter, counter);
+    desc->write_copy = counter;
+    main->write_copy = counter;
+    if (flen_write_header(desc, kFlenMarkClean) != 0)
+        return mu_set_error(kSource, kId, dbcode::kWriteBack, __LINE__);
     return 0;
 }
 
 int mu_release_header(FlenDesc* desc, int taken) {
     if (taken == 0) return 0;
     FlenDesc* main = desc->main;
+    flen_abort(main); // a change under way is undone
     mu_unlock_byte(main->handle);
     main->header_locked = 0;
     return 0;

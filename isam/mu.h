@@ -90,6 +90,9 @@ constexpr int kBadNode = 239;      // a tree node is damaged (count, offset or c
 
 // When code is not 0, stores the four values in the error record; always returns -1.
 int mu_set_error(const char* source, int function, int code, int line);
+// The number of reports stored in the error record so far: a caller that compares it before and after a
+// call knows whether the record holds that call's cause.
+uint32_t mu_error_reports();
 
 // The error record as "Error %4d (line %4d, %s)" (code, line, source) in one static 65-byte buffer,
 // overwritten by the next call.
@@ -128,8 +131,8 @@ int mu_table_find(const uint8_t* table, int count, int32_t record, int* index);
 int mu_table_add(uint8_t* table, int16_t* count, int32_t record, int owner);
 
 // Removes the record's entry when the owner holds it; returns the owner id found (the given owner when
-// the record has no entry). Removing place i moves the last entry into it; a removed last entry is
-// zeroed.
+// the record has no entry). Removing place i moves the last entry into it (the last place keeps its
+// bytes, outside the count); a removed last entry is zeroed.
 int mu_table_remove(uint8_t* table, int16_t* count, int32_t record, int owner);
 
 // The owner id of the record's entry, or the default.
@@ -143,18 +146,26 @@ int mu_table_remove_dead(uint8_t* table, int16_t* count);
 
 // Header lock of a block file (descriptors of flen3.h; any descriptor of the file) ------------------
 
-// 1 when this call took the lock (byte 0 locked, header reread, no other running exclusive owner),
-// 0 when nothing had to be taken (read-only file: the header is only reread; or this copy holds the
-// lock already), -1 on failure: code 13 after 10 refused tries (mu_yield after each), 3 when the
-// reread failed, 19 when another running copy is the exclusive owner. After a failure no lock is
-// held. An exclusive owner that no longer runs is cleared in the header image.
+// 1 when this call took the lock (byte 0 locked, a journal left by a change cut short played back
+// (journal.h), header reread, no other running exclusive owner), 0 when nothing had to be taken
+// (read-only file: the header is only reread, after playing back a journal left when the lock can be
+// had for that moment; or this copy holds the lock already), -1 on failure: code 13 after 10 refused
+// tries (mu_yield after each), 3 when the reread or the playback failed, 19 when another running copy
+// is the exclusive owner. After a failure no lock is held. An exclusive owner that no longer runs is
+// cleared in the header image.
 int mu_lock_header(FlenDesc* desc);
 
-// When taken is not 0: counts a write, writes the header back with mark 42 and releases the lock;
-// 0, or -1 with code 4 when the write failed (the lock is then still held and the flag still set).
+// When taken is not 0: counts a write, writes the header back with mark 42 as the last write of the
+// change (flen3.h) and releases the lock; 0, or -1 with code 4 when the write failed: the change is then
+// undone, the header image read again, and the lock given up all the same.
 int mu_unlock_header(FlenDesc* desc, int taken);
 
-// When taken is not 0, releases the lock without writing; always 0.
+// Counts a write and writes the header back with mark 42, keeping the lock: the write-back of an index
+// file inside its database's change (ismu). 0, or -1 with code 4.
+int mu_write_back(FlenDesc* desc);
+
+// When taken is not 0, releases the lock without writing; a change of the file under way is undone
+// first (flen_abort). Always 0.
 int mu_release_header(FlenDesc* desc, int taken);
 
 // mu_release_header, then mu_set_error; -1.

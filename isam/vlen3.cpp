@@ -6,6 +6,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "isam/dbbytes.h"
 #include "isam/mu.h"
@@ -70,6 +71,14 @@ int32_t data_start(const vlen_store* s) {
 bool read_only(const vlen_store* s) {
     return (s->mode & VLEN_READ_ONLY) != 0;
 }
+
+// Writes to NAME.mp and NAME.st go through the store's journal.
+int64_t write_map(vlen_store* s, int64_t at, const void* data, std::size_t n) {
+    return journal_write(&s->journal, VLEN_MAP_FILE, at, data, n);
+}
+int64_t write_store(vlen_store* s, int64_t at, const void* data, std::size_t n) {
+    return journal_write(&s->journal, VLEN_STORE_FILE, at, data, n);
+}
 bool shared(const vlen_store* s) {
     return (s->mode & VLEN_SHARED) != 0;
 }
@@ -121,25 +130,18 @@ int read_mark(vlen_store* s, int32_t offset, int size, int16_t* stored, int32_t*
     return 0;
 }
 
-// What vlen_reclaim did, so that a change that fails later can give the area back.
-struct Reclaimed {
-    int32_t offset = 0;
-    bool popped = false; // taken from its chain (else appended at the end of data)
-    int16_t mark_stored = 0;
-    int32_t link = 0;
-};
-
-int32_t reclaim(vlen_store* s, int stored, Reclaimed* r) {
+// Takes an area of the stored length's class (see vlen_reclaim); its offset, or -1.
+int32_t reclaim(vlen_store* s, int stored) {
     int c = class_size(s, stored);
     int32_t head = 0;
     if (vlen_get32(s, delete_heap) != 0 && chainable(c)) {
         if (vlen_read_head(s, c, &head) < 0) return -1;
     }
     if (head != 0) {
-        if (read_mark(s, head, c, &r->mark_stored, &r->link) < 0) return -1;
-        if (vlen_write_head(s, c, r->link) < 0) return -1;
-        r->offset = head;
-        r->popped = true;
+        int16_t mark_stored = 0;
+        int32_t link = 0;
+        if (read_mark(s, head, c, &mark_stored, &link) < 0) return -1;
+        if (vlen_write_head(s, c, link) < 0) return -1;
         int32_t heap = vlen_get32(s, delete_heap);
         if (heap < c) {
             std::fputs("Weirdness has occurred in delete heap count\n", stdout);
@@ -153,18 +155,7 @@ int32_t reclaim(vlen_store* s, int stored, Reclaimed* r) {
     int32_t end = end_of(s);
     if (end > std::numeric_limits<int32_t>::max() - c) return VLEN_FAIL(kIdWrite, 20);
     vlen_put32(s, end_of_data, end + c);
-    r->offset = end;
-    r->popped = false;
     return end;
-}
-
-// Gives a reclaimed area back to its chain after the change that took it failed (the header image is
-// restored by the caller).
-void unreclaim(vlen_store* s, int stored, const Reclaimed& r) {
-    if (!r.popped) return;
-    int c = class_size(s, stored);
-    vlen_free_area(s, r.offset, r.link, r.mark_stored);
-    vlen_write_head(s, c, r.offset);
 }
 
 // Writes a whole area: class size, data, zeroed spare bytes.
@@ -174,28 +165,23 @@ int write_area(vlen_store* s, int32_t offset, int size, const void* data, int le
     std::memset(area, 0, size);
     put_le16(area, static_cast<int16_t>(size));
     if (len > 0) std::memcpy(area + 2, data, len);
-    int64_t n = dos::write_at(s->store, offset, area, size);
+    int64_t n = write_store(s, offset, area, size);
     delete[] area;
     if (n != size) return VLEN_FAIL(kIdWrite, 5);
     return 0;
 }
 
-// Puts the area of a record that no longer uses it on its class chain. Best effort: the caller's change is
-// complete already, and a failure here only loses the area's space.
-void chain_area(vlen_store* s, int32_t offset, int stored) {
+// Puts the area of a record that no longer uses it on its class chain; 0 or -1. Areas too small for the
+// freed mark are given up.
+int chain_area(vlen_store* s, int32_t offset, int stored) {
     int c = class_size(s, stored);
-    if (!chainable(c)) return;
+    if (!chainable(c)) return 0;
     int32_t head = 0;
-    if (vlen_read_head(s, c, &head) < 0) return;
-    if (vlen_free_area(s, offset, head, stored) < 0) return;
-    if (vlen_write_head(s, c, offset) < 0) return;
+    if (vlen_read_head(s, c, &head) < 0) return -1;
+    if (vlen_free_area(s, offset, head, stored) < 0) return -1;
+    if (vlen_write_head(s, c, offset) < 0) return -1;
     vlen_put32(s, delete_heap, vlen_get32(s, delete_heap) + c);
-}
-
-// In a store that is not shared the first step of a change marks the header on disk as changed.
-int mark_changed(vlen_store* s) {
-    if (shared(s) || vlen_get16(s, mark) != VLEN_MARK_CLEAN) return 0;
-    return vlen_write_header(s, 0);
+    return 0;
 }
 
 int self_check(const vlen_store* s, int again) {
@@ -205,8 +191,8 @@ int self_check(const vlen_store* s, int again) {
     return -1;
 }
 
-// Header image saved at the start of a change and put back when the change fails, so that an outer holder
-// of the header lock (the indexed layer) writes back only complete changes.
+// Header image saved at the start of a change and put back when the change fails: the files' bytes are put
+// back by the abort of the change (journal.h), by this call when it holds the lock, else by the outer holder.
 struct Snapshot {
     uint8_t image[VLEN_HEADER_SIZE];
     explicit Snapshot(const vlen_store* s) { std::memcpy(image, s->header, sizeof image); }
@@ -238,17 +224,6 @@ vlen_store* new_handle() {
     return s;
 }
 
-// Creates a file and reopens it shared, as the store's files are always opened.
-int make_file(const std::string& path, int function, int* handle) {
-    int h = dos::create_file(path.c_str());
-    if (h < 0) return VLEN_FAIL(function, 7);
-    dos::close_file(h);
-    h = dos::open_shared(path.c_str());
-    if (h < 0) return VLEN_FAIL(function, 8);
-    *handle = h;
-    return 0;
-}
-
 } // namespace
 
 int32_t vlen_get32(const vlen_store* s, int offset) {
@@ -276,17 +251,95 @@ int vlen_round_size(const vlen_store* s, int size) {
     return rest ? size + st - rest : size;
 }
 
-int vlen_create(const char* name, int min, int max, int step, int user_size) {
-    if (!name) return VLEN_FAIL(kIdCreate, 20);
+namespace {
+
+// Claims NAME.mp for a new store and locks it: made only when no file of that name exists; an empty NAME.mp
+// that nobody holds locked and that has no journal beside it is taken over (its making died before its first
+// write), and a journal left beside it by a making that died is played back first (which removes what that
+// making made). The locked handle, or -1 with 10 (a store of that name exists), 13 (another copy is at work
+// on it), 7.
+int claim_map(const std::string& map_path, DbJournal* journal) {
+    journal_init(journal, map_path.c_str());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!dos::exists(map_path.c_str()) && journal_left(journal) && journal_recover(journal) < 0)
+            return VLEN_FAIL(kIdCreate, 7);
+        int h = dos::create_new(map_path.c_str(), 0666);
+        if (h < 0) {
+            if (!dos::exists(map_path.c_str())) return VLEN_FAIL(kIdCreate, 7);
+            h = dos::open_shared(map_path.c_str());
+            if (h < 0) return VLEN_FAIL(kIdCreate, 10);
+            if (dos::handle_size(h) != 0) {
+                dos::close_file(h);
+                return VLEN_FAIL(kIdCreate, 10);
+            }
+        }
+        if (mu_lock_byte(h) != 0) {
+            dos::close_file(h);
+            return VLEN_FAIL(kIdCreate, 13);
+        }
+        if (dos::handle_size(h) != 0) {
+            mu_unlock_byte(h);
+            dos::close_file(h);
+            return VLEN_FAIL(kIdCreate, 10);
+        }
+        if (!journal_left(journal)) return h;
+        // A making that died: its journal removes what it made, NAME.mp too; then once more.
+        int r = journal_recover(journal);
+        mu_unlock_byte(h);
+        dos::close_file(h);
+        if (r < 0) return VLEN_FAIL(kIdCreate, 7);
+    }
+    return VLEN_FAIL(kIdCreate, 13);
+}
+
+} // namespace
+
+vlen_store* vlen_begin_create(const char* name, int min, int max, int step, int user_size,
+                              const void* user_area) {
+    if (!name || user_size < 0 || user_size > std::numeric_limits<int16_t>::max()) {
+        VLEN_FAIL(kIdCreate, 20);
+        return nullptr;
+    }
     std::string base(name);
     std::string map_path = base + ".mp", store_path = base + ".st";
-    if (dos::exists(map_path.c_str())) return VLEN_FAIL(kIdCreate, 10);
-    if (user_size < 0 || user_size > std::numeric_limits<int16_t>::max()) return VLEN_FAIL(kIdCreate, 20);
     vlen_store* s = new_handle();
-    if (!s) return VLEN_FAIL(kIdCreate, 6);
-    if (make_file(map_path, kIdCreate, &s->map) < 0) {
+    if (!s) {
+        VLEN_FAIL(kIdCreate, 6);
+        return nullptr;
+    }
+    s->map = claim_map(map_path, &s->journal);
+    if (s->map < 0) {
         free_handle(s);
-        return -1;
+        return nullptr;
+    }
+    s->self = s;
+    s->header_locked = 1;
+    s->mode = VLEN_READ_WRITE;
+    journal_add_file(&s->journal, s->map, map_path.c_str());
+    if (journal_file_made(&s->journal, VLEN_MAP_FILE) != 0) {
+        vlen_abort_create(s);
+        return nullptr;
+    }
+    // NAME.st is made anew; one that exists without its NAME.mp (which this copy holds now) is cut to nothing
+    // and taken.
+    s->store = dos::create_new(store_path.c_str(), 0666);
+    if (s->store < 0 && dos::exists(store_path.c_str())) {
+        s->store = dos::open_shared(store_path.c_str());
+        if (s->store >= 0 && dos::set_size(s->store, 0) != 0) {
+            dos::close_file(s->store);
+            s->store = dos::kNoHandle;
+        }
+    }
+    if (s->store < 0) {
+        s->store = dos::kNoHandle;
+        vlen_abort_create(s);
+        VLEN_FAIL(kIdCreate, 7);
+        return nullptr;
+    }
+    journal_add_file(&s->journal, s->store, store_path.c_str());
+    if (journal_file_made(&s->journal, VLEN_STORE_FILE) != 0) {
+        vlen_abort_create(s);
+        return nullptr;
     }
 
     // Correct the limits.
@@ -304,45 +357,76 @@ int vlen_create(const char* name, int min, int max, int step, int user_size) {
     vlen_put32(s, magic, VLEN_MAGIC);
     vlen_put16(s, maximum, static_cast<int16_t>(max));
     vlen_put32(s, dir_base, directory_base(min, max, step));
+    vlen_put16(s, vlen_field::user_size, static_cast<int16_t>(user_size));
+    vlen_put32(s, end_of_data, kStoreUserOffset + user_size);
 
-    int result = 0;
-    if (make_file(store_path, kIdCreate, &s->store) < 0) {
-        result = -1;
-    } else {
-        uint8_t limits[6];
-        put_le16(limits, static_cast<int16_t>(min));
-        put_le16(limits + 2, static_cast<int16_t>(max));
-        put_le16(limits + 4, static_cast<int16_t>(step));
-        if (dos::write_at(s->store, 0, limits, sizeof limits) != 6) result = VLEN_FAIL(kIdCreate, 5);
+    std::vector<uint8_t> start(static_cast<std::size_t>(kStoreUserOffset + user_size), 0);
+    put_le16(start.data(), static_cast<int16_t>(min));
+    put_le16(start.data() + 2, static_cast<int16_t>(max));
+    put_le16(start.data() + 4, static_cast<int16_t>(step));
+    if (user_area && user_size > 0) std::memcpy(start.data() + kStoreUserOffset, user_area, user_size);
+    std::vector<uint8_t> heads(static_cast<std::size_t>((max - min) / step + 1) * 4, 0);
+    if (write_store(s, 0, start.data(), start.size()) != static_cast<int64_t>(start.size())) {
+        vlen_abort_create(s);
+        VLEN_FAIL(kIdCreate, 5);
+        return nullptr;
     }
-    if (result == 0 && user_size > 0) {
-        uint8_t* zero = new (std::nothrow) uint8_t[user_size]();
-        if (!zero) {
-            result = VLEN_FAIL(kIdCreate, 6);
-        } else {
-            if (dos::write_at(s->store, kStoreUserOffset, zero, user_size) != user_size)
-                result = VLEN_FAIL(kIdCreate, 5);
-            delete[] zero;
-        }
+    if (write_map(s, VLEN_HEADER_SIZE, heads.data(), heads.size()) != static_cast<int64_t>(heads.size())) {
+        vlen_abort_create(s);
+        VLEN_FAIL(kIdCreate, VLEN_ERR_HEADS);
+        return nullptr;
     }
-    if (result == 0) {
-        vlen_put16(s, vlen_field::user_size, static_cast<int16_t>(user_size));
-        vlen_put32(s, end_of_data, kStoreUserOffset + user_size);
-        int heads = (max - min) / step + 1;
-        std::size_t bytes = static_cast<std::size_t>(heads) * 4;
-        uint8_t* zero = new (std::nothrow) uint8_t[bytes]();
-        if (!zero) {
-            result = VLEN_FAIL(kIdCreate, 6);
-        } else {
-            if (dos::write_at(s->map, VLEN_HEADER_SIZE, zero, bytes) != static_cast<int64_t>(bytes))
-                result = VLEN_FAIL(kIdCreate, VLEN_ERR_HEADS);
-            delete[] zero;
-        }
+    return s;
+}
+
+int vlen_end_create(vlen_store* s) {
+    if (self_check(s, 0) < 0) return -1;
+    // The header is the making's last write: from its end on the store exists whole.
+    if (vlen_write_header_end(s) < 0) {
+        vlen_abort_create(s);
+        return -1;
     }
-    if (result == 0 && vlen_write_header(s, 1) < 0) result = -1;
+    mu_unlock_byte(s->map);
     close_handles(s);
     free_handle(s);
-    return result;
+    return 0;
+}
+
+void vlen_abort_create(vlen_store* s) {
+    if (!vlen_valid(s)) return;
+    journal_abort(&s->journal); // removes what the making made
+    mu_unlock_byte(s->map);
+    close_handles(s);
+    free_handle(s);
+}
+
+int vlen_recover(const char* name) {
+    if (!name) return VLEN_FAIL(kIdOpen, 20);
+    std::string map_path = std::string(name) + ".mp";
+    DbJournal journal;
+    journal_init(&journal, map_path.c_str());
+    int h = dos::open_shared(map_path.c_str());
+    if (h < 0) return journal_left(&journal) && journal_recover(&journal) < 0 ? -1 : 0;
+    if (mu_lock_byte(h) != 0) {
+        dos::close_file(h);
+        return VLEN_FAIL(kIdOpen, 13);
+    }
+    int r = 0;
+    if (journal_left(&journal)) {
+        r = journal_recover(&journal);
+    } else if (dos::handle_size(h) == 0) {
+        // A making that died before its first write.
+        r = dos::remove_file(map_path.c_str()) == 0 ? 1 : -1;
+    }
+    mu_unlock_byte(h);
+    dos::close_file(h);
+    return r;
+}
+
+int vlen_create(const char* name, int min, int max, int step, int user_size) {
+    vlen_store* s = vlen_begin_create(name, min, max, step, user_size, nullptr);
+    if (!s) return -1;
+    return vlen_end_create(s);
 }
 
 vlen_store* vlen_open(const char* name, int mode) {
@@ -356,12 +440,16 @@ vlen_store* vlen_open(const char* name, int mode) {
         return nullptr;
     }
     std::string base(name);
-    s->map = dos::open_shared((base + ".mp").c_str());
+    std::string map_path = base + ".mp", store_path = base + ".st";
+    s->map = dos::open_shared(map_path.c_str());
     if (s->map < 0) {
         free_handle(s);
         VLEN_FAIL(kIdOpen, VLEN_ERR_OPEN_MAP);
         return nullptr;
     }
+    journal_init(&s->journal, map_path.c_str());
+    journal_add_file(&s->journal, s->map, map_path.c_str());
+    // The lock is taken in every mode here, so that a change cut short is played back first.
     s->mode = VLEN_READ_WRITE;
     int taken = vlmu_lock_header(s);
     if (taken < 0) {
@@ -378,7 +466,8 @@ vlen_store* vlen_open(const char* name, int mode) {
         s->unclean = true;
     }
     s->self = s;
-    s->store = dos::open_shared((base + ".st").c_str());
+    s->store = dos::open_shared(store_path.c_str());
+    if (s->store >= 0) journal_add_file(&s->journal, s->store, store_path.c_str());
     if (s->store < 0) {
         vlmu_release_header(s, taken);
         close_handles(s);
@@ -393,6 +482,9 @@ vlen_store* vlen_open(const char* name, int mode) {
     }
     int m = mode;
     if (!(m & (VLEN_SHARED | VLEN_EXCLUSIVE))) m |= VLEN_SHARED;
+    // Exclusive use is a switch from shared use, which records this copy as the exclusive owner (refused
+    // while other running copies hold record locks); a read-only store is never exclusive.
+    if (!(m & VLEN_READ_ONLY)) s->mode = VLEN_SHARED;
     if (vlen_set_mode(s, m) < 0) {
         vlmu_release_header(s, taken);
         close_handles(s);
@@ -479,7 +571,7 @@ int vlen_close(vlen_store* s) {
     int16_t count = vlen_get16(s, open_count);
     vlen_put16(s, open_count, static_cast<int16_t>(count > 0 ? count - 1 : 0));
     vlen_put16(s, exclusive_owner, 0);
-    // Written back and released also when an earlier failed write-back left the lock held.
+    // The close's write-back also ends a lock held for an outer series of operations.
     if (vlmu_unlock_header(s, 1) < 0) return -1;
     close_handles(s);
     free_handle(s);
@@ -489,7 +581,9 @@ int vlen_close(vlen_store* s) {
 int vlen_flush(vlen_store* s) {
     if (self_check(s, kIdClose) < 0) return -1;
     if (read_only(s) || shared(s)) return 0;
-    return vlen_write_header(s, 1) < 0 ? -1 : 0;
+    int taken = vlmu_lock_header(s);
+    if (taken < 0) return VLEN_FAIL(kIdClose, 13);
+    return vlmu_unlock_header(s, taken) < 0 ? VLEN_FAIL(kIdClose, dbcode::kUnlockAfter) : 0;
 }
 
 int32_t vlen_next_recno(const vlen_store* s) {
@@ -507,13 +601,24 @@ int vlen_free_recno(vlen_store* s, int32_t recno) {
     return 0;
 }
 
+namespace {
+
+// The end of a change of new_recno, write or delete: the header's write-back (a failure undoes the change
+// and gives the lock up: -1 with 16), then the flush asked for by mode bit 0x08.
+int end_change(vlen_store* s, int taken, int function) {
+    if (vlmu_unlock_header(s, taken) < 0) return report(function, dbcode::kUnlockAfter, __LINE__);
+    if ((s->mode & VLEN_FLUSH_EACH) && vlen_flush(s) < 0) return -1;
+    return 0;
+}
+
+} // namespace
+
 int32_t vlen_new_recno(vlen_store* s) {
     if (self_check(s, 0) < 0) return -1;
     if (read_only(s)) return 0;
     int taken = vlmu_lock_header(s);
     if (taken < 0) return VLEN_FAIL(0, 13);
     Snapshot snap(s);
-    if (mark_changed(s) < 0) return VLEN_UNDO(kIdNewRecno, 0);
     int32_t n = vlen_next_recno(s);
     if (n < 0) return VLEN_UNDO(kIdNewRecno, 20);
     if (n == vlen_get32(s, freed_head)) {
@@ -528,8 +633,7 @@ int32_t vlen_new_recno(vlen_store* s) {
     }
     vlen_dir_entry fresh{0, 0};
     if (vlen_write_dir(s, n, &fresh) < 0) return VLEN_UNDO(kIdNewRecno, 0);
-    vlmu_unlock_header(s, taken);
-    if (s->mode & VLEN_FLUSH_EACH) vlen_flush(s);
+    if (end_change(s, taken, kIdNewRecno) < 0) return -1;
     return n;
 }
 
@@ -544,7 +648,6 @@ int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
     Snapshot snap(s);
     if (recno < 1 || recno > highest_of(s)) return VLEN_UNDO(kIdWrite, 20);
     if (shared(s) && vlmu_check_record(s, recno) != 0) return VLEN_UNDO(kIdWrite, 15);
-    if (mark_changed(s) < 0) return VLEN_UNDO(kIdWrite, 0);
     vlen_dir_entry old{};
     if (vlen_read_dir(s, recno, &old) < 0) return VLEN_UNDO(kIdWrite, 0);
     // A freed number is not written: its entry carries the freed list.
@@ -555,42 +658,19 @@ int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
     if (old.stored == stored) {
         if (write_area(s, old.offset, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
     } else if (old.stored != 0 && class_size(s, old.stored) == size) {
-        // Same area, another length: the old bytes are kept to put back when the entry cannot be written.
-        int old_len = old.stored - 2;
-        uint8_t* before = new (std::nothrow) uint8_t[old_len > 0 ? old_len : 1];
-        if (!before) return VLEN_UNDO(kIdWrite, 6);
-        if (dos::read_at(s->store, old.offset + 2, before, old_len) != old_len) {
-            delete[] before;
-            return VLEN_UNDO(kIdWrite, 2);
-        }
-        if (write_area(s, old.offset, size, data, len) < 0) {
-            delete[] before;
-            return VLEN_UNDO(kIdWrite, 0);
-        }
+        if (write_area(s, old.offset, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
         vlen_dir_entry e{old.offset, static_cast<int16_t>(stored)};
-        if (vlen_write_dir(s, recno, &e) < 0) {
-            dos::write_at(s->store, old.offset + 2, before, old_len);
-            delete[] before;
-            return VLEN_UNDO(kIdWrite, 0);
-        }
-        delete[] before;
+        if (vlen_write_dir(s, recno, &e) < 0) return VLEN_UNDO(kIdWrite, 0);
     } else {
-        Reclaimed r;
-        if (reclaim(s, stored, &r) < 0) return VLEN_UNDO(kIdWrite, 0);
-        if (write_area(s, r.offset, size, data, len) < 0) {
-            unreclaim(s, stored, r);
-            return VLEN_UNDO(kIdWrite, 0);
-        }
-        vlen_dir_entry e{r.offset, static_cast<int16_t>(stored)};
-        if (vlen_write_dir(s, recno, &e) < 0) {
-            unreclaim(s, stored, r);
-            return VLEN_UNDO(kIdWrite, 0);
-        }
-        if (old.stored != 0) chain_area(s, old.offset, old.stored);
+        int32_t at = reclaim(s, stored);
+        if (at < 0) return VLEN_UNDO(kIdWrite, 0);
+        if (write_area(s, at, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
+        vlen_dir_entry e{at, static_cast<int16_t>(stored)};
+        if (vlen_write_dir(s, recno, &e) < 0) return VLEN_UNDO(kIdWrite, 0);
+        if (old.stored != 0 && chain_area(s, old.offset, old.stored) < 0) return VLEN_UNDO(kIdWrite, 0);
     }
-    if (s->mode & VLEN_LOCK_ON_READ) vlmu_unlock_record(s, recno);
-    vlmu_unlock_header(s, taken);
-    if (s->mode & VLEN_FLUSH_EACH) vlen_flush(s);
+    if ((s->mode & VLEN_LOCK_ON_READ) && vlmu_unlock_record(s, recno) < 0) return VLEN_UNDO(kIdWrite, 0);
+    if (end_change(s, taken, kIdWrite) < 0) return -1;
     return len;
 }
 
@@ -639,18 +719,15 @@ int vlen_delete(vlen_store* s, int32_t recno) {
         vlmu_release_header(s, taken);
         return 0;
     }
-    if (mark_changed(s) < 0) return VLEN_UNDO(kIdDelete, 0);
     vlen_dir_entry e{};
     if (vlen_read_dir(s, recno, &e) < 0) return VLEN_UNDO(kIdDelete, 0);
     if (e.stored == 0) {
         vlmu_release_header(s, taken);
         return 0;
     }
-    // The directory entry is the change; the area goes on its chain afterwards.
     if (vlen_free_recno(s, recno) < 0) return VLEN_UNDO(kIdDelete, 0);
-    chain_area(s, e.offset, e.stored);
-    vlmu_unlock_header(s, taken);
-    if (s->mode & VLEN_FLUSH_EACH) vlen_flush(s);
+    if (chain_area(s, e.offset, e.stored) < 0) return VLEN_UNDO(kIdDelete, 0);
+    if (end_change(s, taken, kIdDelete) < 0) return -1;
     return e.stored - 2;
 }
 
@@ -675,17 +752,15 @@ int vlen_write_user(vlen_store* s, const void* buf) {
     if (self_check(s, 0) < 0) return -1;
     if (!buf) return VLEN_FAIL(kIdWriteUser, 20);
     if (read_only(s)) return VLEN_FAIL(kIdWriteUser, 21);
-    int taken = 0;
-    if (shared(s)) {
-        taken = vlmu_lock_header(s);
-        if (taken < 0) return VLEN_FAIL(kIdWriteUser, 13);
-    }
+    // A change: the lock in every mode.
+    int taken = vlmu_lock_header(s);
+    if (taken < 0) return VLEN_FAIL(kIdWriteUser, 13);
     int size = user_size_of(s);
-    if (dos::write_at(s->store, kStoreUserOffset, buf, size) != size) {
+    if (write_store(s, kStoreUserOffset, buf, size) != size) {
         vlmu_release_header(s, taken);
         return -1;
     }
-    if (shared(s)) vlmu_unlock_header(s, taken);
+    if (vlmu_unlock_header(s, taken) < 0) return VLEN_FAIL(kIdWriteUser, dbcode::kUnlockAfter);
     return size;
 }
 
@@ -727,7 +802,14 @@ vlen_info_record* vlen_info(vlen_store* s, vlen_info_record* rec) {
 int vlen_write_header(vlen_store* s, int clean) {
     if (read_only(s)) return 0;
     vlen_put16(s, vlen_field::mark, clean ? VLEN_MARK_CLEAN : VLEN_MARK_CHANGED);
-    if (dos::write_at(s->map, 0, s->header, VLEN_HEADER_SIZE) != VLEN_HEADER_SIZE)
+    if (write_map(s, 0, s->header, VLEN_HEADER_SIZE) != VLEN_HEADER_SIZE) return VLEN_FAIL(kIdWriteHeader, 5);
+    return 0;
+}
+
+int vlen_write_header_end(vlen_store* s) {
+    if (read_only(s)) return 0;
+    vlen_put16(s, vlen_field::mark, VLEN_MARK_CLEAN);
+    if (journal_finish(&s->journal, VLEN_MAP_FILE, 0, s->header, VLEN_HEADER_SIZE) != VLEN_HEADER_SIZE)
         return VLEN_FAIL(kIdWriteHeader, 5);
     return 0;
 }
@@ -766,7 +848,7 @@ int vlen_write_dir(vlen_store* s, int32_t recno, const vlen_dir_entry* entry) {
     uint8_t raw[6];
     put_le32(raw, entry->offset);
     put_le16(raw + 4, entry->stored);
-    if (dos::write_at(s->map, at, raw, sizeof raw) != 6) return VLEN_FAIL(kIdWriteDir, 5);
+    if (write_map(s, at, raw, sizeof raw) != 6) return VLEN_FAIL(kIdWriteDir, 5);
     if (recno > highest_of(s)) vlen_put32(s, highest, highest_of(s) + 1);
     return 0;
 }
@@ -795,7 +877,7 @@ int vlen_write_head(vlen_store* s, int size, int32_t head) {
     if (at < 0) return -1;
     uint8_t raw[4];
     put_le32(raw, head);
-    if (dos::write_at(s->map, at, raw, sizeof raw) != 4) return VLEN_FAIL(kIdWriteHead, 5);
+    if (write_map(s, at, raw, sizeof raw) != 4) return VLEN_FAIL(kIdWriteHead, 5);
     return 0;
 }
 
@@ -814,12 +896,10 @@ int vlen_free_area(vlen_store* s, int32_t offset, int32_t link, int stored) {
     put_le16(mark, static_cast<int16_t>(stored));
     std::memcpy(mark + 2, kDeleteMark, sizeof kDeleteMark);
     put_le32(mark + 7, link);
-    if (dos::write_at(s->store, offset, mark, sizeof mark) != kFreedMarkSize)
-        return VLEN_FAIL(kIdFreeArea, 5);
+    if (write_store(s, offset, mark, sizeof mark) != kFreedMarkSize) return VLEN_FAIL(kIdFreeArea, 5);
     return 0;
 }
 
 int32_t vlen_reclaim(vlen_store* s, int stored) {
-    Reclaimed r;
-    return reclaim(s, stored, &r);
+    return reclaim(s, stored);
 }

@@ -26,7 +26,9 @@
 //       40    2 user-area size
 //       42    4 record serial counter (kept for the indexed layer; the store never changes it)
 //       46    2 reserved; 0 after vlmu_reset
-//       48    2 open count
+//       48    2 open count (a copy that died without closing stays counted: nothing relies on the count
+//                 but the last closer's clearing of the lock table, and the entries of copies that no longer
+//                 run are passed over by every use)
 //       50    2 exclusive owner (owner id, 0 = none)
 //       52    2 lock count
 //       54  180 lock table: 30 entries of {int32 record number, int16 owner id}
@@ -40,13 +42,18 @@
 // they were appended. A live area: int16 class size, the data, spare bytes up to the class size. A freed area
 // begins with int16 stored length, "\033del\033", int32 offset of the next freed area of its class.
 //
-// A failed change leaves the store as it was before the change, or with the change complete: the steps that
-// come before the directory entry is written are undone on failure, the steps after it (putting an old area
-// on its chain) are best effort, so a failure there loses an area's space, never a record.
+// Every change (a new number, a write, a delete, the user area, a switch of mode, a record lock, open and
+// close) holds the header lock from its first write to its end, in every mode, and writes through the
+// store's journal (journal.h). It ends with the header's write-back: from then on it is whole. A change that
+// fails is undone as a whole by the call that took the lock (or, inside an indexed database's change, by the
+// database's change); a change cut short by the death of its process is played back by the next copy that
+// takes the lock, and the store is as it was before that change. A failed write-back is a failed change: it
+// is undone, the lock given up and -1 returned (code 16).
 #pragma once
 
 #include <cstdint>
 
+#include "isam/journal.h"
 #include "platform/dos/dos.h"
 
 constexpr int VLEN_HEADER_SIZE = 234;
@@ -102,8 +109,12 @@ struct vlen_store {
     int map;                          // handle of NAME.mp
     int store;                        // handle of NAME.st
     uint16_t mode;
-    bool unclean; // found with a mark other than 42: stays read-only whatever mode is set later
+    bool unclean;      // found with a mark other than 42: stays read-only whatever mode is set later
+    DbJournal journal; // of NAME.mp (file 0) and NAME.st (file 1); an indexed database's index files join it
 };
+
+constexpr int VLEN_MAP_FILE = 0;   // NAME.mp's number in the store's journal
+constexpr int VLEN_STORE_FILE = 1; // NAME.st's
 
 struct vlen_info_record {
     int16_t minimum;
@@ -133,11 +144,38 @@ void vlen_put16(vlen_store* s, int offset, int16_t value);
 // Creates NAME.mp and NAME.st, closed and clean. The limits are corrected: maximum + 2; a minimum below 9
 // becomes 11; a maximum below the minimum or above 30000 becomes 10000; a step of 0 or above 1024 becomes 10;
 // the minimum is raised to a multiple of the step (and to at least 11, so that a freed area's mark fits), the
-// maximum to its class. 0; -1 with 10 (NAME.mp exists), 6, 7, 8, 5, 434, 20 (negative user-area size).
+// maximum to its class. An existing NAME.st (without its NAME.mp) is truncated. 0; -1 with 10 (a store of
+// that name exists), 13 (another copy is at work on NAME.mp), 6, 7, 5, 434, 20 (negative user-area size).
+//
+// The making is one change: NAME.mp is made exclusively (two copies making one name never share a file) and
+// held locked, both files are recorded in its journal as made by the change, and NAME.mp's header is its
+// last write. A making that fails removes what it made; one cut short by the death of its process leaves its
+// journal, whose playback (by the next copy that opens or makes the store) removes what it made. An empty
+// NAME.mp that nobody holds is taken over: a making that died before its first write left it.
 int vlen_create(const char* name, int minimum, int maximum, int step, int user_size);
 
-// Opens a store. Mode bits without 0x80 and 0x40 get 0x80 (shared). A store not closed cleanly opens
-// read-only (code 435 recorded). Null with 6, 432, 433, 13, 436 (damaged header).
+// vlen_create in steps, so that a caller can make further files within the same change (isamv3 makes the
+// index file so, joined to the store's journal): vlen_begin_create makes both files but for NAME.mp's
+// header, with the user area given (null: zeros), and returns the handle, locked, or null (codes as
+// vlen_create); vlen_end_create writes the header, the change's last write, and closes and frees the handle
+// (0, or -1: the making is undone); vlen_abort_create undoes the making (every file it made is removed) and
+// frees the handle.
+vlen_store* vlen_begin_create(const char* name, int minimum, int maximum, int step, int user_size,
+                              const void* user_area);
+int vlen_end_create(vlen_store* s);
+void vlen_abort_create(vlen_store* s);
+
+// What a change cut short left of a store that cannot be opened goes, when no copy holds NAME.mp's lock: a
+// journal left beside it is played back (a making that died: what it made is removed), an empty NAME.mp (a
+// making that died before its first write) is removed. 1 something was done, 0 nothing to do, -1 failed (13:
+// another copy holds the lock).
+int vlen_recover(const char* name);
+
+// Opens a store; a change cut short is played back first (whatever the mode). Mode bits without 0x80 and 0x40
+// get 0x80 (shared); with 0x40 (and not read-only) this copy is recorded as the store's exclusive owner,
+// refused while other running copies hold record locks (13) or the store exclusively (19). A store whose
+// header mark is not 42 (left so by a program that kept no journal) opens read-only (code 435 recorded).
+// Null with 6, 432, 433, 13, 19, 3, 436 (damaged header).
 vlen_store* vlen_open(const char* name, int mode);
 
 // Mode 0: the mode word. 0x80 on an exclusive store: back to shared, result 0. 0x40 on a shared store: to
@@ -146,22 +184,24 @@ vlen_store* vlen_open(const char* name, int mode);
 int vlen_set_mode(vlen_store* s, int mode);
 int vlen_mode(const vlen_store* s);
 
-// 0; -1 when the header cannot be written back (the store stays open). Frees the handle.
+// 0, and the handle is freed; -1 when the lock cannot be had or the header cannot be written back (the
+// store stays open).
 int vlen_close(vlen_store* s);
 // Writes the header with mark 42 unless the store is read-only or shared. 0 or -1.
 int vlen_flush(vlen_store* s);
 
-// A new record number (freed numbers first, newest first); 0 when read-only; -1 on failure.
+// A new record number (freed numbers first, newest first); 0 when read-only; -1 on failure (16: the
+// write-back failed).
 int32_t vlen_new_recno(vlen_store* s);
 // Writes the record's data; returns len, 0 when read-only, -1 with 437 (too long), 15 (locked by another
-// owner), 20 (number not given out, or freed), 1, 2, 5, 13, 436.
+// owner), 20 (number not given out, or freed), 1, 2, 5, 13, 16, 436.
 int vlen_write(vlen_store* s, int32_t recno, const void* data, int len);
 // Reads at most max_len bytes (0 = no limit) of the record's data into buf; with a null buf returns the data
 // length. 0 for a number out of range or without data; -1 on failure (15 when reading with record locks and
 // another owner holds the record).
 int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len);
 // Deletes the record: the data length it had, 0 when it had none or the store is read-only, -1 on failure
-// (15 when another owner holds its lock).
+// (15 when another owner holds its lock, 16 the write-back failed).
 int vlen_delete(vlen_store* s, int32_t recno);
 
 // The user area (user-area size bytes). The size, or -1; writing a read-only store gives -1 with code 21.
@@ -175,6 +215,9 @@ vlen_info_record* vlen_info(vlen_store* s, vlen_info_record* rec);
 
 // Internal steps, exposed for the indexed layer and the tests.
 int vlen_write_header(vlen_store* s, int clean);
+// The header with mark 42 as the last write of the change under way, which then ends (journal_finish); 0, or
+// -1 with 5 (the change is then undone).
+int vlen_write_header_end(vlen_store* s);
 int vlen_read_header(vlen_store* s);
 int64_t vlen_seek_dir(const vlen_store* s, int32_t recno);
 int vlen_read_dir(vlen_store* s, int32_t recno, vlen_dir_entry* entry);

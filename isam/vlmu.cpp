@@ -37,22 +37,48 @@ void set_count(vlen_store* s, int16_t count) {
 
 } // namespace
 
+namespace {
+
+bool take_byte(vlen_store* s) {
+    for (int tries = 0; tries < kTries; ++tries) {
+        if (mu_lock_byte(s->map) == 0) return true;
+        if (tries + 1 < kTries) mu_yield();
+    }
+    return false;
+}
+
+} // namespace
+
 int vlmu_lock_header(vlen_store* s) {
     if (is_read_only(s)) {
+        // A change cut short is played back also for a copy that only reads, when it can have the lock for
+        // that moment (else its writer may be at work).
+        if (journal_left(&s->journal) && take_byte(s)) {
+            journal_recover(&s->journal);
+            mu_unlock_byte(s->map);
+        }
         if (vlen_read_header(s) < 0) return VLMU_FAIL(kIdLockHeader, 3);
         return 0;
     }
     if (s->header_locked) return 0;
-    int tries = 0;
-    while (mu_lock_byte(s->map) != 0) {
-        if (++tries == kTries) return VLMU_FAIL(kIdLockHeader, 13);
-        mu_yield();
-    }
-    if (vlen_read_header(s) < 0) {
+    if (!take_byte(s)) return VLMU_FAIL(kIdLockHeader, 13);
+    bool read = vlen_read_header(s) == 0;
+    if (!read && !journal_left(&s->journal)) {
         mu_unlock_byte(s->map);
         return -1;
     }
-    int16_t holder = vlen_get16(s, vlen_field::exclusive_owner);
+    int16_t holder = read ? vlen_get16(s, vlen_field::exclusive_owner) : 0;
+    if (holder != 0 && holder != mu_owner() && mu_owner_running(holder)) {
+        mu_unlock_byte(s->map);
+        return VLMU_FAIL(kIdLockHeader, 19);
+    }
+    // A journal beside the store belongs to a change cut short: it is played back before anything is read.
+    int recovered = journal_recover(&s->journal);
+    if (recovered < 0 || (!read && recovered != 1) || (recovered == 1 && vlen_read_header(s) < 0)) {
+        mu_unlock_byte(s->map);
+        return VLMU_FAIL(kIdLockHeader, 3);
+    }
+    holder = vlen_get16(s, vlen_field::exclusive_owner);
     if (holder != 0 && holder != mu_owner()) {
         if (mu_owner_running(holder)) {
             mu_unlock_byte(s->map);
@@ -66,7 +92,14 @@ int vlmu_lock_header(vlen_store* s) {
 
 int vlmu_unlock_header(vlen_store* s, int taken) {
     if (!taken || !s->header_locked) return 0;
-    if (vlen_write_header(s, 1) < 0) return -1;
+    if (vlen_write_header_end(s) < 0) {
+        // The change is undone (or its journal left for the next holder): the image is read again, and the
+        // lock given up.
+        vlen_read_header(s);
+        mu_unlock_byte(s->map);
+        s->header_locked = 0;
+        return -1;
+    }
     mu_unlock_byte(s->map);
     s->header_locked = 0;
     return 0;
@@ -74,6 +107,11 @@ int vlmu_unlock_header(vlen_store* s, int taken) {
 
 int vlmu_release_header(vlen_store* s, int taken) {
     if (!taken || !s->header_locked) return 0;
+    if (journal_changing(&s->journal)) {
+        // A change under way is undone; the image is read again.
+        journal_abort(&s->journal);
+        vlen_read_header(s);
+    }
     mu_unlock_byte(s->map);
     s->header_locked = 0;
     return 0;

@@ -3,20 +3,26 @@
 // in the 30-entry lock table of that header. Reports go to the library's error record under "vlmu".
 //
 // Owners that no longer run hold nothing: their record locks and their exclusive ownership count as free.
+// A change of the store holds the header lock from its first write to its end (vlen3.h); a journal that a
+// change cut short left beside the store is played back by the next copy that takes the lock.
 #pragma once
 
 #include <cstdint>
 
 struct vlen_store;
 
-// 1 when the lock was taken now, 0 when this program holds it already or the store is read-only (then the
-// header is only reread), -1 with 13 (10 tries refused), 3 (read-only reread failed), 19 (another owner holds
-// the store exclusively) or the header read's own cause.
+// 1 when the lock was taken now (a journal left beside the store played back, the header reread), 0 when
+// this program holds it already or the store is read-only (then the header is only reread, after playing
+// back a journal left when the lock can be had for that moment), -1 with 13 (10 tries refused), 3 (the
+// read-only reread, or the playback, failed), 19 (another running owner holds the store exclusively) or
+// the header read's own cause.
 int vlmu_lock_header(vlen_store* s);
-// With taken non-zero and the lock held: writes the header with mark 42 and releases the lock. 0; -1 when
-// the write failed (the lock then stays held and the header image keeps the change).
+// With taken non-zero and the lock held: writes the header with mark 42, the change's last write, and
+// releases the lock. 0; -1 when the write failed: the change is then undone, the header image read again
+// and the lock given up.
 int vlmu_unlock_header(vlen_store* s, int taken);
-// With taken non-zero and the lock held: releases it without writing. 0.
+// With taken non-zero and the lock held: releases it without writing; a change under way is undone first
+// and the header image read again. 0.
 int vlmu_release_header(vlen_store* s, int taken);
 // vlmu_release_header, then the error report; -1.
 int vlmu_fail(vlen_store* s, int taken, const char* module, int function, int code, int line);

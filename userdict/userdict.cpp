@@ -43,7 +43,12 @@ void UserDict::Close() {
 }
 
 int32_t UserDict::Count() {
+    SettleRelease();
     return db_.Count();
+}
+
+bool UserDict::IsReadOnly() const {
+    return db_.IsReadOnly();
 }
 
 // Reading and navigation ------------------------------------------------------------------------------
@@ -118,6 +123,7 @@ UserCard* UserDict::SkipToWord(UserCard* card, int direction, const char* text) 
 }
 
 UserCard* UserDict::Find(const char* word, bool exact) {
+    SettleRelease();
     UserCard* card = SkipMetaCards(LocateCard(word, exact), exact ? +1 : 0);
     if (card != nullptr && exact && card->CompareWord(word) != 0) {
         delete card;
@@ -127,21 +133,25 @@ UserCard* UserDict::Find(const char* word, bool exact) {
 }
 
 UserCard* UserDict::First() {
+    SettleRelease();
     if (db_.First() != 0) return nullptr;
     return SkipMetaCards(ReadCurrent(), +1);
 }
 
 UserCard* UserDict::Last() {
+    SettleRelease();
     if (db_.Last() != 0) return nullptr;
     return SkipMetaCards(ReadCurrent(), -1);
 }
 
 UserCard* UserDict::Next(int32_t recno) {
+    SettleRelease();
     if (!IsStoredNumber(recno) || db_.GoTo(recno) != 0 || db_.Next() != 0) return nullptr;
     return SkipMetaCards(ReadCurrent(), +1);
 }
 
 UserCard* UserDict::Prev(int32_t recno) {
+    SettleRelease();
     if (!IsStoredNumber(recno) || db_.GoTo(recno) != 0 || db_.Prev() != 0) return nullptr;
     return SkipMetaCards(ReadCurrent(), -1);
 }
@@ -154,58 +164,58 @@ UserCard* UserDict::FindMetaCard(const char* text) {
 // Changing --------------------------------------------------------------------------------------------
 
 int UserDict::Insert(UserCard& card) {
+    SettleRelease();
     return db_.Insert(card);
+}
+
+void UserDict::GiveUpLock() {
+    if (db_.IsLocked()) db_.Release();
+    release_pending_ = db_.IsLocked();
+}
+
+void UserDict::SettleRelease() {
+    if (release_pending_) GiveUpLock();
 }
 
 int UserDict::Lock(UserCard* card) {
     if (!db_.IsOpen() || card == nullptr) return 9;
+    SettleRelease();
     // One lock at a time (the one held stays); a card that was never stored has no record to lock.
     if (db_.IsLocked() || !IsStoredNumber(card->RecNo())) return 1;
     if (db_.Lock(card) == 0) return 0;
     // The lock may have been granted before the reread failed: give it up again.
-    if (db_.IsLocked()) db_.Release();
+    GiveUpLock();
     return db_.Status() == 9 ? 9 : 1;
 }
 
 int UserDict::Update(UserCard* card) {
     if (card == nullptr || !db_.IsOpen()) return 1;
     const int status = db_.Update(card);
-    if (status != 0) {
-        // A failed reread, a card too long to write or a failed unlock would leave the lock held.
-        if (db_.IsLocked()) db_.Release();
-        // Status 2: the unlock failed, after a write that may have failed too (both wait for the header
-        // lock that another copy can hold). When a second try ended the lock, the change is done only if
-        // the record now reads as card.
-        if (status != 2 || db_.IsLocked() || !StoredAs(*card)) return 1;
-    }
+    // Status 2: stored, and only the record lock could not be given up (another copy held the header lock
+    // all that time); it goes at this dictionary's next operation.
+    if (status != 0) GiveUpLock();
+    if (status != 0 && status != 2) return 1;
     UserCard* listed = CardListCardOf(card->RecNo());
     if (listed != nullptr) *listed = *card;
     return 0;
 }
 
-bool UserDict::StoredAs(const UserCard& card) {
-    UserCard stored;
-    if (db_.GoTo(card.RecNo()) != 0 || Get(stored) != 0) return false;
-    const int slots = stored.FieldCount() > card.FieldCount() ? stored.FieldCount() : card.FieldCount();
-    for (int i = 0; i < slots; ++i)
-        if (std::strcmp(stored.Field(i), card.Field(i)) != 0) return false;
-    return true;
-}
-
 int UserDict::Release(UserCard*) {
-    return db_.Release();
+    int status = db_.Release();
+    release_pending_ = db_.IsOpen() && db_.IsLocked();
+    return status;
 }
 
 int UserDict::Delete(UserCard& card) {
-    if (!db_.IsOpen() || db_.IsLocked() || !IsStoredNumber(card.RecNo())) return 1;
-    // The record must be there to be deleted; reading it also sets the last length that tells the two
-    // causes of status 1 apart below.
+    if (!db_.IsOpen()) return 1;
+    SettleRelease();
+    if (db_.IsLocked() || !IsStoredNumber(card.RecNo())) return 1;
+    // The record must be there to be deleted.
     if (db_.GoTo(card.RecNo()) != 0) return 1;
-    int status = db_.Delete(card);
-    // Status 1 after a lock that was granted: the record is gone and only the record that became current
-    // could not be read (the index may now be empty). A refused lock keeps the length of the record read.
-    bool deleted = status == 0 || (status == 1 && db_.LastLength() == -1);
-    if (!deleted) return 1;
+    db_.Delete(card);
+    // A lock that could not be given up after a failed delete goes at the next operation.
+    if (db_.IsLocked()) GiveUpLock();
+    if (!db_.Deleted()) return 1;
     UserCard* listed = CardListCardOf(card.RecNo());
     if (listed != nullptr) cards_.Delete(listed);
     return 0;

@@ -15,13 +15,17 @@
 //
 // A change of a stored card: Lock (rereads the record into the card), change the card, then Update (writes
 // and releases the lock) or Release. At most one record of a dictionary is locked at a time. A record that
-// another running copy holds locked can be neither locked, written nor deleted here. Every failed Lock and
-// every failed Update leaves no lock held by the call.
+// another running copy holds locked can be neither locked, written nor deleted here. A change that reports
+// success is stored whole; one that reports failure is not stored at all; a copy killed in the middle of one
+// leaves nothing of it (the record database's journal, isamv3.h). A record lock that a Lock, Update,
+// Release or Delete wants to give up while another copy holds the database's header lock for longer than
+// its tries is given up by the dictionary's next operation.
 //
 // Every search and step moves the database's one current position; Next and Prev set it again from a
 // record number first.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <istream>
 #include <ostream>
@@ -47,11 +51,15 @@ public:
     static bool Exists(const char* name);
     // Creates the database files without opening them: 0, 1 creating failed, 8 no key table.
     int Create(const char* name);
-    // Opens read-write and shared, never creating: 0, or 1 (also for a null name), leaving it closed.
+    // Opens read-write and shared, never creating: 0, or 1 (also for a null name), leaving it closed. A
+    // dictionary whose store was left not closed cleanly by a program that kept no journal opens read-only:
+    // 0, and IsReadOnly says so; every change then fails.
     int Open(const char* name);
     // Closes the database; a held record lock is released.
     void Close();
     bool IsOpen() const { return db_.IsOpen(); }
+    // Open, but only for reading (see Open).
+    bool IsReadOnly() const;
     // Records, meta cards included; -1 when not open.
     int32_t Count();
 
@@ -89,17 +97,17 @@ public:
     // then taken); 9 not open or a null card.
     int Lock(UserCard* card);
     // Rewrites the locked record from card and releases the lock; on success the card list's card of the
-    // same record takes card's texts. 0, or 1 on any failure (card's record is not the locked one, the
-    // record cannot be reread or written, card is too long, not open); after a failure this dictionary
-    // holds no lock. A write whose unlock failed counts as done when a second release ends the lock and
-    // the record reads back as card.
+    // same record takes card's texts. 0 when the record is stored as card (also when only the lock's
+    // release had to wait, see above); 1 when it is not (card's record is not the locked one, the record
+    // cannot be reread or written, card is too long, not open). After a failure the lock is given up.
     int Update(UserCard* card);
     // Gives up the record lock without writing: 0, or 9 when not open.
     int Release(UserCard* card);
     // Deletes card's record (taking its lock for the time of the delete); on success the card list's card
     // of the same record goes out of the list and is deleted. 0 when the record was deleted (also when it
-    // was the last one); 1 when it was not: the record cannot be read, its lock is refused (this dictionary
-    // or another running copy holds a lock), or the delete failed.
+    // was the last one, or the record that follows it cannot be read); 1 when it was not: the record cannot
+    // be read, its lock is refused (this dictionary or another running copy holds a lock), or the delete
+    // failed.
     int Delete(UserCard& card);
 
     // Field names ------------------------------------------------------------------------------------
@@ -146,8 +154,11 @@ public:
     int32_t Export(std::ostream& out, int limit);
     // Reads word-list lines (of any length; LF ends a line) until the stream fails and inserts one card per
     // line with at least one closed quoted field. The number of cards inserted; when an insert is refused
-    // the import ends there: minus the number inserted before, or -1 when it was the first.
+    // the import ends there: minus the number inserted before, or -1 when it was the first. An insert that
+    // another copy's lock keeps waiting is tried again, for up to kBusyWait (a copy repairing the indexes
+    // of a large dictionary holds its lock that long).
     int32_t Import(std::istream& in);
+    static constexpr std::chrono::seconds kBusyWait{30};
     // Inserts a copy of every ordinary card of other, in other's key order: the number copied; -999 when
     // other is this dictionary; -2 other has no ordinary card; -1 the first insert failed; minus the number
     // copied when a later insert fails.
@@ -161,9 +172,14 @@ private:
     // unchanged) when that does not succeed.
     bool StepInto(UserCard& card, int direction);
     UserCard* CardListCardOf(int32_t recno) const;
-    // Whether card's record reads back with card's texts (an absent field and an empty one alike).
-    bool StoredAs(const UserCard& card);
+    // Gives up the record lock held; when that cannot be done now, the next operation tries again.
+    void GiveUpLock();
+    // The next operation's try.
+    void SettleRelease();
+    // Insert, tried again while another copy holds a lock of the database (up to kBusyWait).
+    int InsertWaiting(UserCard& card);
 
     DBFile db_;
     PList<UserCard> cards_;
+    bool release_pending_ = false;
 };

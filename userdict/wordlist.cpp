@@ -1,7 +1,9 @@
 // Word-list import and export of the private dictionary, and the copy of one dictionary into another.
+#include <chrono>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "engine/textline.h"
 #include "userdict/userdict.h"
@@ -73,10 +75,21 @@ int32_t UserDict::Import(std::istream& in) {
         WordLineScanner scanner(card, kFieldLimit);
         if (!ReadLine(in, scanner)) break;
         if (scanner.Finish() <= 0) continue; // no quoted field, or one left open
-        if (Insert(card) != 0) return Failed(count);
+        if (InsertWaiting(card) != 0) return Failed(count);
         ++count;
     }
     return count;
+}
+
+int UserDict::InsertWaiting(UserCard& card) {
+    using Clock = std::chrono::steady_clock;
+    int result = Insert(card);
+    const Clock::time_point start = Clock::now();
+    while (result != 0 && db_.Busy() && Clock::now() - start < kBusyWait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        result = Insert(card);
+    }
+    return result;
 }
 
 int32_t UserDict::CopyCardsFrom(UserDict& other) {

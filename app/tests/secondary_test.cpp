@@ -6,6 +6,7 @@
 #include "app/morphwin.h"
 #include "app/resources.h"
 #include "app/secondary.h"
+#include "app/userbuttons.h"
 #include "app/userwin.h"
 #include "platform/win/window.h"
 #include "userdict/usercard.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,40 @@ TEST_F(SecondaryTest, ADictionaryThatCannotBeMadeShowsItsMessageAndOpensNoWindow
     char selected[80];
     Neighbours()->GetText(selected, sizeof selected);
     EXPECT_STREQ(selected, "huis");
+}
+
+// A dictionary whose store a program without a journal left marked as changed opens read-only: the window
+// says so in its title and offers no change of a card.
+TEST_F(SecondaryTest, ADictionaryOpenedReadOnlyIsShownSo) {
+    const std::string base = Dir() + "oud";
+    {
+        UserDict maker(nullptr);
+        ASSERT_EQ(maker.Create(base.c_str()), 0);
+        UserDict dict(base.c_str());
+        for (const char* key : {"boom", "huis"}) {
+            UserCard card;
+            card.SetField(0, key);
+            ASSERT_EQ(dict.Insert(card), 0);
+        }
+    }
+    std::fstream mp(base + ".mp", std::ios::in | std::ios::out | std::ios::binary);
+    mp.seekp(24); // the header mark
+    mp.put(38).put(0);
+    mp.close();
+    Start();
+    OpenDictionary(base + ".st");
+    ASSERT_NE(OpenUserFrame, nullptr);
+    ASSERT_NE(CurrentUserDict, nullptr);
+    EXPECT_TRUE(CurrentUserDict->IsReadOnly());
+    EXPECT_EQ(std::string(OpenUserFrame->GetCaption()), base + " (alleen lezen)");
+    UsrButtonWindow* buttons = QvGlobals.CardButtons;
+    ASSERT_NE(buttons, nullptr);
+    buttons->CmFirst();
+    EXPECT_STREQ(CurrentCard->Field(0), "boom");
+    EXPECT_TRUE(buttons->GetButton(IDC_CARDNEXT)->IsWindowEnabled());
+    for (int id : {IDC_CARDNEW, IDC_CARDCHANGE, IDC_CARDDELETE})
+        EXPECT_FALSE(buttons->GetButton(id)->IsWindowEnabled()) << id;
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(SecondaryTest, TheStoredDictionaryIsReopenedAtStartUp) {

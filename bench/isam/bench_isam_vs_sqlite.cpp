@@ -1,9 +1,11 @@
 // The private dictionary's card workload on the record database (through DBFile, as the program uses it)
 // and on SQLite side by side: insert 100,000 cards, find each by its key word, update 20,000 of them, delete
 // them all. Both sides compare keys by the folded comparison of dictionary texts (SQLite through a collation
-// that calls FoldCompareExact), write every change to the files at once and sync nothing (SQLite with
-// synchronous=OFF, autocommit per statement). Each benchmark reports cards/s; one iteration is one whole
-// pass.
+// that calls FoldCompareExact) and commit every change on its own (SQLite in autocommit, one statement a
+// change). SQLite runs as its users run it, in WAL mode, with synchronous=NORMAL (argument 1: a commit
+// survives the death of the process, only checkpoints sync) and with synchronous=OFF (argument 0); the
+// card store, like SQLite with NORMAL, survives the death of a process and syncs nothing. Each benchmark
+// reports cards/s; one iteration is one whole pass.
 #include "isam/dbfile.h"
 
 #include <benchmark/benchmark.h>
@@ -207,11 +209,16 @@ struct SqliteSide {
     sqlite3_stmt* update = nullptr;
     sqlite3_stmt* erase = nullptr;
     std::vector<int64_t> ids;
-    SqliteSide() {
+    // normal: synchronous=NORMAL, else OFF; both in WAL mode.
+    explicit SqliteSide(bool normal) {
         if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
         sqlite3_create_collation(db, "FOLD", SQLITE_UTF8, nullptr, fold_collation);
+        if (sqlite3_exec(db, normal ? "PRAGMA synchronous=NORMAL;" : "PRAGMA synchronous=OFF;", nullptr,
+                         nullptr, nullptr) != SQLITE_OK)
+            std::abort();
+        if (sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr) != SQLITE_OK)
+            std::abort();
         sqlite3_exec(db,
-                     "PRAGMA synchronous=OFF;"
                      "CREATE TABLE cards (id INTEGER PRIMARY KEY, key TEXT COLLATE FOLD, card BLOB);"
                      "CREATE INDEX cards_key ON cards (key);",
                      nullptr, nullptr, nullptr);
@@ -223,7 +230,7 @@ struct SqliteSide {
     ~SqliteSide() {
         for (sqlite3_stmt* s : {insert, find, update, erase}) sqlite3_finalize(s);
         sqlite3_close(db);
-        std::filesystem::remove(path);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
     }
     static std::string packed(const std::string& key, const std::string& text) {
         std::string p = key;
@@ -249,7 +256,7 @@ struct SqliteSide {
 void BM_SqliteInsert(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto side = std::make_unique<SqliteSide>();
+        auto side = std::make_unique<SqliteSide>(state.range(0) != 0);
         state.ResumeTiming();
         side->insert_all();
         state.PauseTiming();
@@ -260,7 +267,7 @@ void BM_SqliteInsert(benchmark::State& state) {
 }
 
 void BM_SqliteFind(benchmark::State& state) {
-    SqliteSide side;
+    SqliteSide side(state.range(0) != 0);
     side.insert_all();
     const Workload& w = workload();
     for (auto _ : state) {
@@ -277,7 +284,7 @@ void BM_SqliteFind(benchmark::State& state) {
 }
 
 void BM_SqliteUpdate(benchmark::State& state) {
-    SqliteSide side;
+    SqliteSide side(state.range(0) != 0);
     side.insert_all();
     const Workload& w = workload();
     int round = 0;
@@ -298,7 +305,7 @@ void BM_SqliteUpdate(benchmark::State& state) {
 void BM_SqliteDelete(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto side = std::make_unique<SqliteSide>();
+        auto side = std::make_unique<SqliteSide>(state.range(0) != 0);
         side->insert_all();
         state.ResumeTiming();
         for (int i = 0; i < kCards; ++i) {
@@ -316,12 +323,12 @@ void BM_SqliteDelete(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_IsamInsert)->Arg(0x202)->Arg(0x802)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteInsert)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteInsert)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IsamFind)->Arg(0x202)->Arg(0x802)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteFind)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteFind)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IsamUpdate)->Arg(0x202)->Arg(0x802)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteUpdate)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteUpdate)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IsamDelete)->Arg(0x202)->Arg(0x802)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteDelete)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteDelete)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "isam/flen3.h"
 #include "isam/mu.h"
 #include "isam/tests/dbfixture.h"
+#include "isam/tests/tree_check.h"
 
 #include <algorithm>
 #include <cstring>
@@ -106,63 +107,12 @@ struct Cursor {
     bool known = false;
 };
 
-struct TreeEntry {
-    Bytes key;
-    int32_t record;
-};
+using TreeEntry = treecheck::Entry;
 
 // Walks the tree in the file from its root and checks its shape; its entries in key order.
 std::string check_tree(const Bytes& file, const Config& c, std::vector<TreeEntry>* out) {
-    auto s = dbtest::decode_slot(file, 0);
-    int kl = s.key_length;
-    int32_t header = s.slot_count * 250;
-    if (s.root == 0 && (s.key_count != 0 || s.live != 0)) return "empty tree with keys or nodes";
-    std::set<int32_t> seen;
-    int leaf_depth = -1;
-    std::string error;
-    std::function<void(int32_t, int, bool)> walk = [&](int32_t at, int depth, bool is_root) {
-        if (!error.empty()) return;
-        if (at < header || (at - header) % s.block_size != 0 || at + s.block_size > s.end_offset) {
-            error = "node offset out of place: " + std::to_string(at);
-            return;
-        }
-        if (!seen.insert(at).second) {
-            error = "node reached twice";
-            return;
-        }
-        auto n = dbtest::decode_node(file, at, kl);
-        if (n.count > 2 * c.order || (is_root ? n.count < 1 : n.count < c.order)) {
-            error = "fill of node " + std::to_string(at) + ": " + std::to_string(n.count);
-            return;
-        }
-        bool leaf = n.left == 0;
-        for (const auto& e : n.entries)
-            if ((e.child == 0) != leaf) error = "leaf and inner children mixed";
-        if (leaf) {
-            if (leaf_depth < 0) leaf_depth = depth;
-            if (leaf_depth != depth) error = "leaves at different depths";
-        }
-        if (!leaf) walk(n.left, depth + 1, false);
-        for (const auto& e : n.entries) {
-            out->push_back({e.key, e.record});
-            if (!leaf) walk(e.child, depth + 1, false);
-        }
-    };
-    if (s.root != 0) walk(s.root, 0, true);
-    if (!error.empty()) return error;
-    for (std::size_t i = 1; i < out->size(); ++i)
-        if (compare_stored(c, (*out)[i - 1].key, (*out)[i].key) >= 0)
-            return "keys out of order at " + std::to_string(i);
-    if (static_cast<std::size_t>(s.key_count) != out->size()) return "key count differs from the entries";
-    if (static_cast<std::size_t>(s.live) != seen.size()) return "live count differs from the nodes";
-    int freed = 0;
-    for (int32_t at = s.freed_head; at != 0 && freed <= s.freed; at = dbtest::le32(file, at + 5), ++freed) {
-        if (!dbtest::starts_with_delete_mark(file, at) || seen.count(at))
-            return "freed chain holds a live node";
-    }
-    if (freed != s.freed) return "freed chain length differs from the freed count";
-    if ((s.end_offset - header) / s.block_size != s.live + s.freed) return "nodes lost";
-    return "";
+    return treecheck::check(
+        file, 0, [&c](const Bytes& a, const Bytes& b) { return compare_stored(c, a, b); }, out);
 }
 
 class RandomTree : public ::testing::TestWithParam<Config> {};

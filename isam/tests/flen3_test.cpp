@@ -128,6 +128,8 @@ TEST_F(FlenFile, AddedTreesTakeTheirSlotsAndShapes) {
         {4, 0x95, 20, 0, 0, 0, 0},     // serial in front leaves nothing to compare
         {50, 0x08, 0, 50, 8, 0, 1},    // a type for the installed comparator
         {6, 0x93, 0, 6, 0x13, 1, 1},   // 16-bit key behind a serial in front
+        {0, 0x04, 0, 4, 4, 0, 1},      // a number key takes its type's length, whatever is given
+        {0, 0x83, 0, 6, 3, 1, 1},      // ... also with duplicates
     };
     int expected_tree = 1;
     for (const Case& c : cases) {
@@ -467,15 +469,15 @@ TEST_F(FlenFile, ExclusiveUseIsRecordedAndClearedOnClose) {
     EXPECT_EQ(s.exclusive_owner, mu_owner());
     EXPECT_EQ(s.open_count, 1);
     EXPECT_EQ(s.header_mark, 42);
-    // The first change writes mark 38; a flush writes 42 again.
+    // Each change ends with the header written back (mark 42) also in exclusive use: the file on disk is
+    // whole after every change, and another copy finds it clean once this one is gone.
     std::vector<uint8_t> rec(20, 'e');
     ASSERT_EQ(flen_alloc_slot(d), 1);
-    EXPECT_EQ(slot_of(path).header_mark, 38);
+    s = slot_of(path);
+    EXPECT_EQ(s.header_mark, 42);
+    EXPECT_EQ(s.live, 1);
     ASSERT_EQ(flen_write(d, 1, rec.data()), 20);
-    ASSERT_EQ(flen_flush(d), 0);
     EXPECT_EQ(slot_of(path).header_mark, 42);
-    ASSERT_EQ(flen_write(d, 1, rec.data()), 20);
-    EXPECT_EQ(slot_of(path).header_mark, 38);
     ASSERT_EQ(flen_close(d), 0);
     s = slot_of(path);
     EXPECT_EQ(s.exclusive_owner, 0);

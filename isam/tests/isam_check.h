@@ -5,15 +5,44 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "isam/isamv3.h"
+#include "isam/tests/dbfixture.h"
 #include "isam/tests/store_check.h"
+#include "isam/tests/tree_check.h"
 
 namespace isamcheck {
 
-// The database reopens (read-write, its counts agreeing), the store's structures are sound, and every index
-// holds each live record exactly once, under the key the record gives (isam_read checks that).
+// Every tree of NAME.nx is sound, read raw from the file (treecheck), with its keys in the order of the
+// tree's key type and direction, then the serials.
+inline void expect_trees_sound(const std::string& name) {
+    std::vector<uint8_t> file = dbtest::read_file(name + ".nx");
+    ASSERT_GE(file.size(), 250u);
+    int trees = dbtest::decode_slot(file, 0).member_count;
+    for (int i = 0; i < trees; ++i) {
+        dbtest::Slot s = dbtest::decode_slot(file, i);
+        bool front = s.key_type & 0x10;
+        int start = s.duplicates && front ? 4 : 0;
+        int end = s.duplicates && !front ? s.key_length - 4 : s.key_length;
+        int serial_at = front ? 0 : s.key_length - 4;
+        auto compare = [&](const treecheck::Bytes& a, const treecheck::Bytes& b) {
+            int r =
+                s.direction * btree_compare_keys(end - start, s.key_type, a.data() + start, b.data() + start);
+            if (r != 0 || !s.duplicates) return r;
+            int32_t x = dbtest::le32(a, serial_at), y = dbtest::le32(b, serial_at);
+            return x < y ? -s.direction : x > y ? s.direction : 0;
+        };
+        std::vector<treecheck::Entry> entries;
+        EXPECT_EQ(treecheck::check(file, i, compare, &entries), "") << "tree " << i;
+    }
+}
+
+// The database reopens (read-write, its counts agreeing), the store's structures are sound, every tree of the
+// index file is sound, and every index holds each live record exactly once, under the key the record gives
+// (isam_read checks that).
 inline void expect_consistent(const std::string& name) {
+    expect_trees_sound(name);
     storecheck::Report store = storecheck::check(name);
     EXPECT_TRUE(store.ok) << store.problem;
     EXPECT_EQ(store.mark, 42);

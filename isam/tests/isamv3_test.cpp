@@ -6,12 +6,15 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "isam/dbbytes.h"
 #include "isam/ismu.h"
 #include "isam/mu.h"
+#include "isam/tests/dbfixture.h"
 #include "isam/tests/isam_check.h"
 #include "isam/tests/store_check.h"
 #include "platform/dos/dos.h"
@@ -158,20 +161,47 @@ TEST_F(IsamTest, OpenTellsTheKindsApartAndRefusesMismatches) {
     close();
     EXPECT_EQ(isam_exists(name.c_str()), 2);
 
-    // An index whose key count differs from the store's record count.
-    std::vector<uint8_t> nx = storecheck::slurp(name + ".nx");
-    uint8_t count[4];
-    db_put32(count, 5);
-    FILE* f = std::fopen((name + ".nx").c_str(), "r+b");
-    std::fseek(f, flenslot::kKeyCount, SEEK_SET);
-    std::fwrite(count, 1, 4, f);
-    std::fclose(f);
-    EXPECT_EQ(isam_open(name.c_str(), 1), nullptr);
-    EXPECT_EQ(mu_error.code, 362);
-    f = std::fopen((name + ".nx").c_str(), "wb");
-    std::fwrite(nx.data(), 1, nx.size(), f);
-    std::fclose(f);
     open();
+}
+
+// An index whose key count differs from the store's record count (a program without a journal that died
+// between the store's change and the index's left it so) is built again from the store at the open; a
+// read-only database cannot be repaired and is refused.
+TEST_F(IsamTest, IndexesThatDisagreeWithTheStoreAreRebuilt) {
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"a key counted that is not there", [&] { dbtest::patch32(name + ".nx", flenslot::kKeyCount, 7); }},
+        {"a record without its key",
+         [&] { // the store gets a sixth record the index never heard of
+             vlen_store* s = vlen_open(name.c_str(), 1);
+             ASSERT_NE(s, nullptr);
+             int32_t n = vlen_new_recno(s);
+             uint8_t r[40] = {0, 0, 0, 9, 'c'};
+             db_put32(r + 4 + 8, 77);
+             ASSERT_EQ(vlen_write(s, n, r, 4 + kPayload + 1), 4 + kPayload + 1);
+             ASSERT_EQ(vlen_close(s), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        isam_remove(name.c_str());
+        make();
+        five();
+        close();
+        c.damage();
+        storecheck::Report store = storecheck::check(name);
+        std::vector<uint8_t> mp = storecheck::slurp(name + ".mp");
+        dbtest::patch16(name + ".mp", vlen_field::mark, 38); // read-only: refused, nothing repaired
+        EXPECT_EQ(isam_open(name.c_str(), ISAM_READ_WRITE), nullptr);
+        EXPECT_EQ(mu_error.code, 362);
+        dbtest::write_file(name + ".mp", mp);
+        open();
+        EXPECT_EQ(isam_count(db), store.live);
+        close();
+        isamcheck::expect_consistent(name);
+    }
 }
 
 TEST_F(IsamTest, AKeyDescriptionReachingPastTheRecordsIsRefused) {
@@ -228,6 +258,78 @@ TEST_F(IsamTest, UncleanStoreOpensReadOnlyAndRefusesEveryChange) {
     EXPECT_EQ(isam_count(db), 5);
     close();
     EXPECT_EQ(storecheck::slurp(name + ".nx"), nx); // the index was not touched
+}
+
+// A create whose k-th write fails, for every k, removes every file it made: the name is free, and the next
+// create makes a database that works. Both kinds.
+TEST_F(IsamTest, AFailedCreateRemovesWhatItMade) {
+    const struct {
+        const char* what;
+        std::function<int()> create;
+        std::function<bool()> insert; // a record goes in
+    } kinds[] = {
+        {"variable kind", [&] { return isam_create_var(name.c_str(), kKeys, 20, 200, 10); },
+         [&] { return insert("a", 1) == 12; }},
+        {"fixed kind", [&] { return isam_create(name.c_str(), 20, kKeys); },
+         [&] {
+             fill("a", 1, "");
+             return isam_insert(db, rec) == 20;
+         }},
+    };
+    for (const auto& kind : kinds) {
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE(testing::Message() << kind.what << ", write " << k << " fails");
+            dos::fail_at(dos::Fault::write, k);
+            int r = kind.create();
+            bool hit = dos::call_count(dos::Fault::write) >= k;
+            dos::clear_faults();
+            if (r != 0) {
+                for (const char* ext :
+                     {".mp", ".st", ".nx", ".dt", ".mp-journal", ".dt-journal", ".nx-journal"})
+                    EXPECT_FALSE(dos::exists((name + ext).c_str())) << ext << " left behind";
+                ASSERT_EQ(kind.create(), 0) << isam_error_text();
+            }
+            open();
+            EXPECT_TRUE(kind.insert());
+            close();
+            isam_remove(name.c_str());
+            if (!hit) {
+                EXPECT_EQ(r, 0);
+                break;
+            }
+            if (HasFatalFailure() || k > 100) return;
+        }
+    }
+}
+
+// Two copies making one database at once: one makes it, the other is refused (10: it exists; 13: the first
+// is at work on it), and nobody's file is cut or shared: the database is whole and empty.
+TEST_F(IsamTest, TwoCopiesMakingOneDatabaseAtOnce) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        isam_remove(name.c_str());
+        std::vector<std::unique_ptr<dostest::Child>> makers;
+        for (int i = 0; i < 2; ++i)
+            makers.push_back(std::make_unique<dostest::Child>([&](dostest::Channel& ch) {
+                dos::set_lock_pause(0);
+                if (ch.receive() != 'g') return 99;
+                mu_error = MuError{};
+                return isam_create_var(name.c_str(), kKeys, 20, 200, 10) == 0 ? 0 : mu_error.code % 200;
+            }));
+        for (auto& m : makers) m->send('g');
+        int made = 0;
+        for (auto& m : makers) {
+            int r = m->wait();
+            made += r == 0;
+            EXPECT_TRUE(r == 0 || r == 10 || r == 13) << "result " << r;
+        }
+        EXPECT_EQ(made, 1);
+        open();
+        EXPECT_EQ(isam_count(db), 0);
+        EXPECT_EQ(insert("a", 1), 12);
+        close();
+        isamcheck::expect_consistent(name);
+    }
 }
 
 struct FindCase {

@@ -76,17 +76,29 @@ TEST_F(GlueTest, ARefusedIndexLockReleasesTheDataLock) {
     EXPECT_EQ(isam_insert_var(db, rec, 20), 20);
 }
 
-TEST_F(GlueTest, AFailedWriteBackIsTakenOverByTheNextOperation) {
-    int bits = ismu_lock(db, ISMU_INDEX);
-    ASSERT_EQ(bits, ISMU_INDEX);
-    dos::fail_write_at(1);
+// A database's change whose write-back fails, so that not even its undoing can be written: every lock is
+// given up at once, and the next operation (any copy's) finds the database as it was before the change.
+TEST_F(GlueTest, AFailedWriteBackGivesEveryLockUpAndTheChangeIsUndoneAfterwards) {
+    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    ASSERT_EQ(bits, ISMU_DATA | ISMU_INDEX);
+    uint8_t key[ISAM_KEY_BUFFER] = {};
+    std::memcpy(key + 4, "extra", 5);
+    ASSERT_EQ(btree_insert(db->index[0], key, 1), 1); // an index entry, inside the database's change
+    dos::fail_writes_from(1);
     EXPECT_EQ(ismu_unlock(db, bits), -1);
-    EXPECT_EQ(db->nx->header_locked, 1); // held, with the header image
-    EXPECT_FALSE(free_for_others(name + ".nx"));
-    std::memcpy(rec, "second", 7);
-    EXPECT_EQ(isam_insert_var(db, rec, 20), 20); // writes the header back and releases it
+    dos::fail_writes_from(0);
+    EXPECT_EQ(db->store->header_locked, 0);
     EXPECT_EQ(db->nx->header_locked, 0);
+    EXPECT_TRUE(free_for_others(name + ".mp"));
     EXPECT_TRUE(free_for_others(name + ".nx"));
+    EXPECT_EQ(db->lock_depth, 0);
+    ASSERT_EQ(isam_first(db, rec), 20);
+    EXPECT_STREQ(reinterpret_cast<char*>(rec), "first");
+    EXPECT_EQ(isam_next(db, rec), 20);
+    EXPECT_EQ(isam_position(db), ISAM_AT_END);
+    EXPECT_EQ(flen_count(db->index[0]), 1);
+    std::memcpy(rec, "second", 7);
+    EXPECT_EQ(isam_insert_var(db, rec, 20), 20);
 }
 
 TEST_F(GlueTest, RecordLocksOfTheCurrentRecord) {

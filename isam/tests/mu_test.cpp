@@ -37,6 +37,12 @@ struct Table {
         }
         return r;
     }
+    // The entry at a place, also one behind the count.
+    std::pair<int32_t, int16_t> place(int at) const {
+        const uint8_t* e = bytes + at * kMuEntryBytes;
+        int32_t rec = static_cast<int32_t>(e[0] | e[1] << 8 | e[2] << 16 | uint32_t(e[3]) << 24);
+        return {rec, static_cast<int16_t>(e[4] | e[5] << 8)};
+    }
     bool zero_from(int place) const {
         for (int i = place * kMuEntryBytes; i < kMuTableBytes; ++i)
             if (bytes[i] != 0) return false;
@@ -85,14 +91,16 @@ TEST(MuLockTable, FindAddRemoveAsTheLibraryKeepsThem) {
     EXPECT_EQ(mu_table_owner(t.bytes, t.count, 99, 42), 42);
     EXPECT_EQ(mu_table_owner(t.bytes, t.count, 10, 42), 1);
 
-    // Removing the third of five moves the fifth into its place; removing the last zeroes it.
+    // Removing the third of five moves the fifth into its place, whose bytes stay behind the count; removing
+    // the last zeroes its place.
     Table u{{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}};
     EXPECT_EQ(mu_table_remove(u.bytes, &u.count, 3, 7), 7);
     EXPECT_EQ(u.entries(), (Entries{{1, 7}, {2, 7}, {5, 7}, {4, 7}}));
-    EXPECT_TRUE(u.zero_from(4));
+    EXPECT_EQ(u.place(4), (std::pair<int32_t, int16_t>{5, 7}));
     EXPECT_EQ(mu_table_remove(u.bytes, &u.count, 4, 7), 7);
     EXPECT_EQ(u.entries(), (Entries{{1, 7}, {2, 7}, {5, 7}}));
-    EXPECT_TRUE(u.zero_from(3));
+    EXPECT_EQ(u.place(3), (std::pair<int32_t, int16_t>{0, 0}));
+    EXPECT_EQ(u.place(4), (std::pair<int32_t, int16_t>{5, 7}));
     // Another owner's entry stays; a record without entry answers with the given owner.
     EXPECT_EQ(mu_table_remove(u.bytes, &u.count, 1, 8), 7);
     EXPECT_EQ(mu_table_remove(u.bytes, &u.count, 77, 8), 8);
@@ -103,7 +111,13 @@ TEST(MuLockTable, RemoveOwnerLooksAgainAtAFilledPlace) {
     Table t{{1, 5}, {2, 6}, {3, 5}, {4, 5}};
     EXPECT_EQ(mu_table_remove_owner(t.bytes, &t.count, 5), 1);
     EXPECT_EQ(t.entries(), (Entries{{2, 6}}));
-    EXPECT_TRUE(t.zero_from(1));
+    // Each removal moved the last entry into place 0; the places it left keep their bytes.
+    EXPECT_EQ(t.place(1), (std::pair<int32_t, int16_t>{2, 6}));
+    EXPECT_EQ(t.place(2), (std::pair<int32_t, int16_t>{3, 5}));
+    EXPECT_EQ(t.place(3), (std::pair<int32_t, int16_t>{4, 5}));
+    Table last{{1, 6}, {2, 5}};
+    EXPECT_EQ(mu_table_remove_owner(last.bytes, &last.count, 5), 1);
+    EXPECT_TRUE(last.zero_from(1)); // the last entry itself went: its place is zeroed
     Table all{{1, 5}, {2, 6}};
     EXPECT_EQ(mu_table_remove_owner(all.bytes, &all.count, 0), 0);
     EXPECT_TRUE(all.zero_from(0));
@@ -325,17 +339,21 @@ TEST_F(MuHeaderLock, ResetClearsTheLockState) {
     for (int i = 0; i < kMuTableBytes; ++i) EXPECT_EQ(file[flenslot::kLockTable + i], 0) << i;
 }
 
-TEST_F(MuHeaderLock, AFailedWriteBackKeepsTheLock) {
+TEST_F(MuHeaderLock, AFailedWriteBackIsAFailedChangeAndGivesTheLockUp) {
+    // A change: a new record (the header's live count and end offset change in the image).
     ASSERT_EQ(mu_lock_header(a), 1);
-    int handle = a->handle;
-    dos::close_file(handle); // writes now fail
+    ASSERT_EQ(flen_alloc_slot(a), 1);
+    dos::fail_write_at(1);
     clear_error();
     EXPECT_EQ(mu_unlock_header(a, 1), -1);
+    dos::fail_write_at(0);
     EXPECT_EQ(mu_error.code, 4);
-    EXPECT_EQ(a->header_locked, 1);
-    EXPECT_EQ(mu_lock_header(a), 0); // held as far as this copy knows
-    flen_free_desc(a);
-    a = nullptr;
+    EXPECT_EQ(a->header_locked, 0);
+    EXPECT_EQ(flen_get32(a, flenslot::kLiveCount), 0); // the image was read again
+    EXPECT_EQ(slot_of(path).live, 0);
+    EXPECT_EQ(mu_lock_header(b), 1); // another copy has the lock at once
+    EXPECT_EQ(mu_unlock_header(b, 1), 0);
+    EXPECT_EQ(flen_alloc_slot(a), 1);
 }
 
 TEST(MuRecordLock, NothingToDoInAFileThatIsNotShared) {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "isam/mu.h"
+#include "isam/tests/dbfixture.h"
+#include "isam/tests/store_check.h"
 #include "isam/vlen3.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/tests/support/child.h"
@@ -189,18 +192,92 @@ TEST_F(LockTest, TheHeaderLockIsRefusedAfterTenTries) {
     EXPECT_EQ(s->header_locked, 0);
 }
 
-TEST_F(LockTest, AFailedWriteBackKeepsTheLockAndTheChange) {
-    ASSERT_EQ(vlmu_lock_header(s), 1);
-    vlen_put32(s, vlen_field::serial, 77);
-    dos::fail_write_at(1);
-    EXPECT_EQ(vlmu_unlock_header(s, 1), -1);
-    EXPECT_EQ(s->header_locked, 1);
-    EXPECT_EQ(vlmu_lock_header(s), 0); // no reread: the change stays in the image
-    EXPECT_EQ(vlen_get32(s, vlen_field::serial), 77);
-    EXPECT_EQ(vlmu_unlock_header(s, 1), 0);
-    EXPECT_EQ(vlmu_lock_header(s), 1); // reread from the file
-    EXPECT_EQ(vlen_get32(s, vlen_field::serial), 77);
-    vlmu_release_header(s, 1);
+// A change whose header write-back (its last write) fails is a failed change: -1 with code 16, the store as
+// it was, and the lock free for the other copies at once.
+TEST_F(LockTest, AFailedWriteBackFailsTheChangeAndGivesTheLockUp) {
+    const std::string big(100, 'b');
+    const struct {
+        const char* what;
+        std::function<bool(vlen_store*)> run; // true when the change reports success
+    } changes[] = {
+        {"new number", [](vlen_store* t) { return vlen_new_recno(t) > 0; }},
+        {"write in place", [](vlen_store* t) { return vlen_write(t, 2, "new text", 8) == 8; }},
+        {"write into another class", [&](vlen_store* t) { return vlen_write(t, 2, big.data(), 100) == 100; }},
+        {"delete", [](vlen_store* t) { return vlen_delete(t, 2) == 8; }},
+    };
+    ASSERT_EQ(vlen_close(s), 0);
+    s = nullptr;
+    const auto mp = storecheck::slurp(name + ".mp"), st = storecheck::slurp(name + ".st");
+    auto restore = [&] {
+        dbtest::write_file(name + ".mp", mp);
+        dbtest::write_file(name + ".st", st);
+    };
+    const storecheck::Report before = storecheck::check(name);
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        restore();
+        vlen_store* t = vlen_open(name.c_str(), 0x81);
+        ASSERT_NE(t, nullptr);
+        dos::clear_faults();
+        ASSERT_TRUE(change.run(t));
+        const int last = dos::call_count(dos::Fault::write); // the write-back is the change's last write
+        ASSERT_EQ(vlen_close(t), 0);
+
+        restore();
+        t = vlen_open(name.c_str(), 0x81);
+        ASSERT_NE(t, nullptr);
+        dos::fail_at(dos::Fault::write, last);
+        mu_error = MuError{};
+        EXPECT_FALSE(change.run(t));
+        dos::clear_faults();
+        EXPECT_EQ(mu_error.code, 16);
+        EXPECT_EQ(t->header_locked, 0);
+        int other = dos::open_shared((name + ".mp").c_str());
+        EXPECT_EQ(dos::lock_byte0(other), 0);
+        dos::close_file(other);
+        EXPECT_EQ(vlen_count(t), before.counted); // the image was read again
+        ASSERT_EQ(vlen_close(t), 0);
+        storecheck::Report after = storecheck::check(name);
+        EXPECT_TRUE(after.ok) << after.problem;
+        EXPECT_EQ(after.records, before.records);
+    }
+}
+
+// Opened for exclusive use without the shared bit (mode 0x41, as the object layer asks for it), the store
+// records this copy as its exclusive owner like a switch from shared use: refused while another copy holds a
+// record lock, and keeping the other copies out while it is open.
+TEST_F(LockTest, AnExclusiveOpenRecordsItsOwner) {
+    vlen_close(s);
+    s = nullptr;
+    Child holder([&](Channel& ch) {
+        vlen_store* t = vlen_open(name.c_str(), 0x81);
+        if (t == nullptr || vlmu_lock_record(t, 2) != 0) return 1;
+        ch.send('L');
+        ch.receive(60000);
+        return vlen_close(t) == 0 ? 0 : 2;
+    });
+    ASSERT_EQ(holder.receive(), 'L');
+    mu_error = MuError{};
+    EXPECT_EQ(vlen_open(name.c_str(), 0x41), nullptr); // the other copy's record lock stands
+    EXPECT_EQ(mu_error.code, 13);
+    holder.send('x');
+    EXPECT_EQ(holder.wait(), 0);
+
+    s = vlen_open(name.c_str(), 0x41);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(vlen_mode(s) & VLEN_EXCLUSIVE);
+    EXPECT_FALSE(vlen_mode(s) & VLEN_SHARED);
+    EXPECT_EQ(vlen_get16(s, vlen_field::exclusive_owner), mu_owner());
+    Child other([&](Channel&) {
+        mu_error = MuError{};
+        vlen_store* t = vlen_open(name.c_str(), 0x81);
+        return t == nullptr && mu_error.code == 13 ? 0 : 1;
+    });
+    EXPECT_EQ(other.wait(), 0);
+    EXPECT_EQ(vlen_close(s), 0);
+    s = vlen_open(name.c_str(), 0x81);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(vlen_get16(s, vlen_field::exclusive_owner), 0); // cleared by the close
 }
 
 TEST_F(LockTest, ExclusiveUseKeepsOtherCopiesOut) {

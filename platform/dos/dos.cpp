@@ -146,6 +146,15 @@ int64_t handle_size(int handle) {
     return static_cast<int64_t>(st.st_size);
 }
 
+int set_size(int handle, int64_t size) {
+    if (handle < 0 || size < 0) return -1;
+    if (injected_failure(Fault::write)) return -1;
+    while (::ftruncate(handle, static_cast<off_t>(size)) != 0) {
+        if (errno != EINTR) return -1;
+    }
+    return 0;
+}
+
 int lock_byte0(int handle) {
     if (handle < 0) return -1;
     if (injected_failure(Fault::lock)) return -1;

@@ -71,6 +71,10 @@ int64_t write_at(int handle, int64_t offset, const void* buffer, std::size_t n);
 // Size of the open file; -1 on failure.
 int64_t handle_size(int handle);
 
+// Cuts the open file to the size given (or makes it that long, the new bytes zero); 0, or -1. Counts as a
+// write of the fault seam below.
+int set_size(int handle, int64_t size);
+
 // Byte lock on offset 0 (see above): 0 when this handle now holds it (also when it held it already),
 // -1 at once when another handle holds it or the handle is bad. Unlocking a byte that the handle does
 // not hold succeeds.
@@ -175,7 +179,7 @@ std::string owner_registry_dir();
 // Each kind of call is counted on its own, from 1 after the last arming of that kind:
 //   open   create_file, create_new, create_temp_beside, open_shared, open_read
 //   read   read_bytes, read_at
-//   write  write_bytes, write_at, replace_file
+//   write  write_bytes, write_at, set_size, replace_file
 //   lock   lock_byte0
 // A failed call does nothing and returns -1 (errno EIO for opens, reads and writes; the lock reads as
 // held by another). The seam serves one thread.

@@ -129,4 +129,49 @@ TEST(UserDictTwoCopies, ACopyThatDiesHoldsNoLock) {
     EXPECT_STREQ(back->Field(1), "after the crash");
 }
 
+// Another copy takes the header locks away in the middle of a change (every lock try refused from the k-th
+// on, for every k): Update and Delete answer 0 exactly when the change is there; and once the locks are free
+// again, the next operation of this dictionary leaves no record lock of it behind.
+TEST(UserDictTwoCopies, ResultsTellTheTruthWhenLocksAreRefusedMidWay) {
+    for (const bool update : {true, false}) {
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE(testing::Message()
+                         << (update ? "update" : "delete") << ", locks refused from try " << k);
+            TestDict dict({"boom|tree", "huis|house", "kaas|cheese"});
+            std::unique_ptr<UserCard> huis(dict->Find("huis", true));
+            ASSERT_NE(huis, nullptr);
+            if (update) {
+                ASSERT_EQ(dict->Lock(huis.get()), 0);
+                huis->SetField(1, "changed");
+            }
+            dos::fail_from(dos::Fault::lock, k);
+            const int result = update ? dict->Update(huis.get()) : dict->Delete(*huis);
+            const bool refused = dos::call_count(dos::Fault::lock) >= k;
+            dos::clear_faults();
+
+            EXPECT_GE(dict->Count(), 2); // the next operation, with the locks free again
+            std::unique_ptr<UserCard> now(dict->Find("huis", true));
+            if (update) {
+                ASSERT_NE(now, nullptr);
+                EXPECT_EQ(result == 0, std::string(now->Field(1)) == "changed") << "result " << result;
+            } else {
+                EXPECT_EQ(result == 0, now == nullptr) << "result " << result;
+            }
+            if (now != nullptr) {
+                Child other([&](Channel& ch) { return OtherCopy(ch, dict.Name()); });
+                ASSERT_EQ(other.receive(), 'o');
+                other.send('l');
+                EXPECT_EQ(other.receive(), '+') << "a record lock was left behind";
+                other.send('q');
+                EXPECT_EQ(other.wait(), 0);
+            }
+            if (!refused) {
+                EXPECT_EQ(result, 0);
+                break;
+            }
+            if (HasFatalFailure() || k > 200) return;
+        }
+    }
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,11 @@
 #include "userdict/tests/dictfixture.h"
 
 namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 using udtest::KeyOf;
 using udtest::TestDict;
@@ -482,6 +489,33 @@ TEST(UserDictOpen, CreateOpenExistsAndAClosedDictionary) {
     EXPECT_EQ(missing.Count(), -1);
     UserDict again(name.c_str());
     EXPECT_EQ(again.Count(), 1);
+    EXPECT_FALSE(again.IsReadOnly());
+}
+
+// A store that a program without a journal left marked as changed (mark 38 in NAME.mp's header) opens for
+// reading only, and the dictionary says so; its cards are read, every change fails and writes nothing.
+TEST(UserDictOpen, AStoreLeftUncleanOpensReadOnlyAndSaysSo) {
+    TestDict dict({"boom|tree", "huis|house"});
+    dict->Close();
+    const std::string mp = dict.Name() + ".mp";
+    std::fstream f(mp, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(24); // the header mark
+    f.put(38).put(0);
+    f.close();
+    const std::string before = ReadAll(mp) + ReadAll(dict.Name() + ".st") + ReadAll(dict.Name() + ".nx");
+
+    UserDict reopened(dict.Name().c_str());
+    ASSERT_TRUE(reopened.IsOpen());
+    EXPECT_TRUE(reopened.IsReadOnly());
+    EXPECT_EQ(Walk(reopened), (std::vector<std::string>{"boom | tree", "huis | house"}));
+    UserCard fresh;
+    fresh.SetField(0, "kaas");
+    EXPECT_NE(reopened.Insert(fresh), 0);
+    std::unique_ptr<UserCard> huis(reopened.Find("huis", true));
+    ASSERT_NE(huis, nullptr);
+    EXPECT_NE(reopened.Delete(*huis), 0);
+    reopened.Close();
+    EXPECT_EQ(ReadAll(mp) + ReadAll(dict.Name() + ".st") + ReadAll(dict.Name() + ".nx"), before);
 }
 
 } // namespace

@@ -199,6 +199,28 @@ TEST(WordListImport, ARefusedInsertEndsTheImport) {
     EXPECT_EQ(ImportText(closed, "no card here\n"), 0);
 }
 
+// Another copy holds the dictionary's header lock for a moment (far longer than the ten tries of one insert):
+// the import waits for it and goes on, instead of ending as if a card had been refused.
+TEST(WordListImport, AHeaderLockHeldByAnotherCopyIsWaitedFor) {
+    TestDict dict({kNames});
+    dostest::Child holder([&](dostest::Channel& ch) {
+        int h = dos::open_shared((dict.Name() + ".mp").c_str());
+        if (h < 0 || dos::lock_byte0(h) != 0) return 1;
+        ch.send('H');
+        ch.receive(300); // held for 0.3 s
+        dos::close_file(h);
+        return 0;
+    });
+    ASSERT_EQ(holder.receive(), 'H');
+    std::string lines;
+    for (int i = 0; i < 20; ++i)
+        lines += "\"card" + std::string(1, static_cast<char>('a' + i)) + "\",\"text\"\n";
+    EXPECT_EQ(ImportText(*dict, lines), 20);
+    EXPECT_EQ(holder.wait(), 0);
+    EXPECT_EQ(dict->Count(), 21);
+    EXPECT_EQ(Walk(*dict).size(), 20u);
+}
+
 // Cards as the program makes them: long fields, escapes, absent fields in the middle and at the end.
 TEST(WordListRoundTrip, ExportThenImportGivesTheSameCards) {
     TestDict source({kNames});

@@ -1,0 +1,118 @@
+// journal: the rollback journal that makes every change of the record database's files whole or absent
+// when the process making it dies (killed, crashed) at any point.
+//
+// A journal serves the files of one header lock: a block file (flen3), or a store's NAME.mp and NAME.st
+// (vlen3); an indexed database's index files join its data part's journal while the database's data lock
+// is held (isamv3), so that one change of the store and the indexes is one change of one journal.
+//
+// A change is every write made to the journal's files from its first write to its end; its writer holds
+// the lock all that time (or uses the files exclusively, flen3). Before a write alters bytes that a file
+// held when the change began, those bytes go into the journal file beside the journal's first file,
+// PATH-journal, together with each file's length at the change's start (bytes written past that length
+// need no copy: the files' headers reach them only with the change's last write). The journal file is
+// made, exclusively, by the first write that needs it: a change that only appends, or whose one altering
+// write is its last and lies within one page (a write within one page is whole or absent when its process
+// dies), needs none. A change ends in one of two ways:
+// - journal_finish: its last write (usually the header's write-back), then the journal file is removed;
+//   from that removal on the change is whole.
+// - journal_abort: the old bytes are written back, the files cut to their lengths of the change's start
+//   and files made by the change removed; then the journal file is removed. The files are as before.
+// A journal file that the next holder of the lock finds (journal_recover) belongs to a change that ended
+// neither way: its writer died, or failed to write the old bytes back. Nobody writes the files without
+// holding the lock, and the lock is held through a whole change, so such a change will never go on: it is
+// played back like an abort, by any copy, the one that left it included. The journal's lock is its first
+// file's header lock; its other files (a database's index files) have header locks of their own, which a
+// flush or close of such a file takes alone: the playback of a journal left behind takes them too, so that
+// nobody reads or writes them half played back (an abort's caller holds them already).
+//
+// Not covered: the loss of the operating system's page cache (a power cut, a system crash). Nothing is
+// synced to the disk; the order of the writes holds for every process that reads the files, not for the
+// disk.
+//
+// Journal file (little-endian):
+//
+//   offset size field
+//        0    8 magic "QVJRNL01"
+//        8  ... records, each:
+//               0    1 kind: 1 file, 2 old bytes
+//               1    1 file number (given by the writer; the records of one journal agree on it)
+//               2    2 reserved, 0
+//               4    4 data length n
+//               8    8 kind 1: the file's length when the change began, -1 for a file the change made;
+//                      kind 2: offset of the old bytes in the file
+//              16    n kind 1: the file's name, its last path component (the files lie in the journal's
+//                      directory); kind 2: the old bytes
+//            16+n    4 check: FNV-1a (32-bit) of the 16 + n bytes before it
+//
+// A file's record comes before its first old bytes. A record that is cut short or fails its check ends the
+// journal: it was written in full before the write it serves began, so nothing after it was written.
+//
+// Results: 0 (or the bytes written) on success, -1 on failure with the cause in the library's error record
+// (mu.h) under "journal.cpp": code 7 the journal file cannot be made, 5 a write was short, 2 a read was
+// short, 8 a file of the journal cannot be opened, 9 the journal file cannot be removed.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct DbJournal {
+    struct File {
+        int handle = -1;                  // the owner's handle; -1 when the file left the journal
+        std::string path;                 // as the owner opened it
+        std::string name;                 // its last path component
+        int64_t start = -1;               // length when the change began (-1: not yet written in this change)
+        bool made = false;                // the change made the file
+        bool recorded = false;            // its file record is in the journal file
+        std::map<int64_t, int64_t> saved; // byte ranges [first, end) whose old bytes are in the journal
+    };
+    std::string path;      // PATH-journal
+    int handle = -1;       // the journal file while a change holds it open, else -1
+    int64_t end = 0;       // where the next record goes
+    bool changing = false; // a change is under way (something was written)
+    std::vector<File> files;
+    std::vector<uint8_t> pending; // records not yet in the journal file: written before the write they serve
+};
+
+// The journal of the files whose first file is path (the journal file is path + "-journal").
+void journal_init(DbJournal* j, const char* path);
+// Adds a file (its open handle and its path); its number, by which the writes below name it.
+int journal_add_file(DbJournal* j, int handle, const char* path);
+// Takes the file out (its handle is about to close); never in the middle of a change.
+void journal_drop_file(DbJournal* j, int file);
+// The number of the file that has this handle, or -1.
+int journal_file_of(const DbJournal* j, int handle);
+
+// Records the file as made by the change under way (right after it was made, before its first write): an
+// abort, or the playback of the journal, removes it. 0, or -1 (the journal file cannot be made or written).
+int journal_file_made(DbJournal* j, int file);
+
+// Writes n bytes at offset of the file, first saving in the journal the old bytes that it alters (see
+// above). n, or -1 (the journal or the file refused the write; when the journal refused, the file is
+// unchanged).
+int64_t journal_write(DbJournal* j, int file, int64_t offset, const void* data, std::size_t n);
+
+// The change's last write and its end: the write (saved first when the journal file exists or the write
+// crosses a page), then the journal file removed. n, or -1: the change is then aborted (see journal_abort)
+// and has left nothing, unless the abort failed too.
+int64_t journal_finish(DbJournal* j, int file, int64_t offset, const void* data, std::size_t n);
+// The end of a change without a last write of its own: the journal file removed. 0, or -1 when it cannot be
+// removed: the change is then undone (or, when that fails too, left to the next holder of the lock).
+int journal_end(DbJournal* j);
+// Undoes the change under way (nothing when none is): 0, or -1 when the old bytes could not all be written
+// back (the journal file then stays for the next holder of the lock).
+int journal_abort(DbJournal* j);
+
+// Plays back a journal file left behind, when there is one and no change of this journal is under way:
+// 1 played back and removed, 0 there was none, -1 it could not be played back (it stays; code 13 when another
+// copy held the header lock of one of its files through 10 tries).
+int journal_recover(DbJournal* j);
+// Whether a journal file lies at the journal's place.
+bool journal_left(const DbJournal* j);
+// Whether a change is under way.
+bool journal_changing(const DbJournal* j);
+
+// Removes a journal file at path + "-journal" without playing it back: for a file that is being made
+// anew, whose name an earlier file with a journal left behind may have had.
+void journal_discard(const char* path);
