@@ -257,9 +257,11 @@ bool MStack::EnterFrame(int16_t n) {
 }
 
 bool MStack::LeaveFrame() {
+    // A frame index below 0 names no slot: popping down to it would empty the stack first.
+    if (fp_ < 0) return false;
     while (sp_ > fp_) Pop();
     int16_t saved = 0;
-    if (!PopInt(saved)) return false;
+    if (!PopInt(saved) || saved < -1 || saved > sp_) return false;
     fp_ = saved;
     return true;
 }

@@ -160,7 +160,8 @@ public:
     // nothing changed, when n is negative or the frame does not fit.
     bool EnterFrame(int16_t n);
     // Pops the locals and whatever lies above them, then restores the saved frame index, leaving the return
-    // address on top. False when the saved index is missing or not a number.
+    // address on top. False when the frame index is below 0 (the stack would empty before the frame), the
+    // saved index is missing or not a number, or the restored index lies outside -1 .. sp.
     bool LeaveFrame();
     // n pops; false when the stack ran empty before.
     bool Drop(int n);

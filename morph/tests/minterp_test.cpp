@@ -645,6 +645,15 @@ TEST(InterpreterTest, HostileProgramsFailCleanly) {
          [](BookMaker& b) {
              b.Code({mop::ENTER, 0, mop::PUSHSTR, b.Str("s"), mop::STOREL, 0xFFFF, mop::LEAVE, mop::RET});
          }},
+        {"saved frame index lowered below -1",
+         [](BookMaker& b) {
+             b.Code({mop::ENTER, 0, mop::DECL, 0xFFFF, mop::DECL, 0xFFFF, mop::LEAVE, mop::LEAVE, mop::RET});
+         }},
+        {"saved frame index set below -1",
+         [](BookMaker& b) {
+             b.Code({mop::ENTER, 0, mop::PUSHI, static_cast<uint16_t>(-50), mop::STOREL, 0xFFFF, mop::LEAVE,
+                     mop::LEAVE, mop::RET});
+         }},
         {"frame index far away",
          [](BookMaker& b) {
              b.Code({mop::ENTER, 0, mop::PUSHI, 30000, mop::STOREL, 0xFFFF, mop::LEAVE, mop::LOADL, 0});

@@ -130,6 +130,32 @@ TEST(MStackTest, FrameExample) {
     EXPECT_EQ(st.Fp(), 0);
 }
 
+// The restored frame index must name a slot of the stack below the return address, or -1; a frame index
+// below 0 cannot be left at all (the stack would empty before the frame).
+TEST(MStackTest, LeaveFrameRestoresOnlyAFrameIndexWithinTheStack) {
+    struct Case {
+        int16_t saved;
+        bool left;
+    } cases[] = {{0, true}, {3, true}, {-1, true}, {4, false}, {-2, false}, {30000, false}, {-32768, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        MStack st;
+        for (int i = 0; i < 4; ++i) st.PushInt(static_cast<int16_t>(i));
+        ASSERT_TRUE(st.EnterFrame(1));
+        ASSERT_TRUE(st.SetLocal(-1, std::make_unique<SInteger>(c.saved)));
+        EXPECT_EQ(st.LeaveFrame(), c.left);
+        if (!c.left) continue;
+        EXPECT_EQ(st.Fp(), c.saved);
+        EXPECT_EQ(st.Sp(), 3);
+    }
+    MStack st;
+    st.PushInt(1);
+    ASSERT_TRUE(st.EnterFrame(0));
+    ASSERT_TRUE(st.SetLocal(-1, std::make_unique<SInteger>(-1)));
+    ASSERT_TRUE(st.LeaveFrame());
+    EXPECT_FALSE(st.LeaveFrame()); // frame -1: the stack empties before the frame
+}
+
 TEST(MStackTest, LimitsAndContractBreaches) {
     MStack st;
     EXPECT_EQ(st.Pop(), nullptr);
