@@ -113,7 +113,11 @@
 //
 // DISASSEMBLY prints a book in this notation: code blocks in number order (empty ones left out unless
 // they are the last), rules as r0, r1, ..., labels as L<word index>, strings in UTF-8, words that are no
-// instruction as "word". Assembling the text gives the same image again.
+// instruction as "word". Assembling the text gives a book that runs as the image does: the same components,
+// variants and blocks, the same instruction words, string operands of the same texts. The bytes are the
+// same only for an image laid out as the assembler lays it out (tools/mrfimage.h): blocks back to back in
+// index order, none sharing words with another, each text once in the string table, names first and
+// then the strings in the order the blocks use them, and the reserved header word 0.
 #pragma once
 
 #include <string>

@@ -305,6 +305,36 @@ TEST(MrfAsmTest, DisassemblyOfWordsThatAreNoInstructions) {
     EXPECT_EQ(BuildImage(again.books[0].image), bytes) << text;
 }
 
+// The disassembler reads every image that the loader reads: blocks that share their words (codes 1 to 3
+// here run one FAIL block) and blocks past the first 64 KB of the image (the offset's high word counts).
+TEST(MrfAsmTest, DisassemblyReadsSharedAndFarBlocks) {
+    MrfImage image;
+    image.components.push_back(static_cast<uint16_t>(image.Intern("c")));
+    image.codes = {{mop::RET}, {mop::FAIL}, {}, {}};
+    std::string bytes = BuildImage(image);
+    const std::size_t table = 28 + 2 * 2 + 2 * 1; // code area of two words, one component name
+    for (std::size_t entry : {table + 2 * 6, table + 2 * 9}) {
+        bytes[entry] = 30; // the FAIL block's offset and word count
+        bytes[entry + 4] = 1;
+    }
+    MrfImage parsed;
+    std::string error;
+    ASSERT_TRUE(ParseImage(bytes, parsed, error)) << error;
+    EXPECT_EQ(parsed.codes, (std::vector<Words>{{mop::RET}, {mop::FAIL}, {mop::FAIL}, {mop::FAIL}}));
+    std::string text;
+    ASSERT_TRUE(DisassembleFile(bytes, text, error)) << error;
+    EXPECT_NE(text.find("code 2\n    fail\n"), std::string::npos) << text;
+    AsmOutput again = Assemble(text);
+    ASSERT_FALSE(again.HasErrors()) << text;
+    EXPECT_EQ(again.books[0].image.codes, parsed.codes); // laid out apart, one copy per code
+
+    MrfImage far;
+    far.codes = {Words(33000, mop::NOP), {mop::LOADSTR, static_cast<uint16_t>(far.Intern("x")), mop::RET}};
+    far.codes[0].push_back(mop::RET);
+    ASSERT_TRUE(ParseImage(BuildImage(far), parsed, error)) << error;
+    EXPECT_EQ(parsed.codes, far.codes);
+}
+
 TEST(MrfAsmTest, DisassembleFileRefusesWhatIsNoMorphologyFile) {
     std::string text, error;
     EXPECT_FALSE(DisassembleFile("hello", text, error));
