@@ -216,7 +216,11 @@ MString& MString::SetText(const char* text) {
 }
 
 void MString::KeepMarkInside() {
-    if (!IsMarked() || markEnd_ >= Length()) ClearMark();
+    const int length = Length();
+    if (!IsMarked() || markStart_ >= length)
+        ClearMark();
+    else if (markEnd_ >= length)
+        markEnd_ = static_cast<int16_t>(length - 1);
 }
 
 int MString::MarkMatch(const char* pattern) {

@@ -1,8 +1,9 @@
 // Marked strings and the pattern operations of the morphology machine.
 //
 // An MString is a text of at most 79 bytes (code page 437, NUL-ended) with a marked range of characters.
-// Every assignment cuts the text at 79 bytes, and a mark that would lie past the text is dropped, so a mark
-// is always either "none" (-1, -1) or a range inside the text.
+// Every assignment cuts the text at 79 bytes. When the text shortens, a mark whose end lies past it is
+// clamped to the text's last character, and a mark whose start lies past it is dropped, so a mark is
+// always either "none" (-1, -1) or a range inside the text.
 //
 // Patterns: "?" matches any one character (a "?" in the subject also matches any pattern character), a
 // leading "^" anchors the match at the start of the subject, a trailing "$" at its end; "^" elsewhere and
@@ -74,8 +75,8 @@ public:
 
     // Copies text and mark.
     MString& Assign(const MString& other) { return *this = other; }
-    // Replaces the text (cut at 79 bytes; null reads as ""); the mark stays while it lies inside the new
-    // text, else it is cleared.
+    // Replaces the text (cut at 79 bytes; null reads as ""); the mark stays, clamped to the new text, while
+    // its start lies inside it, else it is cleared.
     MString& SetText(const char* text);
     const char* Text() const { return text_; }
 
@@ -86,7 +87,7 @@ public:
     // A new MString holding the marked characters, no mark; "" when there is no mark.
     std::unique_ptr<MString> MarkedText() const;
     // Replaces the marked characters with replacement; no change without a mark. The mark keeps its
-    // place while it still lies inside the text.
+    // place, clamped to the text, while its start still lies inside the text.
     MString& ReplaceMarked(const char* replacement);
     int Length() const;
     // Moves a valid mark by n; it stays only while start >= 0 and end < Length(), else it is cleared.

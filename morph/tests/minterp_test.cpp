@@ -200,6 +200,31 @@ TEST(InterpreterTest, InstructionsLeaveTheirResultOnTheStack) {
                           mop::PUSHSTR, b.Str("lopen"), mop::MATCH,   mop::REPLMARKED};
          },
          "\"loaa\""},
+        // A text that shortens keeps its mark, clamped to the text, while the mark's start lies in it.
+        {"replmarked shortening the text, marked",
+         [](BookMaker& b) {
+             return Words{mop::PUSHSTR,    b.Str("e"), mop::PUSHSTR,    b.Str("aan$"), mop::PUSHSTR,
+                          b.Str("banaan"), mop::MATCH, mop::REPLMARKED, mop::MARKED};
+         },
+         "\"e\""},
+        {"replmarked shortening the text, ismarked",
+         [](BookMaker& b) {
+             return Words{mop::PUSHSTR,    b.Str("e"), mop::PUSHSTR,    b.Str("aan$"), mop::PUSHSTR,
+                          b.Str("banaan"), mop::MATCH, mop::REPLMARKED, mop::ISMARKED};
+         },
+         "True"},
+        {"replmarked leaving the mark's start past the end",
+         [](BookMaker& b) {
+             return Words{mop::PUSHSTR,   b.Str(""),  mop::PUSHSTR,    b.Str("en$"), mop::PUSHSTR,
+                          b.Str("lopen"), mop::MATCH, mop::REPLMARKED, mop::ISMARKED};
+         },
+         "False"},
+        {"sub shortening a marked text",
+         [](BookMaker& b) {
+             return Words{mop::PUSHSTR, b.Str("na"),  mop::PUSHSTR, b.Str("banaan"), mop::MATCH,
+                          mop::PUSHSTR, b.Str("aan"), mop::SUB,     mop::MARKED};
+         },
+         "\"n\""},
         {"markleft",
          [](BookMaker& b) {
              return Words{mop::PUSHI,     1,          mop::PUSHSTR,  b.Str("?en$"), mop::PUSHSTR,
@@ -291,6 +316,12 @@ TEST(InterpreterTest, WorkingStringInstructions) {
              return Words{mop::PUSHSTR, b.Str("?$"), mop::APPENDW};
          },
          "lopp"},
+        {"cutw keeps the mark of setw, clamped",
+         [](BookMaker& b) {
+             return Words{mop::PUSHSTR, b.Str("aa"),     mop::PUSHSTR, b.Str("naan"), mop::MATCH,  mop::SETW,
+                          mop::PUSHSTR, b.Str("banaan"), mop::CUTW,    mop::PUSHW,    mop::MARKED, mop::SETW};
+         },
+         "a"},
         {"prefixw",
          [](BookMaker& b) {
              return Words{mop::PUSHSTR, b.Str("ge"), mop::PREFIXW};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -152,18 +153,40 @@ TEST(MStringTest, MarkMovesAndNeverPointsPastTheText) {
     m.MarkMatch("$"); // empty match is no mark
     EXPECT_FALSE(m.IsMarked());
 
-    // Text changes keep the mark only while it lies inside the text.
-    m.MarkMatch("en$");
-    m.ReplaceMarked("");
-    EXPECT_STREQ(m.Text(), "lop");
-    EXPECT_FALSE(m.IsMarked());
     m.SetText("lopen");
     m.MarkMatch("^lo");
     m.ReplaceMarked("LO");
     EXPECT_STREQ(m.Text(), "LOpen");
     EXPECT_EQ(m.Mark(), (MRange{0, 1}));
-    m.SetText("x");
-    EXPECT_FALSE(m.IsMarked());
+}
+
+// A text that shortens keeps its mark clamped to its end; the mark goes only when its start lies past the
+// end.
+TEST(MStringTest, MarkIsClampedWhenTheTextShortens) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+        std::function<void(MString&)> change;
+        const char* after;
+        MRange mark;
+    } cases[] = {
+        {"banaan", "aan$", [](MString& m) { m.ReplaceMarked("e"); }, "bane", {3, 3}},
+        {"lopen", "en$", [](MString& m) { m.ReplaceMarked(""); }, "lop", kNoMatch},
+        {"banaan", "na", [](MString& m) { m.RemoveSuffix("aan"); }, "ban", {2, 2}},
+        {"banaan", "na", [](MString& m) { m.RemoveSuffix("naan"); }, "ba", kNoMatch},
+        {"lopen", "^lo", [](MString& m) { m.SetText("x"); }, "x", {0, 0}},
+        {"lopen", "^lo", [](MString& m) { m.SetText(""); }, "", kNoMatch},
+        {"lopen", "pen", [](MString& m) { m.SetText("lopje"); }, "lopje", {2, 4}}, // inside: unchanged
+        {"lopen", "pen", [](MString& m) { m.Append("s"); }, "lopens", {2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + c.pattern + " -> " + c.after);
+        MString m(c.text);
+        m.MarkMatch(c.pattern);
+        c.change(m);
+        EXPECT_STREQ(m.Text(), c.after);
+        EXPECT_EQ(m.Mark(), c.mark);
+    }
 }
 
 TEST(MStringTest, MarkedTextReplaceMarkedCharAtPrint) {
