@@ -1,7 +1,16 @@
 #include "morph/mbook.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+
+bool OpenRegularFile(std::ifstream& in, const char* path) {
+    std::error_code ec;
+    if (path == nullptr || !std::filesystem::is_regular_file(path, ec)) return false;
+    in.open(path, std::ios::binary);
+    return in.is_open();
+}
 
 MBook::MBook(const char* path) {
     ReadFile(path);
@@ -99,8 +108,8 @@ int MBook::ReadFile(const char* path) {
     filePath_.Set(path);
     Free();
     if (path == nullptr) return kBookNoFile;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return kBookNoFile;
+    std::ifstream in;
+    if (!OpenRegularFile(in, path)) return kBookNoFile;
     return Read(in);
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <istream>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,11 @@
 #include "morph/mimage.h"
 
 class MEnviron;
+
+// Opens path for reading as a byte stream when it names a regular file; false, with in left closed, for
+// anything else (a pipe would block the reader, a directory reads as a file without end) and when the
+// file cannot be opened.
+bool OpenRegularFile(std::ifstream& in, const char* path);
 
 // One code block: its instruction words, its byte offset in the image and its word count.
 struct MProgram {
@@ -69,7 +75,7 @@ public:
     // Reads the 28-byte header; false when the stream is cut short.
     static bool ReadHeader(std::istream& in, MBookHeader& header);
     // Remembers path as the file path and reads the image at the start of that file: kBookOk,
-    // kBookNoFile, or kBookBad.
+    // kBookNoFile (also when path names no regular file), or kBookBad.
     int ReadFile(const char* path);
 
     void SetName(const char* text) { name_.Set(text); }

@@ -153,8 +153,7 @@ const char* Morpher::GetMrfPath(int16_t language) {
 }
 
 int Morpher::OpenMrf(std::ifstream& in, const char* path) {
-    in.open(path, std::ios::binary);
-    if (!in) return 1;
+    if (!OpenRegularFile(in, path)) return 1;
     return chunks_.Read(in) == FileContents::kOk ? 0 : 1;
 }
 

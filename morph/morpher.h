@@ -88,7 +88,8 @@ public:
     // The morphology file when one is set; "" for an index outside 0 .. 5; else directory, stem and ".mrf".
     // The text lives until the next call.
     const char* GetMrfPath(int16_t language);
-    // Opens path and reads its chunk directory: 0, or 1 when the file cannot be opened or is no chunk file.
+    // Opens path and reads its chunk directory: 0, or 1 when path names no regular file, the file cannot be
+    // opened or is no chunk file.
     int OpenMrf(std::ifstream& in, const char* path);
     // Seeks in to the chunk of exactly that name: 0, or 1 when there is none.
     int SeekChunk(std::istream& in, const char* name);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -306,6 +307,29 @@ TEST_F(MorpherFileTest, DamagedMorphologyFilesFailCleanly) {
 
     WriteFile("dutch.mrf", BuildChunkFile({{"M0N1", image}}));
     EXPECT_EQ(Forms(0), std::vector<std::string>{"ok"});
+}
+
+// Only a regular file is opened: a pipe at the path of the morphology file or of a program file would
+// block the load for ever, a directory reads as a file without end.
+TEST_F(MorpherFileTest, PipesAndDirectoriesAreNoMorphologyFiles) {
+    ASSERT_EQ(std::system(("mkfifo " + (dir_ / "dutch.mrf").string()).c_str()), 0);
+    morpher_.SetLanguage(0);
+    morpher_.SetWordClassLetter('N');
+    morpher_.SetWord("w");
+    morpher_.SetMorphCode("0");
+    EXPECT_EQ(morpher_.Generate(0), nullptr);
+    std::unique_ptr<MBook> slot;
+    EXPECT_EQ(morpher_.LoadBook(slot, 0, 'N', 0), Morpher::kLoadNoFile);
+    fs::create_directory(dir_ / "english.mrf");
+    EXPECT_EQ(morpher_.LoadBook(slot, 1, 'N', 0), Morpher::kLoadNoFile);
+
+    MBook fromPipe;
+    EXPECT_EQ(fromPipe.ReadFile((dir_ / "dutch.mrf").c_str()), MBook::kBookNoFile);
+    Morpher own;
+    own.SetProgramFile((dir_ / "dutch.mrf").c_str());
+    own.SetWord("w");
+    own.SetMorphCode("0");
+    EXPECT_EQ(own.Generate(0), nullptr);
 }
 
 TEST_F(MorpherFileTest, ProgramFileAndLanguagesPresent) {
