@@ -83,6 +83,7 @@ private:
         return s;
     }
     bool PopN(int16_t& n) { return st_.PopInt(n) || Fault(); }
+    bool PopB(int16_t& b) { return st_.PopBool(b) || Fault(); }
     const char* StringOperand() {
         uint16_t offset = 0;
         if (!Operand(offset)) return nullptr;
@@ -426,7 +427,7 @@ bool Machine::Single(uint16_t word, bool& done) {
     case JF: {
         uint16_t target = 0;
         int16_t b = 0;
-        if (!Operand(target) || !PopN(b)) return false;
+        if (!Operand(target) || !PopB(b)) return false;
         return b != 0 || JumpTo(target);
     }
     case JMP: {

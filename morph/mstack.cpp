@@ -308,18 +308,16 @@ bool MStack::PushAddress(const MAddress& address) {
 
 bool MStack::PopInt(int16_t& value) {
     StackElem* e = Pop();
-    if (e == nullptr) return false;
-    if (e->Kind() == ElemKind::Integer)
-        value = static_cast<SInteger*>(e)->value;
-    else if (e->Kind() == ElemKind::Bool)
-        value = static_cast<SBool*>(e)->value;
-    else
-        return false;
+    if (e == nullptr || e->Kind() != ElemKind::Integer) return false;
+    value = static_cast<SInteger*>(e)->value;
     return true;
 }
 
 bool MStack::PopBool(int16_t& value) {
-    return PopInt(value);
+    StackElem* e = Pop();
+    if (e == nullptr || e->Kind() != ElemKind::Bool) return false;
+    value = static_cast<SBool*>(e)->value;
+    return true;
 }
 
 MString* MStack::PopString() {

@@ -179,8 +179,8 @@ public:
     bool PushInt(int16_t v);
     bool PushString(std::unique_ptr<MString> m);
     bool PushAddress(const MAddress& address);
-    // Pop, and the 16-bit value of the popped SBool or SInteger; false when the stack is empty or the
-    // element holds no number.
+    // Pop, and the 16-bit value of the popped SBool / SInteger; false when the stack is empty or the
+    // element is of another kind (a truth value is no number, a number no truth value).
     bool PopBool(int16_t& value);
     bool PopInt(int16_t& value);
     // Pop, and the popped element's MString (owned by the element); null when empty or not a string.

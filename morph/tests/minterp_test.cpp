@@ -709,6 +709,14 @@ TEST(InterpreterTest, HostileProgramsFailCleanly) {
          [](BookMaker& b) {
              b.Code({mop::PUSHI, 1, mop::PUSHI, 4, mop::GETFORM, mop::RET});
          }},
+        {"jf on a number",
+         [](BookMaker& b) {
+             b.Code({mop::ENTER, 0, mop::PUSHI, 1, mop::JF, 6, mop::LEAVE, mop::RET});
+         }},
+        {"bit of a truth value",
+         [](BookMaker& b) {
+             b.Code({mop::ENTER, 0, mop::PUSHB, 1, mop::BIT, mop::DROP | 1, mop::LEAVE, mop::RET});
+         }},
         {"jf on a string",
          [](BookMaker& b) {
              b.Code({mop::PUSHSTR, b.Str("s"), mop::JF, 0, mop::RET});

@@ -179,8 +179,15 @@ TEST(MStackTest, LimitsAndContractBreaches) {
     st.PushString(std::make_unique<MString>("x"));
     EXPECT_FALSE(st.PopInt(v)); // a string holds no number
     st.PushBool(3);
-    EXPECT_TRUE(st.PopInt(v));
+    EXPECT_FALSE(st.PopInt(v)); // a truth value is no number
+    st.PushInt(4);
+    EXPECT_FALSE(st.PopBool(v)); // nor a number a truth value
+    st.PushBool(3);
+    EXPECT_TRUE(st.PopBool(v));
     EXPECT_EQ(v, 3);
+    st.PushInt(4);
+    EXPECT_TRUE(st.PopInt(v));
+    EXPECT_EQ(v, 4);
     st.PushInt(4);
     EXPECT_EQ(st.PopString(), nullptr);
     EXPECT_EQ(st.PopAddress(), nullptr);
