@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "engine/textfuncs.h"
 #include "morph/mbook.h"
@@ -64,14 +63,23 @@ private:
         advance_ = false;
         return true;
     }
-    bool Push(std::unique_ptr<StackElem> e) {
-        if (!e || !st_.Push(std::move(e))) return Fault();
+    // The new top slot to be filled; null (and the run ends) on a full stack.
+    StackElem* Slot() {
+        StackElem* slot = st_.PushSlot();
+        if (slot == nullptr) Fault();
+        return slot;
+    }
+    bool PushInt(int16_t v) { return st_.PushInt(v) || Fault(); }
+    bool PushBool(int16_t v) { return st_.PushBool(v) || Fault(); }
+    // The result of an element operation; the empty element goes onto the stack as an empty slot.
+    bool PushResult(const StackElem& e) { return st_.Push(e) || Fault(); }
+    bool PushString(const MString& m) { return st_.PushString(m) || Fault(); }
+    bool PushString(const char* text) {
+        StackElem* slot = Slot();
+        if (slot == nullptr) return false;
+        slot->SetString(text);
         return true;
     }
-    // The result of an element operation; null goes onto the stack as an empty slot.
-    bool PushResult(std::unique_ptr<StackElem> e) { return st_.Push(std::move(e)) || Fault(); }
-    bool PushString(const MString& m) { return Push(std::make_unique<SString>(m)); }
-    bool PushString(const char* text) { return PushString(MString(text)); }
     StackElem* PopX() {
         StackElem* e = st_.Pop();
         if (e == nullptr) Fault();
@@ -93,21 +101,20 @@ private:
     }
     // The value of argument a of the current frame: component bit, variant bit, or form bit.
     bool Argument(unsigned a, int16_t& value) {
-        StackElem* e = st_.GetLocal(a == mop::ARG_COMPONENT ? -3 : a == mop::ARG_VARIANT ? -4 : -5);
+        const StackElem* e = st_.GetLocal(a == mop::ARG_COMPONENT ? -3 : a == mop::ARG_VARIANT ? -4 : -5);
         if (e == nullptr || e->Kind() != ElemKind::Integer) return Fault();
-        value = static_cast<SInteger*>(e)->value;
+        value = e->Value();
         return true;
     }
     void SetW(const char* text) { w_.SetText(text).ClearMark(); }
 
-    using BinaryOp = std::unique_ptr<StackElem> (StackElem::*)(StackElem&);
+    using BinaryOp = StackElem (StackElem::*)(StackElem&);
     // r.Op(l) for the top element r and the one below it l; a divisor of 0 ends the run.
     bool Binary(BinaryOp op, bool divides = false) {
         StackElem* r = PopX();
         StackElem* l = r ? PopX() : nullptr;
         if (l == nullptr) return false;
-        if (divides && r->Kind() == ElemKind::Integer && static_cast<SInteger*>(r)->value == 0)
-            return Fault();
+        if (divides && r->Kind() == ElemKind::Integer && r->Value() == 0) return Fault();
         return PushResult((r->*op)(*l));
     }
 
@@ -169,7 +176,7 @@ bool Machine::Step(bool& done) {
             if (ok && (static_cast<uint16_t>(arg) & mask) == 0) ok = JumpTo(target);
         } else if ((word & 0xF0u) == 0x10) { // PUSHARG a
             int16_t arg = 0;
-            ok = Argument(low4, arg) && Push(std::make_unique<SInteger>(arg));
+            ok = Argument(low4, arg) && PushInt(arg);
         } else {
             result_ = kRunBadInstruction;
             ok = false;
@@ -295,11 +302,11 @@ bool Machine::Single(uint16_t word, bool& done) {
     }
     case ISMARKED: {
         MString* s = PopS();
-        return s != nullptr && Push(std::make_unique<SBool>(s->IsMarked() ? 1 : 0));
+        return s != nullptr && PushBool(s->IsMarked() ? 1 : 0);
     }
     case MARKED: {
         MString* s = PopS();
-        return s != nullptr && Push(std::make_unique<SString>(s->MarkedText()));
+        return s != nullptr && PushString(s->MarkedText());
     }
     case REPLMARKED: {
         MString* s = PopS();
@@ -311,11 +318,11 @@ bool Machine::Single(uint16_t word, bool& done) {
     case ANYOF: {
         MString* s = PopS();
         MString* t = s ? PopS() : nullptr;
-        return t != nullptr && Push(std::make_unique<SBool>(HasAnyCharOf(s->Text(), t->Text())));
+        return t != nullptr && PushBool(static_cast<int16_t>(HasAnyCharOf(s->Text(), t->Text())));
     }
     case LEN: {
         MString* s = PopS();
-        return s != nullptr && Push(std::make_unique<SInteger>(static_cast<int16_t>(s->Length())));
+        return s != nullptr && PushInt(static_cast<int16_t>(s->Length()));
     }
     case MARKLEFT:
     case MARKRIGHT: {
@@ -333,7 +340,7 @@ bool Machine::Single(uint16_t word, bool& done) {
     }
     case BIT: {
         int16_t n = 0;
-        return PopN(n) && Push(std::make_unique<SInteger>(Bit16(static_cast<uint16_t>(n))));
+        return PopN(n) && PushInt(Bit16(static_cast<uint16_t>(n)));
     }
     case PART: {
         int16_t n = 0;
@@ -372,8 +379,7 @@ bool Machine::Single(uint16_t word, bool& done) {
     case PUSHB: {
         uint16_t n = 0;
         if (!Operand(n)) return false;
-        if (word == PUSHI) return Push(std::make_unique<SInteger>(static_cast<int16_t>(n)));
-        return Push(std::make_unique<SBool>(static_cast<int16_t>(n)));
+        return word == PUSHI ? PushInt(static_cast<int16_t>(n)) : PushBool(static_cast<int16_t>(n));
     }
     case LOADPART: {
         uint16_t n = 0;
@@ -384,15 +390,15 @@ bool Machine::Single(uint16_t word, bool& done) {
     case LOADL: {
         uint16_t n = 0;
         if (!Operand(n)) return false;
-        StackElem* e = st_.GetLocal(static_cast<int16_t>(n));
-        return e != nullptr ? Push(e->Clone()) : Fault();
+        const StackElem* e = st_.GetLocal(static_cast<int16_t>(n));
+        return e != nullptr ? PushResult(*e) : Fault();
     }
     case STOREL: {
         uint16_t n = 0;
         if (!Operand(n)) return false;
         StackElem* x = PopX();
         if (x == nullptr) return false;
-        return st_.SetLocal(static_cast<int16_t>(n), x->Clone()) || Fault();
+        return st_.SetLocal(static_cast<int16_t>(n), *x) || Fault();
     }
     case INCL:
     case DECL: {

@@ -208,19 +208,24 @@ char* RemoveBracketed(char* text) {
 
 MString& MString::SetText(const char* text) {
     if (text == nullptr) text = "";
-    std::size_t len = static_cast<std::size_t>(std::find(text, text + kMStringMax, '\0') - text);
+    const std::size_t len = static_cast<std::size_t>(std::find(text, text + kMStringMax, '\0') - text);
     std::memmove(text_, text, len);
     text_[len] = '\0';
+    length_ = static_cast<uint8_t>(len);
     KeepMarkInside();
     return *this;
 }
 
+void MString::TextChanged() {
+    length_ = static_cast<uint8_t>(std::strlen(text_));
+    KeepMarkInside();
+}
+
 void MString::KeepMarkInside() {
-    const int length = Length();
-    if (!IsMarked() || markStart_ >= length)
+    if (!IsMarked() || markStart_ >= length_)
         ClearMark();
-    else if (markEnd_ >= length)
-        markEnd_ = static_cast<int16_t>(length - 1);
+    else if (markEnd_ >= length_)
+        markEnd_ = static_cast<int16_t>(length_ - 1);
 }
 
 int MString::MarkMatch(const char* pattern) {
@@ -231,21 +236,18 @@ int MString::MarkMatch(const char* pattern) {
     return 0;
 }
 
-std::unique_ptr<MString> MString::MarkedText() const {
-    auto result = std::make_unique<MString>();
-    CopyRange(text_, Mark(), result->text_, sizeof result->text_);
+MString MString::MarkedText() const {
+    MString result;
+    CopyRange(text_, Mark(), result.text_, sizeof result.text_);
+    result.length_ = static_cast<uint8_t>(std::strlen(result.text_));
     return result;
 }
 
 MString& MString::ReplaceMarked(const char* replacement) {
     if (!IsMarked()) return *this;
     ReplaceRange(text_, Mark(), replacement, text_, sizeof text_);
-    KeepMarkInside();
+    TextChanged();
     return *this;
-}
-
-int MString::Length() const {
-    return static_cast<int>(std::strlen(text_));
 }
 
 MString& MString::ShiftMark(int16_t n) {
@@ -269,21 +271,22 @@ MString& MString::ClearMark() {
 
 MString& MString::Append(const char* t) {
     AppendTextOrMatch(text_, t, text_, sizeof text_);
-    KeepMarkInside();
+    TextChanged();
     return *this;
 }
 
 MString& MString::RemoveSuffix(const char* suffix) {
     RemoveSuffixPattern(text_, suffix, text_, sizeof text_);
-    KeepMarkInside();
+    TextChanged();
     return *this;
 }
 
-std::unique_ptr<MString> MString::CharAt(const char* text, int16_t n) {
-    auto result = std::make_unique<MString>();
+MString MString::CharAt(const char* text, int16_t n) {
+    MString result;
     if (n >= 0 && n < SubjectLength(text)) {
-        char one[2] = {text[n], '\0'};
-        result->SetText(one);
+        result.text_[0] = text[n];
+        result.text_[1] = '\0';
+        result.length_ = 1;
     }
     return result;
 }

@@ -18,7 +18,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
 
 inline constexpr int kMStringMax = 79;         // characters an MString holds
 inline constexpr std::size_t kWorkBytes = 100; // size of a work buffer, NUL included
@@ -68,8 +67,8 @@ char* RemoveBracketed(char* text);
 
 class MString {
 public:
-    MString() = default;
-    explicit MString(const char* text) { SetText(text); }
+    MString() { text_[0] = '\0'; }
+    explicit MString(const char* text) : MString() { SetText(text); }
     MString(const MString&) = default;
     MString& operator=(const MString&) = default;
 
@@ -85,11 +84,11 @@ public:
     bool IsMarked() const { return MRange{markStart_, markEnd_}.IsValid(); }
     MRange Mark() const { return {markStart_, markEnd_}; }
     // A new MString holding the marked characters, no mark; "" when there is no mark.
-    std::unique_ptr<MString> MarkedText() const;
+    MString MarkedText() const;
     // Replaces the marked characters with replacement; no change without a mark. The mark keeps its
     // place, clamped to the text, while its start still lies inside the text.
     MString& ReplaceMarked(const char* replacement);
-    int Length() const;
+    int Length() const { return length_; }
     // Moves a valid mark by n; it stays only while start >= 0 and end < Length(), else it is cleared.
     MString& ShiftMark(int16_t n);
     MString& ClearMark();
@@ -98,14 +97,18 @@ public:
     // text := RemoveSuffixPattern(text, suffix).
     MString& RemoveSuffix(const char* suffix);
     // A new MString holding the one character at position n of text; "" for n outside 0 .. length - 1.
-    static std::unique_ptr<MString> CharAt(const char* text, int16_t n);
+    static MString CharAt(const char* text, int16_t n);
     // Writes the text between double quotes.
     void Print(std::ostream& os) const;
 
 private:
+    // After the text was written in place: its length again, and the mark kept inside it.
+    void TextChanged();
+    // Clamps the mark's end to the text, and clears the mark when its start lies past the text.
     void KeepMarkInside();
 
-    char text_[kMStringMax + 1] = {};
+    char text_[kMStringMax + 1]; // NUL-ended; the bytes after the NUL mean nothing
+    uint8_t length_ = 0;
     int16_t markStart_ = -1;
     int16_t markEnd_ = -1;
 };

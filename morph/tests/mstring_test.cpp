@@ -191,20 +191,20 @@ TEST(MStringTest, MarkIsClampedWhenTheTextShortens) {
 
 TEST(MStringTest, MarkedTextReplaceMarkedCharAtPrint) {
     MString m("lopen");
-    EXPECT_STREQ(m.MarkedText()->Text(), "");
+    EXPECT_STREQ(m.MarkedText().Text(), "");
     m.ReplaceMarked("zz");
     EXPECT_STREQ(m.Text(), "lopen");
     m.MarkMatch("op");
-    auto marked = m.MarkedText();
-    EXPECT_STREQ(marked->Text(), "op");
-    EXPECT_FALSE(marked->IsMarked());
+    MString marked = m.MarkedText();
+    EXPECT_STREQ(marked.Text(), "op");
+    EXPECT_FALSE(marked.IsMarked());
     m.ReplaceMarked("aa");
     EXPECT_STREQ(m.Text(), "laaen");
 
-    EXPECT_STREQ(MString::CharAt("abc", 1)->Text(), "b");
-    EXPECT_STREQ(MString::CharAt("abc", 3)->Text(), "");
-    EXPECT_STREQ(MString::CharAt("abc", -1)->Text(), "");
-    EXPECT_STREQ(MString::CharAt("abc", 50)->Text(), "");
+    EXPECT_STREQ(MString::CharAt("abc", 1).Text(), "b");
+    EXPECT_STREQ(MString::CharAt("abc", 3).Text(), "");
+    EXPECT_STREQ(MString::CharAt("abc", -1).Text(), "");
+    EXPECT_STREQ(MString::CharAt("abc", 50).Text(), "");
 
     std::ostringstream os;
     MString("ab").Print(os);
