@@ -108,14 +108,17 @@ private:
     }
     void SetW(const char* text) { w_.SetText(text).ClearMark(); }
 
-    using BinaryOp = StackElem (StackElem::*)(StackElem&);
-    // r.Op(l) for the top element r and the one below it l; a divisor of 0 ends the run.
-    bool Binary(BinaryOp op, bool divides = false) {
+    // r.Op(l) for the top element r and the one below it l, pushed where l lay; a divisor of 0 ends the run.
+    bool Binary(ElemOp op) {
         StackElem* r = PopX();
         StackElem* l = r ? PopX() : nullptr;
         if (l == nullptr) return false;
-        if (divides && r->Kind() == ElemKind::Integer && r->Value() == 0) return Fault();
-        return PushResult((r->*op)(*l));
+        if ((op == ElemOp::Divide || op == ElemOp::Modulo) && r->Kind() == ElemKind::Integer &&
+            r->Value() == 0)
+            return Fault();
+        r->ApplyTo(op, *l);
+        st_.PushPopped();
+        return true;
     }
 
     bool Step(bool& done);
@@ -236,36 +239,39 @@ bool Machine::Single(uint16_t word, bool& done) {
         return true;
     }
     case OR:
-        return Binary(&StackElem::Or);
+        return Binary(ElemOp::Or);
     case XOR:
-        return Binary(&StackElem::Xor);
+        return Binary(ElemOp::Xor);
     case AND:
-        return Binary(&StackElem::And);
+        return Binary(ElemOp::And);
     case EQ:
-        return Binary(&StackElem::Equal);
+        return Binary(ElemOp::Equal);
     case NE:
-        return Binary(&StackElem::NotEqual);
+        return Binary(ElemOp::NotEqual);
     case LT:
-        return Binary(&StackElem::Less);
+        return Binary(ElemOp::Less);
     case LE:
-        return Binary(&StackElem::LessEqual);
+        return Binary(ElemOp::LessEqual);
     case GT:
-        return Binary(&StackElem::Greater);
+        return Binary(ElemOp::Greater);
     case GE:
-        return Binary(&StackElem::GreaterEqual);
+        return Binary(ElemOp::GreaterEqual);
     case ADD:
-        return Binary(&StackElem::Add);
+        return Binary(ElemOp::Add);
     case SUB:
-        return Binary(&StackElem::Subtract);
+        return Binary(ElemOp::Subtract);
     case MUL:
-        return Binary(&StackElem::Multiply);
+        return Binary(ElemOp::Multiply);
     case DIV:
-        return Binary(&StackElem::Divide, true);
+        return Binary(ElemOp::Divide);
     case MOD:
-        return Binary(&StackElem::Modulo, true);
+        return Binary(ElemOp::Modulo);
     case NEG: {
         StackElem* x = PopX();
-        return x != nullptr && PushResult(x->Negate());
+        if (x == nullptr) return false;
+        x->NegateInPlace();
+        st_.PushPopped();
+        return true;
     }
     case WADD:
     case WSUB: {
@@ -283,7 +289,10 @@ bool Machine::Single(uint16_t word, bool& done) {
     case CHAR: {
         StackElem* n = PopX();
         StackElem* s = n ? PopX() : nullptr;
-        return s != nullptr && PushResult(s->Index(*n));
+        if (s == nullptr) return false;
+        s->IndexInPlace(*n);
+        st_.PushPopped();
+        return true;
     }
     case GETFORM:
         return GetForm();

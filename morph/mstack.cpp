@@ -4,27 +4,6 @@
 #include <functional>
 #include <ostream>
 
-namespace {
-
-StackElem Truth(bool v) {
-    return SBool(v ? 1 : 0);
-}
-
-StackElem Int(int v) {
-    return SInteger(static_cast<int16_t>(v));
-}
-
-StackElem Unsupported(const StackElem& receiver) {
-    StackElem::ReportUnsupported(receiver);
-    return StackElem();
-}
-
-bool Is(const StackElem& e, ElemKind kind) {
-    return e.Kind() == kind;
-}
-
-} // namespace
-
 void StackElem::ReportUnsupported(const StackElem&) {}
 
 void StackElem::Print(std::ostream& os) const {
@@ -48,57 +27,103 @@ void StackElem::Print(std::ostream& os) const {
     }
 }
 
-// ---- Truth values: bit by bit on the 16-bit values
+StackElem StackElem::Operate(ElemOp op, StackElem& l) {
+    StackElem result = l;
+    ApplyTo(op, result);
+    if (result.kind_ == ElemKind::String) l.string_ = result.string_; // Add and Subtract change l as well
+    return result;
+}
 
-#define QV_BOOL_OP(Name, expr)                                                                               \
-    StackElem StackElem::Name(StackElem& left) {                                                             \
-        if (!Is(*this, ElemKind::Bool) || !Is(left, ElemKind::Bool)) return Unsupported(*this);              \
-        const int a = left.value_, b = value_;                                                               \
-        return SBool(static_cast<int16_t>(expr));                                                            \
+void StackElem::ApplyTo(ElemOp op, StackElem& l) const {
+    const ElemKind kind = kind_;
+    if (l.kind_ == kind) {
+        const int a = l.value_, b = value_;
+        if (kind == ElemKind::Integer) {
+            switch (op) {
+            case ElemOp::Add:
+                return l.SetInteger(static_cast<int16_t>(a + b));
+            case ElemOp::Subtract:
+                return l.SetInteger(static_cast<int16_t>(a - b));
+            case ElemOp::Multiply:
+                return l.SetInteger(static_cast<int16_t>(a * b));
+            case ElemOp::Divide:
+                if (b == 0) return l.Clear();
+                return l.SetInteger(static_cast<int16_t>(a / b));
+            case ElemOp::Modulo:
+                if (b == 0) return l.Clear();
+                return l.SetInteger(static_cast<int16_t>(a % b));
+            case ElemOp::Equal:
+                return l.SetBool(a == b);
+            case ElemOp::NotEqual:
+                return l.SetBool(a != b);
+            case ElemOp::Less:
+                return l.SetBool(a < b);
+            case ElemOp::LessEqual:
+                return l.SetBool(a <= b);
+            case ElemOp::Greater:
+                return l.SetBool(a > b);
+            case ElemOp::GreaterEqual:
+                return l.SetBool(a >= b);
+            default:
+                break;
+            }
+        } else if (kind == ElemKind::Bool) {
+            switch (op) {
+            case ElemOp::Or:
+                return l.SetBool(static_cast<int16_t>(a | b));
+            case ElemOp::Xor:
+                return l.SetBool(static_cast<int16_t>(a ^ b));
+            case ElemOp::And:
+                return l.SetBool(static_cast<int16_t>(a & b));
+            case ElemOp::Equal:
+                return l.SetBool(a == b);
+            case ElemOp::NotEqual:
+                return l.SetBool(a != b);
+            default:
+                break;
+            }
+        } else if (kind == ElemKind::String) {
+            const int c = op >= ElemOp::Equal ? std::strcmp(l.string_.Text(), string_.Text()) : 0;
+            switch (op) {
+            case ElemOp::Add:
+                l.string_.Append(string_.Text());
+                return;
+            case ElemOp::Subtract:
+                l.string_.RemoveSuffix(string_.Text());
+                return;
+            case ElemOp::Equal:
+                return l.SetBool(c == 0);
+            case ElemOp::NotEqual:
+                return l.SetBool(c != 0);
+            case ElemOp::Less:
+                return l.SetBool(c < 0);
+            case ElemOp::LessEqual:
+                return l.SetBool(c <= 0);
+            case ElemOp::Greater:
+                return l.SetBool(c > 0);
+            case ElemOp::GreaterEqual:
+                return l.SetBool(c >= 0);
+            default:
+                break;
+            }
+        }
     }
-QV_BOOL_OP(Or, a | b)
-QV_BOOL_OP(Xor, a ^ b)
-QV_BOOL_OP(And, a& b)
-#undef QV_BOOL_OP
+    ReportUnsupported(*this);
+    l.Clear();
+}
+
+void StackElem::NegateInPlace() {
+    if (kind_ == ElemKind::Integer) return SetInteger(static_cast<int16_t>(-value_));
+    if (kind_ == ElemKind::Bool) return SetBool(value_ == 0 ? 1 : 0);
+    ReportUnsupported(*this);
+    Clear();
+}
 
 StackElem StackElem::Negate() {
-    if (kind_ == ElemKind::Integer) return Int(-value_);
-    if (kind_ == ElemKind::Bool) return Truth(value_ == 0);
-    return Unsupported(*this);
+    StackElem result = *this;
+    result.NegateInPlace();
+    return result;
 }
-
-// ---- Integers (Add and Subtract also on strings)
-
-StackElem StackElem::Add(StackElem& left) {
-    if (kind_ == ElemKind::String) {
-        if (!Is(left, ElemKind::String)) return Unsupported(*this);
-        left.string_.Append(string_.Text());
-        return left;
-    }
-    if (kind_ != ElemKind::Integer || !Is(left, ElemKind::Integer)) return Unsupported(*this);
-    return Int(left.value_ + value_);
-}
-
-StackElem StackElem::Subtract(StackElem& left) {
-    if (kind_ == ElemKind::String) {
-        if (!Is(left, ElemKind::String)) return Unsupported(*this);
-        left.string_.RemoveSuffix(string_.Text());
-        return left;
-    }
-    if (kind_ != ElemKind::Integer || !Is(left, ElemKind::Integer)) return Unsupported(*this);
-    return Int(left.value_ - value_);
-}
-
-#define QV_INT_OP(Name, expr)                                                                                \
-    StackElem StackElem::Name(StackElem& left) {                                                             \
-        if (!Is(*this, ElemKind::Integer) || !Is(left, ElemKind::Integer)) return Unsupported(*this);        \
-        const int a = left.value_, b = value_;                                                               \
-        return expr;                                                                                         \
-    }
-QV_INT_OP(Multiply, Int(a* b))
-QV_INT_OP(Divide, b == 0 ? StackElem() : Int(a / b))
-QV_INT_OP(Modulo, b == 0 ? StackElem() : Int(a % b))
-#undef QV_INT_OP
 
 StackElem* StackElem::Increment() {
     if (kind_ != ElemKind::Integer) {
@@ -118,40 +143,19 @@ StackElem* StackElem::Decrement() {
     return this;
 }
 
-StackElem StackElem::Index(StackElem& position) {
-    if (kind_ != ElemKind::String || !Is(position, ElemKind::Integer)) return Unsupported(*this);
-    return SString(MString::CharAt(string_.Text(), position.value_));
-}
-
-// ---- Comparisons: numbers and truth values (only equality) by value, strings by their bytes
-
-namespace {
-
-// l OP r as the sign of a comparison; false in supported when the kinds do not allow the comparison.
-int Compare(const StackElem& l, const StackElem& r, bool ordered, bool& supported) {
-    supported = l.Kind() == r.Kind() && (r.Kind() == ElemKind::Integer || r.Kind() == ElemKind::String ||
-                                         (!ordered && r.Kind() == ElemKind::Bool));
-    if (!supported) return 0;
-    if (r.Kind() == ElemKind::String) return std::strcmp(l.String().Text(), r.String().Text());
-    return l.Value() < r.Value() ? -1 : l.Value() > r.Value() ? 1 : 0;
-}
-
-} // namespace
-
-#define QV_COMPARE_OP(Name, ordered, test)                                                                   \
-    StackElem StackElem::Name(StackElem& left) {                                                             \
-        bool supported = false;                                                                              \
-        const int c = Compare(left, *this, ordered, supported);                                              \
-        if (!supported) return Unsupported(*this);                                                           \
-        return Truth(test);                                                                                  \
+void StackElem::IndexInPlace(const StackElem& position) {
+    if (kind_ != ElemKind::String || position.kind_ != ElemKind::Integer) {
+        ReportUnsupported(*this);
+        return Clear();
     }
-QV_COMPARE_OP(Equal, false, c == 0)
-QV_COMPARE_OP(NotEqual, false, c != 0)
-QV_COMPARE_OP(Less, true, c < 0)
-QV_COMPARE_OP(LessEqual, true, c <= 0)
-QV_COMPARE_OP(Greater, true, c > 0)
-QV_COMPARE_OP(GreaterEqual, true, c >= 0)
-#undef QV_COMPARE_OP
+    string_ = MString::CharAt(string_.Text(), position.value_);
+}
+
+StackElem StackElem::Index(StackElem& position) {
+    StackElem result = *this;
+    result.IndexInPlace(position);
+    return result;
+}
 
 // ---- MStack
 
@@ -166,6 +170,12 @@ StackElem* MStack::PushSlot() {
     if (!slots_[sp_].IsEmpty()) ClearFrom(sp_ + 1);
     if (sp_ > used_) used_ = sp_;
     return &slots_[sp_];
+}
+
+void MStack::PushPopped() {
+    if (sp_ + 1 >= kCapacity) return;
+    ++sp_;
+    ClearFrom(sp_ + 1);
 }
 
 bool MStack::Push(const StackElem& element) {

@@ -37,6 +37,24 @@ struct MAddress {
 
 enum class ElemKind : uint8_t { Empty, Integer, Bool, String, Address };
 
+// The two-operand operations of the elements.
+enum class ElemOp : uint8_t {
+    Or,
+    Xor,
+    And,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Modulo,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+};
+
 class StackElem {
 public:
     // The empty element.
@@ -68,35 +86,45 @@ public:
     // "Empty" for the empty element.
     void Print(std::ostream& os) const;
 
-    StackElem Or(StackElem& l);
-    StackElem Xor(StackElem& l);
-    StackElem And(StackElem& l);
+    StackElem Or(StackElem& l) { return Operate(ElemOp::Or, l); }
+    StackElem Xor(StackElem& l) { return Operate(ElemOp::Xor, l); }
+    StackElem And(StackElem& l) { return Operate(ElemOp::And, l); }
     StackElem Negate();
     // Strings: l := l followed by r's text (or by the part of l that r's text matches, when it is a
     // pattern); the result is a copy of the changed l.
-    StackElem Add(StackElem& l);
+    StackElem Add(StackElem& l) { return Operate(ElemOp::Add, l); }
     // Strings: l := l without the suffix r's text; the result is a copy of the changed l.
-    StackElem Subtract(StackElem& l);
-    StackElem Multiply(StackElem& l);
-    StackElem Divide(StackElem& l);
-    StackElem Modulo(StackElem& l);
+    StackElem Subtract(StackElem& l) { return Operate(ElemOp::Subtract, l); }
+    StackElem Multiply(StackElem& l) { return Operate(ElemOp::Multiply, l); }
+    StackElem Divide(StackElem& l) { return Operate(ElemOp::Divide, l); }
+    StackElem Modulo(StackElem& l) { return Operate(ElemOp::Modulo, l); }
     // Integers: value + 1 / - 1 in place; the receiver, or null for any other kind.
     StackElem* Increment();
     StackElem* Decrement();
     // Strings: the one character at the position given by an SInteger.
     StackElem Index(StackElem& position);
-    StackElem Equal(StackElem& l);
-    StackElem NotEqual(StackElem& l);
-    StackElem Less(StackElem& l);
-    StackElem LessEqual(StackElem& l);
-    StackElem Greater(StackElem& l);
-    StackElem GreaterEqual(StackElem& l);
+    StackElem Equal(StackElem& l) { return Operate(ElemOp::Equal, l); }
+    StackElem NotEqual(StackElem& l) { return Operate(ElemOp::NotEqual, l); }
+    StackElem Less(StackElem& l) { return Operate(ElemOp::Less, l); }
+    StackElem LessEqual(StackElem& l) { return Operate(ElemOp::LessEqual, l); }
+    StackElem Greater(StackElem& l) { return Operate(ElemOp::Greater, l); }
+    StackElem GreaterEqual(StackElem& l) { return Operate(ElemOp::GreaterEqual, l); }
+
+    // The same operations in place, for the interpreter, which pushes each result where its operand lay:
+    // l := this.op(l), the result written over l (l's string, which Add and Subtract change, is then the
+    // result itself); this := this.Negate(); this := this.Index(position).
+    void ApplyTo(ElemOp op, StackElem& l) const;
+    void NegateInPlace();
+    void IndexInPlace(const StackElem& position);
 
     // Report hook of the unsupported operations; does nothing.
     static void ReportUnsupported(const StackElem& element);
 
 protected:
     StackElem(ElemKind kind, int16_t value) : kind_(kind), value_(value) {}
+
+private:
+    StackElem Operate(ElemOp op, StackElem& l);
 
 private:
     ElemKind kind_ = ElemKind::Empty;
@@ -135,6 +163,10 @@ public:
     // The new top slot for the caller to fill in place, after the same emptying as Push; null on a full
     // stack. The slot keeps its old content until the caller writes it.
     StackElem* PushSlot();
+    // Makes the slot just above the top, which held a popped element, the top again, as a push of what it
+    // now holds would: the slots above it are emptied up to the first empty one. For a result written
+    // over a popped operand. Nothing happens on a full stack.
+    void PushPopped();
     // The top element (still held by the stack), or null on an empty stack or when the top slot is empty;
     // in both of these the top index goes down as well, unless the stack is empty.
     StackElem* Pop();
