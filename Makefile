@@ -5,18 +5,23 @@
 
 PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n \
             fonts-dejavu-core libsqlite3-dev zlib1g-dev python3 xvfb xdotool x11-utils desktop-file-utils
+# The peers of the benchmarks only (make bench): Debian's lttoolbox generator and apertium language pairs
+# that generate Dutch, English, French, Spanish and Italian (bench/morph/ltproc.py).
+BENCH_PACKAGES := lttoolbox apertium-eng-spa apertium-afr-nld apertium-fr-es apertium-spa-ita
 BUILD    := build
 SANBUILD := build-sanitize
 JOBS     ?= $(shell nproc 2>/dev/null || echo 4)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup build test test-plain test-sanitize run bench format clean
+.PHONY: all setup bench-setup build test test-plain test-sanitize run bench format clean
 
 all: build
 
-setup:
+setup bench-setup: WANTED = $(PACKAGES)
+bench-setup: WANTED += $(BENCH_PACKAGES)
+setup bench-setup:
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(WANTED); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -51,10 +56,11 @@ run: build
 	  echo "The program quilvera is not built yet: this tree holds its libraries and tests so far."; \
 	fi
 
-bench: build
+bench: bench-setup build
 	@set -e; for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
 	  echo "== $$b"; $$b; \
 	done
+	@echo "== bench/morph/ltproc.py"; python3 bench/morph/ltproc.py $(BUILD)/bench/morph/bench_morph
 
 format:
 	find . -path ./$(BUILD) -prune -o -path ./$(SANBUILD) -prune -o \
