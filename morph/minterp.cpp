@@ -121,8 +121,8 @@ private:
         return true;
     }
 
-    bool Step(bool& done);
-    bool Single(uint16_t word, bool& done);
+    [[gnu::always_inline]] inline bool Step(bool& done);
+    [[gnu::always_inline]] inline bool Single(uint16_t word, bool& done);
     bool GetForm();
 
     const MBook& book_;

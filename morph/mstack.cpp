@@ -186,7 +186,7 @@ bool MStack::Push(const StackElem& element) {
     }
     StackElem* slot = PushSlot();
     if (slot == nullptr) return false;
-    *slot = element;
+    slot->CopyFrom(element);
     return true;
 }
 
@@ -243,7 +243,7 @@ const StackElem* MStack::GetLocal(int16_t n) const {
 bool MStack::SetLocal(int16_t n, const StackElem& element) {
     const int i = fp_ + 1 + n;
     if (i < 0 || i >= kCapacity) return false;
-    slots_[i] = element;
+    slots_[i].CopyFrom(element);
     if (i > used_) used_ = static_cast<int16_t>(i);
     return true;
 }

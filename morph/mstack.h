@@ -76,6 +76,15 @@ public:
     void SetString(const MString& m) { kind_ = ElemKind::String, string_ = m; }
     void SetString(const char* text) { kind_ = ElemKind::String, string_.SetText(text).ClearMark(); }
     void SetAddress(const MAddress& a) { kind_ = ElemKind::Address, address_ = a; }
+    // Makes this element a copy of other, copying only what other's kind holds.
+    void CopyFrom(const StackElem& other) {
+        kind_ = other.kind_;
+        value_ = other.value_;
+        if (kind_ == ElemKind::String)
+            string_ = other.string_;
+        else if (kind_ == ElemKind::Address)
+            address_ = other.address_;
+    }
     // Makes the element empty; its string stays readable until the element is written again.
     void Clear() { kind_ = ElemKind::Empty; }
 

@@ -37,11 +37,12 @@ private:
 };
 
 // A pattern taken apart: its anchors and its core (the pattern without them, at most kWorkBytes - 1
-// characters).
+// characters), which stays in the pattern's own storage.
 struct PatternCore {
     bool startAnchor = false;
     bool endAnchor = false;
-    WorkText core;
+    const char* core = "";
+    int length = 0;
 };
 
 void SplitPattern(const char* pattern, PatternCore& pc) {
@@ -49,10 +50,10 @@ void SplitPattern(const char* pattern, PatternCore& pc) {
     pc.startAnchor = len > 0 && pattern[0] == '^';
     // The end anchor is decided on the whole pattern, before the "^" is taken off.
     pc.endAnchor = len > 0 && pattern[len - 1] == '$';
-    const char* core = pattern + (pc.startAnchor ? 1 : 0);
+    pc.core = pattern + (pc.startAnchor ? 1 : 0);
     std::size_t coreLen = len - (pc.startAnchor ? 1 : 0);
     if (pc.endAnchor && coreLen > 0) --coreLen;
-    pc.core.Add(core, coreLen);
+    pc.length = static_cast<int>(std::min(coreLen, kWorkBytes - 1));
 }
 
 int SubjectLength(const char* subject) {
@@ -60,8 +61,8 @@ int SubjectLength(const char* subject) {
 }
 
 MRange FindCore(const char* subject, int L, const PatternCore& pc) {
-    const int m = static_cast<int>(pc.core.Size());
-    const char* core = pc.core.Text();
+    const int m = pc.length;
+    const char* core = pc.core;
     auto at = [&](int p) { return MRange{static_cast<int16_t>(p), static_cast<int16_t>(p + m - 1)}; };
     if (L < m) return kNoMatch;
     if (pc.startAnchor && pc.endAnchor) {
@@ -93,6 +94,17 @@ MRange FindPattern(const char* subject, const char* pattern) {
     SplitPattern(pattern, pc);
     return FindCore(subject, SubjectLength(subject), pc);
 }
+
+namespace {
+
+// FindPattern on a subject of known length.
+MRange FindPatternIn(const char* subject, int length, const char* pattern) {
+    PatternCore pc;
+    SplitPattern(pattern, pc);
+    return FindCore(subject, length, pc);
+}
+
+} // namespace
 
 char* CopyRange(const char* text, MRange r, char* dest, std::size_t destSize) {
     WorkText out;
@@ -138,8 +150,8 @@ char* ReplacePattern(const char* text, const char* pattern, const char* replacem
 
     // The n-th "?" of the replacement takes the character that the n-th "?" of the pattern matched.
     WorkText subst;
-    const char* core = pc.core.Text();
-    const int m = static_cast<int>(pc.core.Size());
+    const char* core = pc.core;
+    const int m = pc.length;
     int pcur = 0;
     int scur = r.start;
     for (const char* c = replacement; *c; ++c) {
@@ -174,8 +186,10 @@ char* RemoveSuffixPattern(const char* text, const char* suffix, char* dest, std:
 
 int HasAnyCharOf(const char* s, const char* t) {
     if (s == nullptr || t == nullptr) return 0;
+    bool inT[256] = {};
+    for (; *t; ++t) inT[static_cast<unsigned char>(*t)] = true;
     for (; *s; ++s)
-        if (std::strchr(t, *s) != nullptr) return 1;
+        if (inT[static_cast<unsigned char>(*s)]) return 1;
     return 0;
 }
 
@@ -208,7 +222,8 @@ char* RemoveBracketed(char* text) {
 
 MString& MString::SetText(const char* text) {
     if (text == nullptr) text = "";
-    const std::size_t len = static_cast<std::size_t>(std::find(text, text + kMStringMax, '\0') - text);
+    std::size_t len = 0;
+    while (len < static_cast<std::size_t>(kMStringMax) && text[len] != '\0') ++len;
     std::memmove(text_, text, len);
     text_[len] = '\0';
     length_ = static_cast<uint8_t>(len);
@@ -229,7 +244,7 @@ void MString::KeepMarkInside() {
 }
 
 int MString::MarkMatch(const char* pattern) {
-    MRange r = FindPattern(text_, pattern);
+    MRange r = FindPatternIn(text_, length_, pattern);
     if (!r.IsValid()) r = kNoMatch;
     markStart_ = r.start;
     markEnd_ = r.end;
