@@ -148,7 +148,9 @@ void StackElem::IndexInPlace(const StackElem& position) {
         ReportUnsupported(*this);
         return Clear();
     }
-    string_ = MString::CharAt(string_.Text(), position.value_);
+    const int16_t n = position.value_;
+    const char one[2] = {n >= 0 && n < string_.Length() ? string_.Text()[n] : '\0', '\0'};
+    string_.ClearMark().SetText(one);
 }
 
 StackElem StackElem::Index(StackElem& position) {

@@ -185,7 +185,9 @@ char* RemoveSuffixPattern(const char* text, const char* suffix, char* dest, std:
 }
 
 int HasAnyCharOf(const char* s, const char* t) {
-    if (s == nullptr || t == nullptr) return 0;
+    if (s == nullptr || t == nullptr || s[0] == '\0' || t[0] == '\0') return 0;
+    if (t[1] == '\0') return std::strchr(s, t[0]) != nullptr ? 1 : 0;
+    if (s[1] == '\0') return std::strchr(t, s[0]) != nullptr ? 1 : 0;
     bool inT[256] = {};
     for (; *t; ++t) inT[static_cast<unsigned char>(*t)] = true;
     for (; *s; ++s)
@@ -253,8 +255,12 @@ int MString::MarkMatch(const char* pattern) {
 
 MString MString::MarkedText() const {
     MString result;
-    CopyRange(text_, Mark(), result.text_, sizeof result.text_);
-    result.length_ = static_cast<uint8_t>(std::strlen(result.text_));
+    if (IsMarked()) { // a mark always lies inside the text
+        const int n = markEnd_ - markStart_ + 1;
+        std::memcpy(result.text_, text_ + markStart_, static_cast<std::size_t>(n));
+        result.text_[n] = '\0';
+        result.length_ = static_cast<uint8_t>(n);
+    }
     return result;
 }
 
@@ -285,14 +291,37 @@ MString& MString::ClearMark() {
 }
 
 MString& MString::Append(const char* t) {
-    AppendTextOrMatch(text_, t, text_, sizeof text_);
-    TextChanged();
+    if (IsPattern(t)) {
+        AppendTextOrMatch(text_, t, text_, sizeof text_);
+        TextChanged();
+        return *this;
+    }
+    // A plain text: copied behind the text, as far as there is room; the mark stays where it is.
+    std::size_t n = 0;
+    const std::size_t room = static_cast<std::size_t>(kMStringMax - length_);
+    while (n < room && t[n] != '\0') ++n;
+    std::memcpy(text_ + length_, t, n);
+    length_ = static_cast<uint8_t>(length_ + n);
+    text_[length_] = '\0';
     return *this;
 }
 
 MString& MString::RemoveSuffix(const char* suffix) {
-    RemoveSuffixPattern(text_, suffix, text_, sizeof text_);
-    TextChanged();
+    const std::size_t m = std::strlen(suffix);
+    if (m == 0 || m > static_cast<std::size_t>(kMStringMax) || suffix[0] == '^' ||
+        std::strpbrk(suffix, "?$") != nullptr) {
+        RemoveSuffixPattern(text_, suffix, text_, sizeof text_);
+        TextChanged();
+        return *this;
+    }
+    // A plain suffix: the end-anchored match is a comparison of the text's last m characters, in which
+    // a "?" of the text matches any character.
+    if (m > length_) return *this;
+    const int at = length_ - static_cast<int>(m);
+    if (MatchWildcards(text_ + at, suffix, static_cast<int>(m)) != 0) return *this;
+    text_[at] = '\0';
+    length_ = static_cast<uint8_t>(at);
+    KeepMarkInside();
     return *this;
 }
 
