@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -98,8 +99,14 @@ TEST(PatternTextTest, RemoveBracketedAndOthers) {
     EXPECT_EQ(IsPattern("^"), 1);
     EXPECT_EQ(IsPattern("a?"), 1);
     EXPECT_EQ(IsPattern("abc"), 0);
-    EXPECT_EQ(HasAnyCharOf("xyz", "abcz"), 1);
-    EXPECT_EQ(HasAnyCharOf("xyz", "abc"), 0);
+    const struct {
+        const char* s;
+        const char* t;
+        int any;
+    } anyOf[] = {{"xyz", "abcz", 1}, {"xyz", "abc", 0}, {"z", "abcz", 1},
+                 {"q", "abcz", 0},   {"abcz", "z", 1},  {"abc", "z", 0},
+                 {"", "abc", 0},     {"abc", "", 0},    {"\x82", "a\x82", 1}};
+    for (const auto& c : anyOf) EXPECT_EQ(HasAnyCharOf(c.s, c.t), c.any) << c.s << " in " << c.t;
     EXPECT_EQ(HasAnyCharOf(nullptr, "abc"), 0);
     char out[kWorkBytes];
     EXPECT_STREQ(CopyRange("lopen", {1, 3}, out, sizeof out), "ope");
@@ -186,6 +193,28 @@ TEST(MStringTest, MarkIsClampedWhenTheTextShortens) {
         c.change(m);
         EXPECT_STREQ(m.Text(), c.after);
         EXPECT_EQ(m.Mark(), c.mark);
+    }
+}
+
+// The members that change a marked string in place give what the text functions give, for plain texts
+// and patterns, with "?" in the subject, and at the 79-character limit.
+TEST(MStringTest, AppendAndRemoveSuffixAgreeWithTheTextFunctions) {
+    const std::string long78(78, 'x');
+    const char* texts[] = {"lopen", "lo?en", "", "en", long78.c_str()};
+    const char* operands[] = {"en", "pen", "?$", "^lo", "n$", "", "x", "^", "?", "abc", "$en", "lopen!"};
+    for (const char* text : texts) {
+        for (const char* operand : operands) {
+            SCOPED_TRACE(std::string(text) + " / " + operand);
+            char expected[kMStringMax + 1];
+            MString m(text);
+            AppendTextOrMatch(text, operand, expected, sizeof expected);
+            EXPECT_STREQ(m.Append(operand).Text(), expected);
+            EXPECT_EQ(m.Length(), static_cast<int>(std::strlen(expected)));
+            m.SetText(text);
+            RemoveSuffixPattern(text, operand, expected, sizeof expected);
+            EXPECT_STREQ(m.RemoveSuffix(operand).Text(), expected);
+            EXPECT_EQ(m.Length(), static_cast<int>(std::strlen(expected)));
+        }
     }
 }
 
