@@ -3,8 +3,9 @@
 // morphology window generates it (Morpher::Generate on the books already loaded).
 //
 // The benchmarks time all paradigms of a language in one go. After them, every paradigm is timed on its
-// own (the fastest of five batches, each at least 20 us long) and a table gives per language the median
-// paradigm, the slowest one, and the median time per form.
+// own (the fastest of five batches, each at least 20 us long; the 20 slowest of a language again over 25
+// batches) and a table gives per language the median paradigm, the slowest one, and the median time per
+// form.
 //
 //   bench_morph [benchmark flags]      the benchmarks and the table
 //   bench_morph --paradigm-times       one line per paradigm, tab-separated, for bench/morph/ltproc.py:
@@ -134,8 +135,8 @@ struct Timing {
     std::vector<std::string> texts;
 };
 
-// The fastest of five batches of generations of one paradigm, each at least 20 us long.
-Timing TimeParadigm(Morpher& m, const Paradigm& p) {
+// The fastest of rounds batches of generations of one paradigm, each at least 20 us long.
+Timing TimeParadigm(Morpher& m, const Paradigm& p, int rounds = 5) {
     using Clock = std::chrono::steady_clock;
     Prepare(m, p);
     Timing t;
@@ -155,7 +156,7 @@ Timing TimeParadigm(Morpher& m, const Paradigm& p) {
         batch *= 2;
     }
     double best = 1e300;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const auto start = Clock::now();
         for (int i = 0; i < batch; ++i) benchmark::DoNotOptimize(m.Generate(p.alternative).get());
         best =
@@ -165,10 +166,20 @@ Timing TimeParadigm(Morpher& m, const Paradigm& p) {
     return t;
 }
 
+// Every paradigm of the language; the 20 slowest are timed again over 25 rounds, so that a busy moment of
+// the machine does not make a paradigm the slowest.
 std::vector<Timing> TimeLanguage(int language) {
     Language& l = LanguageData(language);
     std::vector<Timing> timings;
     for (const Paradigm& p : l.paradigms) timings.push_back(TimeParadigm(*l.morpher, p));
+    std::vector<Timing*> slowest;
+    for (Timing& t : timings) slowest.push_back(&t);
+    const std::size_t again = std::min<std::size_t>(20, slowest.size());
+    std::partial_sort(slowest.begin(), slowest.begin() + again, slowest.end(),
+                      [](const Timing* a, const Timing* b) { return a->micros > b->micros; });
+    for (std::size_t i = 0; i < again; ++i)
+        slowest[i]->micros =
+            std::min(slowest[i]->micros, TimeParadigm(*l.morpher, *slowest[i]->paradigm, 25).micros);
     return timings;
 }
 
@@ -180,7 +191,8 @@ double Median(std::vector<double> values) {
 }
 
 void PrintTable() {
-    std::printf("\nEvery paradigm of the shipped books, one at a time (fastest of 5 batches):\n");
+    std::printf(
+        "\nEvery paradigm of the shipped books, one at a time (fastest of 5 batches, the slowest of 25):\n");
     std::printf("%-8s %10s %6s %14s %14s  %-34s %16s\n", "language", "paradigms", "forms", "median us",
                 "slowest us", "slowest paradigm", "median us/form");
     for (int language = 0; language < kLexiconLanguages; ++language) {
