@@ -245,6 +245,26 @@ TEST_F(MorpherFileTest, BooksAreReadOnceAndReleasedWhenALoadFails) {
     }
 }
 
+// An adjective language without a second book: the file is read once, like a language with both books,
+// and not again at every generation to find the second book still missing. A new directory reads anew.
+TEST_F(MorpherFileTest, AMissingSecondBookIsLookedUpOnce) {
+    WriteMrf("dutch.mrf", TaggedBook("M0A1", "a"));
+    morpher_.SetLanguage(0);
+    morpher_.SetWordClassLetter('A');
+    morpher_.SetWord("groot");
+    morpher_.SetMorphCode("1-2");
+    EXPECT_EQ(Forms(0), std::vector<std::string>{"a1"});
+    EXPECT_EQ(morpher_.Book2(), nullptr);
+
+    WriteMrf("dutch.mrf", TaggedBook("M0A1", "x") + TaggedBook("M0A2", "b"));
+    EXPECT_EQ(Forms(0), std::vector<std::string>{"a1"}); // neither book read again
+    EXPECT_EQ(morpher_.Book2(), nullptr);
+
+    morpher_.SetDirectory(dir_.c_str());
+    EXPECT_EQ(Forms(0), (std::vector<std::string>{"a1", "b2"})); // book 1 is kept, book 2 is found now
+    ASSERT_NE(morpher_.Book2(), nullptr);
+}
+
 TEST_F(MorpherFileTest, LoadBookResults) {
     WriteMrf("dutch.mrf", TaggedBook("M0N1", "n"));
     WriteFile("english.mrf", "not a chunk file at all");
