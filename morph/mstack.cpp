@@ -161,25 +161,6 @@ StackElem StackElem::Index(StackElem& position) {
 
 // ---- MStack
 
-void MStack::ClearFrom(int i) {
-    for (; i >= 0 && i < kCapacity && !slots_[i].IsEmpty(); ++i) slots_[i].Clear();
-}
-
-StackElem* MStack::PushSlot() {
-    if (sp_ + 1 >= kCapacity) return nullptr;
-    ++sp_;
-    // The new top is overwritten by the caller; what lay above it goes, up to the first empty slot.
-    if (!slots_[sp_].IsEmpty()) ClearFrom(sp_ + 1);
-    if (sp_ > used_) used_ = sp_;
-    return &slots_[sp_];
-}
-
-void MStack::PushPopped() {
-    if (sp_ + 1 >= kCapacity) return;
-    ++sp_;
-    ClearFrom(sp_ + 1);
-}
-
 bool MStack::Push(const StackElem& element) {
     const std::less<const StackElem*> before;
     if (!before(&element, slots_.data()) && before(&element, slots_.data() + kCapacity)) {
@@ -190,12 +171,6 @@ bool MStack::Push(const StackElem& element) {
     if (slot == nullptr) return false;
     slot->CopyFrom(element);
     return true;
-}
-
-StackElem* MStack::Pop() {
-    if (sp_ < 0) return nullptr;
-    StackElem* e = &slots_[sp_--];
-    return e->IsEmpty() ? nullptr : e;
 }
 
 bool MStack::EnterFrame(int16_t n) {
@@ -233,11 +208,6 @@ void MStack::Clear() {
     fp_ = 0;
 }
 
-StackElem* MStack::GetLocal(int16_t n) {
-    const int i = fp_ + 1 + n;
-    return i >= 0 && i < kCapacity && !slots_[i].IsEmpty() ? &slots_[i] : nullptr;
-}
-
 const StackElem* MStack::GetLocal(int16_t n) const {
     return Slot(fp_ + 1 + n);
 }
@@ -247,20 +217,6 @@ bool MStack::SetLocal(int16_t n, const StackElem& element) {
     if (i < 0 || i >= kCapacity) return false;
     slots_[i].CopyFrom(element);
     if (i > used_) used_ = static_cast<int16_t>(i);
-    return true;
-}
-
-bool MStack::PushBool(int16_t v) {
-    StackElem* slot = PushSlot();
-    if (slot == nullptr) return false;
-    slot->SetBool(v);
-    return true;
-}
-
-bool MStack::PushInt(int16_t v) {
-    StackElem* slot = PushSlot();
-    if (slot == nullptr) return false;
-    slot->SetInteger(v);
     return true;
 }
 
@@ -277,26 +233,6 @@ bool MStack::PushAddress(const MAddress& address) {
     if (slot == nullptr) return false;
     slot->SetAddress(address);
     return true;
-}
-
-bool MStack::PopInt(int16_t& value) {
-    StackElem* e = Pop();
-    if (e == nullptr || e->Kind() != ElemKind::Integer) return false;
-    value = e->Value();
-    return true;
-}
-
-bool MStack::PopBool(int16_t& value) {
-    StackElem* e = Pop();
-    if (e == nullptr || e->Kind() != ElemKind::Bool) return false;
-    value = e->Value();
-    return true;
-}
-
-MString* MStack::PopString() {
-    StackElem* e = Pop();
-    if (e == nullptr || e->Kind() != ElemKind::String) return nullptr;
-    return &e->String();
 }
 
 const MAddress* MStack::PopAddress() {

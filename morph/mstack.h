@@ -227,3 +227,69 @@ private:
     int16_t sp_ = -1;
     int16_t used_ = -1; // no slot above this one holds an element
 };
+
+// The stack operations that every instruction uses, inline.
+
+inline void MStack::ClearFrom(int i) {
+    for (; i >= 0 && i < kCapacity && !slots_[i].IsEmpty(); ++i) slots_[i].Clear();
+}
+
+inline StackElem* MStack::PushSlot() {
+    if (sp_ + 1 >= kCapacity) return nullptr;
+    ++sp_;
+    // The new top is overwritten by the caller; what lay above it goes, up to the first empty slot.
+    if (!slots_[sp_].IsEmpty()) ClearFrom(sp_ + 1);
+    if (sp_ > used_) used_ = sp_;
+    return &slots_[sp_];
+}
+
+inline void MStack::PushPopped() {
+    if (sp_ + 1 >= kCapacity) return;
+    ++sp_;
+    ClearFrom(sp_ + 1);
+}
+
+inline StackElem* MStack::Pop() {
+    if (sp_ < 0) return nullptr;
+    StackElem* e = &slots_[sp_--];
+    return e->IsEmpty() ? nullptr : e;
+}
+
+inline StackElem* MStack::GetLocal(int16_t n) {
+    const int i = fp_ + 1 + n;
+    return i >= 0 && i < kCapacity && !slots_[i].IsEmpty() ? &slots_[i] : nullptr;
+}
+
+inline bool MStack::PushBool(int16_t v) {
+    StackElem* slot = PushSlot();
+    if (slot == nullptr) return false;
+    slot->SetBool(v);
+    return true;
+}
+
+inline bool MStack::PushInt(int16_t v) {
+    StackElem* slot = PushSlot();
+    if (slot == nullptr) return false;
+    slot->SetInteger(v);
+    return true;
+}
+
+inline bool MStack::PopInt(int16_t& value) {
+    StackElem* e = Pop();
+    if (e == nullptr || e->Kind() != ElemKind::Integer) return false;
+    value = e->Value();
+    return true;
+}
+
+inline bool MStack::PopBool(int16_t& value) {
+    StackElem* e = Pop();
+    if (e == nullptr || e->Kind() != ElemKind::Bool) return false;
+    value = e->Value();
+    return true;
+}
+
+inline MString* MStack::PopString() {
+    StackElem* e = Pop();
+    if (e == nullptr || e->Kind() != ElemKind::String) return nullptr;
+    return &e->String();
+}
