@@ -41,7 +41,7 @@ public:
     Machine(const MBook& book, MEnviron& env, int firstSlot)
         : book_(book), env_(env), st_(env.Stack()), w_(env.Working()), firstSlot_(firstSlot) {}
 
-    int16_t Execute(int cursor);
+    [[gnu::always_inline]] inline int16_t Execute(int cursor);
 
 private:
     bool Fault() {
@@ -123,7 +123,7 @@ private:
 
     [[gnu::always_inline]] inline bool Step(bool& done);
     [[gnu::always_inline]] inline bool Single(uint16_t word, bool& done);
-    bool GetForm();
+    [[gnu::always_inline]] inline bool GetForm();
 
     const MBook& book_;
     MEnviron& env_;
