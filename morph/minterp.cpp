@@ -435,8 +435,7 @@ bool Machine::Single(uint16_t word, bool& done) {
         const char* pattern = StringOperand();
         const char* replacement = pattern ? StringOperand() : nullptr;
         if (replacement == nullptr) return false;
-        char buf[kWorkBytes];
-        SetW(ReplacePattern(w_.Text(), pattern, replacement, buf, sizeof buf));
+        w_.Replace(pattern, replacement);
         return true;
     }
     case JF: {

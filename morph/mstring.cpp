@@ -265,9 +265,36 @@ MString MString::MarkedText() const {
 }
 
 MString& MString::ReplaceMarked(const char* replacement) {
-    if (!IsMarked()) return *this;
-    ReplaceRange(text_, Mark(), replacement, text_, sizeof text_);
-    TextChanged();
+    if (IsMarked()) ReplaceSpan(Mark(), replacement);
+    return *this;
+}
+
+void MString::ReplaceSpan(MRange r, const char* replacement) {
+    char out[kMStringMax + 1];
+    std::size_t n = static_cast<std::size_t>(r.start);
+    std::memcpy(out, text_, n);
+    for (const char* c = replacement; *c != '\0' && n < static_cast<std::size_t>(kMStringMax); ++c)
+        out[n++] = *c;
+    const std::size_t tail = static_cast<std::size_t>(length_ - r.end - 1);
+    const std::size_t take = std::min(tail, static_cast<std::size_t>(kMStringMax) - n);
+    std::memcpy(out + n, text_ + r.end + 1, take);
+    n += take;
+    std::memcpy(text_, out, n);
+    text_[n] = '\0';
+    length_ = static_cast<uint8_t>(n);
+    KeepMarkInside();
+}
+
+MString& MString::Replace(const char* pattern, const char* replacement) {
+    ClearMark();
+    if (std::strchr(replacement, '?') != nullptr) { // a "?" of the replacement takes a matched character
+        char buf[kWorkBytes];
+        return SetText(ReplacePattern(text_, pattern, replacement, buf, sizeof buf));
+    }
+    PatternCore pc;
+    SplitPattern(pattern, pc);
+    const MRange r = FindCore(text_, length_, pc);
+    if (r.IsValid()) ReplaceSpan(r, replacement);
     return *this;
 }
 

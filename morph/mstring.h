@@ -88,6 +88,8 @@ public:
     // Replaces the marked characters with replacement; no change without a mark. The mark keeps its
     // place, clamped to the text, while its start still lies inside the text.
     MString& ReplaceMarked(const char* replacement);
+    // text := ReplacePattern(text, pattern, replacement), cut at 79 bytes; the mark is cleared.
+    MString& Replace(const char* pattern, const char* replacement);
     int Length() const { return length_; }
     // Moves a valid mark by n; it stays only while start >= 0 and end < Length(), else it is cleared.
     MString& ShiftMark(int16_t n);
@@ -106,6 +108,9 @@ private:
     void TextChanged();
     // Clamps the mark's end to the text, and clears the mark when its start lies past the text.
     void KeepMarkInside();
+    // text := the text before range r, replacement, the text after r, cut at 79 bytes (r valid, inside the
+    // text); the mark is kept inside the new text.
+    void ReplaceSpan(MRange r, const char* replacement);
 
     char text_[kMStringMax + 1]; // NUL-ended; the bytes after the NUL mean nothing
     uint8_t length_ = 0;

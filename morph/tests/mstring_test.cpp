@@ -197,8 +197,8 @@ TEST(MStringTest, MarkIsClampedWhenTheTextShortens) {
 }
 
 // The members that change a marked string in place give what the text functions give, for plain texts
-// and patterns, with "?" in the subject, and at the 79-character limit.
-TEST(MStringTest, AppendAndRemoveSuffixAgreeWithTheTextFunctions) {
+// and patterns, with "?" in the subject and in the replacement, and at the 79-character limit.
+TEST(MStringTest, AppendRemoveSuffixAndReplaceAgreeWithTheTextFunctions) {
     const std::string long78(78, 'x');
     const char* texts[] = {"lopen", "lo?en", "", "en", long78.c_str()};
     const char* operands[] = {"en", "pen", "?$", "^lo", "n$", "", "x", "^", "?", "abc", "$en", "lopen!"};
@@ -214,6 +214,14 @@ TEST(MStringTest, AppendAndRemoveSuffixAgreeWithTheTextFunctions) {
             RemoveSuffixPattern(text, operand, expected, sizeof expected);
             EXPECT_STREQ(m.RemoveSuffix(operand).Text(), expected);
             EXPECT_EQ(m.Length(), static_cast<int>(std::strlen(expected)));
+            for (const char* replacement : {"", "ab", "?", "?x?", long78.c_str()}) {
+                m.SetText(text);
+                m.MarkMatch("^?");
+                ReplacePattern(text, operand, replacement, expected, sizeof expected);
+                EXPECT_STREQ(m.Replace(operand, replacement).Text(), expected) << replacement;
+                EXPECT_EQ(m.Length(), static_cast<int>(std::strlen(expected)));
+                EXPECT_FALSE(m.IsMarked());
+            }
         }
     }
 }
