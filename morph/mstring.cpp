@@ -71,8 +71,17 @@ MRange FindCore(const char* subject, int L, const PatternCore& pc) {
     }
     if (pc.startAnchor) return MatchWildcards(subject, core, m) == 0 ? at(0) : kNoMatch;
     if (pc.endAnchor) return MatchWildcards(subject + L - m, core, m) == 0 ? at(L - m) : kNoMatch;
-    for (int p = L - m; p >= 0; --p)
+    // Rightmost first. A position can match only where the subject holds the core's first character that
+    // is no "?" (or a "?"); a core of "?" alone matches at once.
+    int first = 0;
+    while (first < m && core[first] == '?') ++first;
+    if (first == m) return at(L - m);
+    const char c = core[first];
+    for (int p = L - m; p >= 0; --p) {
+        const char s = subject[p + first];
+        if (s != c && s != '?') continue;
         if (MatchWildcards(subject + p, core, m) == 0) return at(p);
+    }
     return kNoMatch;
 }
 
