@@ -125,10 +125,6 @@ const MComponent* MBook::GetComponent(int i) const {
     return i >= 0 && i < static_cast<int>(components_.size()) ? &components_[i] : nullptr;
 }
 
-const char* MBook::StringAt(uint16_t offset) const {
-    return offset < stringBytes_ ? strings_.data() + offset : nullptr;
-}
-
 int16_t MBook::FormCount(int i) const {
     return i >= 0 && i < static_cast<int>(variants_.size()) ? variants_[i].formCount : 0;
 }

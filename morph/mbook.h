@@ -92,7 +92,9 @@ public:
     const MRule* GetRule(int i) const;
     const MComponent* GetComponent(int i) const;
     // The text at byte offset of the string table; null when the offset lies outside it.
-    const char* StringAt(uint16_t offset) const;
+    const char* StringAt(uint16_t offset) const {
+        return offset < stringBytes_ ? strings_.data() + offset : nullptr;
+    }
     int StringBytes() const { return stringBytes_; }
 
     // Form count of variant i; 0 outside 0 .. VariantCount() - 1.
