@@ -10,6 +10,9 @@ PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-d
             libx11-dev
 # Only make fuzz installs these: clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# The peers of the benchmarks only (make bench): Debian's lttoolbox generator and apertium language pairs
+# that generate Dutch, English, French, Spanish and Italian (bench/morph/ltproc.py).
+BENCH_PACKAGES := lttoolbox apertium-eng-spa apertium-afr-nld apertium-fr-es apertium-spa-ita
 BUILD    := build
 SANBUILD := build-sanitize
 FUZZBUILD := build-fuzz
@@ -23,7 +26,7 @@ FUZZ_PARALLEL  ?= 3
 FUZZ_TIMEOUT   ?= 5
 FUZZ_HARNESSES ?= settings chunk huffman index rsc wdb morph isam userdict szdd lexicon mrfasm
 
-.PHONY: all setup fuzz-setup build test test-plain test-sanitize run bench stress fuzz fuzz-seeds format clean
+.PHONY: all setup fuzz-setup bench-setup build test test-plain test-sanitize run bench stress fuzz fuzz-seeds format clean
 
 all: build
 
@@ -45,6 +48,9 @@ setup:
 
 fuzz-setup:
 	$(call install_missing,$(FUZZ_PACKAGES))
+
+bench-setup:
+	$(call install_missing,$(BENCH_PACKAGES))
 
 $(BUILD)/CMakeCache.txt: | setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -72,10 +78,11 @@ run: build
 	  echo "The program quilvera is not built yet: this tree holds its libraries and tests so far."; \
 	fi
 
-bench: build
+bench: bench-setup build
 	@set -e; for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
 	  echo "== $$b"; $$b; \
 	done
+	@echo "== bench/morph/ltproc.py"; python3 bench/morph/ltproc.py $(BUILD)/bench/morph/bench_morph
 
 # The fuzzing build and its runs; new inputs that add coverage are merged into fuzz/corpus/.
 fuzz: setup fuzz-setup

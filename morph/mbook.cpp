@@ -1,25 +1,16 @@
 #include "morph/mbook.h"
 
-#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <system_error>
 
-#include "engine/textfuncs.h"
-
-namespace {
-
-// Reads n little-endian 16-bit words; false when the stream is cut short.
-bool ReadWords(std::istream& in, uint16_t* words, uint32_t n) {
-    if (n == 0) return true;
-    ReadShorts(in, words, static_cast<int>(n));
-    return !in.fail();
+bool OpenRegularFile(std::ifstream& in, const char* path) {
+    std::error_code ec;
+    if (path == nullptr || !std::filesystem::is_regular_file(path, ec)) return false;
+    in.open(path, std::ios::binary);
+    return in.is_open();
 }
-
-bool SeekTo(std::istream& in, uint64_t pos) {
-    in.seekg(static_cast<std::streamoff>(pos));
-    return !in.fail();
-}
-
-} // namespace
 
 MBook::MBook(const char* path) {
     ReadFile(path);
@@ -49,37 +40,19 @@ void MBook::Free() {
 }
 
 bool MBook::ReadHeader(std::istream& in, MBookHeader& h) {
-    uint32_t longs[4] = {};
-    uint16_t shorts[6] = {};
-    ReadLongs(in, longs, 4);
-    ReadShorts(in, shorts, 6);
+    unsigned char bytes[kImageHeaderBytes];
+    in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
     if (in.fail()) return false;
-    h.magic = longs[0];
-    h.codeWords = longs[1];
-    h.tableWords = longs[2];
-    h.stringBytes = longs[3];
-    h.codeCount = shorts[0];
-    h.ruleCount = shorts[1];
-    h.componentCount = shorts[2];
-    h.variantCount = shorts[3];
-    h.extra = shorts[4];
-    h.reserved = shorts[5];
+    h = DecodeImageHeader(bytes);
     return true;
 }
 
-bool MBook::ReadProgram(MProgram& program, uint32_t offset, uint16_t count, std::istream& in) {
+void MBook::ReadProgram(MProgram& program, const MImageBlock& block, std::string_view image) {
     program = MProgram{};
-    if (count == 0) {
-        program.offset = offset;
-        return true;
-    }
-    std::vector<uint16_t> words(count);
-    if (!SeekTo(in, static_cast<uint64_t>(imageStart_) + offset) || !ReadWords(in, words.data(), count))
-        return false;
-    program.words = std::move(words);
-    program.offset = offset;
-    program.count = count;
-    return true;
+    program.offset = block.offset;
+    program.count = block.count;
+    program.words.resize(block.count);
+    for (uint16_t i = 0; i < block.count; ++i) program.words[i] = ImageWord(image, block.offset + 2u * i);
 }
 
 int MBook::Read(std::istream& in, uint64_t limit) {
@@ -90,74 +63,44 @@ int MBook::Read(std::istream& in, uint64_t limit) {
 }
 
 int MBook::ReadImage(std::istream& in, uint64_t limit) {
-    std::streamoff start = in.tellg();
+    const std::streamoff start = in.tellg();
     if (start < 0 || start > INT32_MAX) return kBookBad;
     imageStart_ = static_cast<int32_t>(start);
 
     MBookHeader h;
-    if (!ReadHeader(in, h)) return kBookBad;
-    static const unsigned char kMagic[4] = {'M', 'O', 'R', 'F'};
-    unsigned char magic[4] = {static_cast<unsigned char>(h.magic), static_cast<unsigned char>(h.magic >> 8),
-                              static_cast<unsigned char>(h.magic >> 16),
-                              static_cast<unsigned char>(h.magic >> 24)};
-    if (std::memcmp(magic, kMagic, 4) != 0) return kBookBad;
-
-    const uint64_t tableSum =
-        uint64_t{h.componentCount} + 2u * h.variantCount + 3u * h.codeCount + 3u * h.ruleCount;
-    if (h.tableWords != tableSum || h.tableWords > 32767 || h.stringBytes > 65535) return kBookBad;
-    const uint64_t codeEnd = kHeaderBytes + 2 * uint64_t{h.codeWords};
-    const uint64_t imageBytes = codeEnd + 2 * uint64_t{h.tableWords} + h.stringBytes;
-    if (imageBytes > limit) return kBookBad;
-
-    std::vector<uint16_t> table(h.tableWords);
-    if (!SeekTo(in, start + codeEnd) || !ReadWords(in, table.data(), h.tableWords)) return kBookBad;
-    strings_.assign(h.stringBytes + 1, '\0');
-    if (!SeekTo(in, start + codeEnd + 2 * tableSum)) return kBookBad;
-    in.read(strings_.data(), h.stringBytes);
+    uint64_t size = 0;
+    if (!ReadHeader(in, h) || CheckImageHeader(h, size) != kImageOk) return kBookBad;
+    // Nothing is allocated for bytes that the stream does not hold.
+    in.seekg(0, std::ios::end);
+    const std::streamoff end = in.tellg();
+    if (end < start || size > limit || size > static_cast<uint64_t>(end - start)) return kBookBad;
+    std::string image(static_cast<std::size_t>(size), '\0');
+    in.seekg(start);
+    in.read(image.data(), static_cast<std::streamsize>(size));
     if (in.fail()) return kBookBad;
-    stringBytes_ = static_cast<int>(h.stringBytes);
+
+    MImageLayout layout;
+    if (ParseImageLayout(image, layout) != kImageOk) return kBookBad;
+    strings_.assign(layout.strings.begin(), layout.strings.end());
+    strings_.push_back('\0');
+    stringBytes_ = static_cast<int>(layout.strings.size());
     extra_ = static_cast<int16_t>(h.extra);
 
-    std::size_t t = 0;
-    auto nameAt = [&](sString& name) {
-        uint16_t offset = table[t++];
-        if (offset >= h.stringBytes) return false;
-        name.Set(strings_.data() + offset);
-        return true;
-    };
-
-    components_.resize(h.componentCount);
-    for (MComponent& c : components_)
-        if (!nameAt(c.name)) return kBookBad;
-    variants_.resize(h.variantCount);
-    for (MVariant& v : variants_)
-        if (!nameAt(v.name)) return kBookBad;
-    int totalForms = 0;
-    for (MVariant& v : variants_) {
-        v.formCount = static_cast<int16_t>(table[t++]);
-        totalForms += v.formCount;
-        if (v.formCount < 0 || totalForms > kMaxBookForms) return kBookBad;
+    components_.resize(layout.componentNames.size());
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i].name.Set(strings_.data() + layout.componentNames[i]);
+    variants_.resize(layout.variantNames.size());
+    for (std::size_t i = 0; i < variants_.size(); ++i) {
+        variants_[i].name.Set(strings_.data() + layout.variantNames[i]);
+        variants_[i].formCount = layout.formCounts[i];
     }
-
-    uint64_t blockWords = 0;
-    auto readBlock = [&](MProgram& program) {
-        uint32_t offset = table[t] | (uint32_t{table[t + 1]} << 16);
-        uint16_t count = table[t + 2];
-        t += 3;
-        if (count == 0) return ReadProgram(program, offset, 0, in);
-        blockWords += count;
-        if (offset < kHeaderBytes || offset + 2 * uint64_t{count} > codeEnd || blockWords > h.codeWords)
-            return false;
-        return ReadProgram(program, offset, count, in);
-    };
-    codes_.resize(h.codeCount);
+    codes_.resize(layout.codes.size());
     for (std::size_t i = 0; i < codes_.size(); ++i) {
         codes_[i].number = static_cast<int16_t>(i - 1);
-        if (!readBlock(codes_[i].program)) return kBookBad;
+        ReadProgram(codes_[i].program, layout.codes[i], image);
     }
-    rules_.resize(h.ruleCount);
-    for (MRule& r : rules_)
-        if (!readBlock(r.program)) return kBookBad;
+    rules_.resize(layout.rules.size());
+    for (std::size_t i = 0; i < rules_.size(); ++i) ReadProgram(rules_[i].program, layout.rules[i], image);
     return kBookOk;
 }
 
@@ -165,8 +108,8 @@ int MBook::ReadFile(const char* path) {
     filePath_.Set(path);
     Free();
     if (path == nullptr) return kBookNoFile;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return kBookNoFile;
+    std::ifstream in;
+    if (!OpenRegularFile(in, path)) return kBookNoFile;
     return Read(in);
 }
 
@@ -180,10 +123,6 @@ const MRule* MBook::GetRule(int i) const {
 
 const MComponent* MBook::GetComponent(int i) const {
     return i >= 0 && i < static_cast<int>(components_.size()) ? &components_[i] : nullptr;
-}
-
-const char* MBook::StringAt(uint16_t offset) const {
-    return offset < stringBytes_ ? strings_.data() + offset : nullptr;
 }
 
 int16_t MBook::FormCount(int i) const {

@@ -1,47 +1,28 @@
 // Morphology books: one loaded morphology program, the code that inflects the words of one language and
 // one word class.
 //
-// Book image (little-endian; offsets from the start of the image):
-//
-// | offset            | size           | field                                                      |
-// |-------------------|----------------|------------------------------------------------------------|
-// | 0                 | 4              | magic "MORF" (4D 4F 52 46)                                 |
-// | 4                 | 4              | code words: 16-bit words of the code area                  |
-// | 8                 | 4              | table words: 16-bit words of the table                     |
-// | 12                | 4              | string bytes: size of the string table                     |
-// | 16                | 2              | code count                                                 |
-// | 18                | 2              | rule count                                                 |
-// | 20                | 2              | component count                                            |
-// | 22                | 2              | variant count                                              |
-// | 24                | 2              | extra (stored with the book)                               |
-// | 26                | 2              | reserved                                                   |
-// | 28                | 2 x code words | code area: the instruction words of all blocks             |
-// | 28 + 2 x code w.  | 2 x table w.   | table                                                      |
-// | after the table   | string bytes   | string table: NUL-ended texts, code page 437               |
-//
-// The table holds, as 16-bit words: per component the string offset of its name; per variant the string
-// offset of its name; per variant its form count; per code block (in index order) its byte offset from the
-// image start (low word, high word) and its word count; per rule block the same three words.
-// Names and string operands are byte offsets into the string table. The code block at index i has the
-// number i - 1 (index 0 is block -1).
-//
-// Loading checks the image before it is used; an image is refused (result kBookBad, the book left empty)
-// when: the magic is wrong; table words differs from component count + 2 x variant count + 3 x code count +
-// 3 x rule count, or is above 32767; string bytes is above 65535; the image is cut short or passes the
-// size limit given to Read; a name offset lies outside the string table; a form count is negative or the
-// book's forms total more than kMaxBookForms; a block lies outside the code area, or the blocks together
-// hold more words than the code area.
+// The image format and the rules by which an image is accepted are in morph/mimage.h. Loading reads the
+// whole image into memory at once (never more than the stream holds, nor than the limit given to Read),
+// checks it there and gives every block its own copy of the words it spans.
 //
 // The form slots of a book: the forms of variant 0 first, then those of variant 1, and so on.
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <istream>
+#include <string_view>
 #include <vector>
 
 #include "engine/sstring.h"
+#include "morph/mimage.h"
 
 class MEnviron;
+
+// Opens path for reading as a byte stream when it names a regular file; false, with in left closed, for
+// anything else (a pipe would block the reader, a directory reads as a file without end) and when the
+// file cannot be opened.
+bool OpenRegularFile(std::ifstream& in, const char* path);
 
 // One code block: its instruction words, its byte offset in the image and its word count.
 struct MProgram {
@@ -69,27 +50,13 @@ struct MComponent {
     sString name;
 };
 
-// The 28-byte image header as stored.
-struct MBookHeader {
-    uint32_t magic = 0;
-    uint32_t codeWords = 0;
-    uint32_t tableWords = 0;
-    uint32_t stringBytes = 0;
-    uint16_t codeCount = 0;
-    uint16_t ruleCount = 0;
-    uint16_t componentCount = 0;
-    uint16_t variantCount = 0;
-    uint16_t extra = 0;
-    uint16_t reserved = 0;
-};
-
 class MBook {
 public:
     static constexpr int kBookOk = 0;
     static constexpr int kBookNoFile = 1; // ReadFile: the file cannot be opened
-    static constexpr int kBookBad = 2;    // bad magic, or an image refused by the checks above
-    static constexpr int kMaxBookForms = 16383;
-    static constexpr uint32_t kHeaderBytes = 28;
+    static constexpr int kBookBad = 2;    // bad magic, or an image refused (morph/mimage.h)
+    static constexpr int kMaxBookForms = kImageMaxForms;
+    static constexpr uint32_t kHeaderBytes = kImageHeaderBytes;
 
     MBook() = default;
     // An empty book, then ReadFile(path) / Read(in); the result is not kept.
@@ -107,11 +74,8 @@ public:
     int Read(std::istream& in, uint64_t limit = UINT64_MAX);
     // Reads the 28-byte header; false when the stream is cut short.
     static bool ReadHeader(std::istream& in, MBookHeader& header);
-    // Reads one block of count words at image start + offset into program; false when the stream is cut
-    // short (program left empty).
-    bool ReadProgram(MProgram& program, uint32_t offset, uint16_t count, std::istream& in);
     // Remembers path as the file path and reads the image at the start of that file: kBookOk,
-    // kBookNoFile, or kBookBad.
+    // kBookNoFile (also when path names no regular file), or kBookBad.
     int ReadFile(const char* path);
 
     void SetName(const char* text) { name_.Set(text); }
@@ -128,7 +92,9 @@ public:
     const MRule* GetRule(int i) const;
     const MComponent* GetComponent(int i) const;
     // The text at byte offset of the string table; null when the offset lies outside it.
-    const char* StringAt(uint16_t offset) const;
+    const char* StringAt(uint16_t offset) const {
+        return offset < stringBytes_ ? strings_.data() + offset : nullptr;
+    }
     int StringBytes() const { return stringBytes_; }
 
     // Form count of variant i; 0 outside 0 .. VariantCount() - 1.
@@ -150,6 +116,8 @@ public:
 
 private:
     int ReadImage(std::istream& in, uint64_t limit);
+    // program := the words of block, the image being the bytes of a whole image.
+    static void ReadProgram(MProgram& program, const MImageBlock& block, std::string_view image);
 
     sString name_;
     sString filePath_;

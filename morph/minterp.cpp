@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "engine/textfuncs.h"
 #include "morph/mbook.h"
@@ -42,7 +41,7 @@ public:
     Machine(const MBook& book, MEnviron& env, int firstSlot)
         : book_(book), env_(env), st_(env.Stack()), w_(env.Working()), firstSlot_(firstSlot) {}
 
-    int16_t Execute(int cursor);
+    [[gnu::always_inline]] inline int16_t Execute(int cursor);
 
 private:
     bool Fault() {
@@ -64,14 +63,23 @@ private:
         advance_ = false;
         return true;
     }
-    bool Push(std::unique_ptr<StackElem> e) {
-        if (!e || !st_.Push(std::move(e))) return Fault();
+    // The new top slot to be filled; null (and the run ends) on a full stack.
+    StackElem* Slot() {
+        StackElem* slot = st_.PushSlot();
+        if (slot == nullptr) Fault();
+        return slot;
+    }
+    bool PushInt(int16_t v) { return st_.PushInt(v) || Fault(); }
+    bool PushBool(int16_t v) { return st_.PushBool(v) || Fault(); }
+    // The result of an element operation; the empty element goes onto the stack as an empty slot.
+    bool PushResult(const StackElem& e) { return st_.Push(e) || Fault(); }
+    bool PushString(const MString& m) { return st_.PushString(m) || Fault(); }
+    bool PushString(const char* text) {
+        StackElem* slot = Slot();
+        if (slot == nullptr) return false;
+        slot->SetString(text);
         return true;
     }
-    // The result of an element operation; null goes onto the stack as an empty slot.
-    bool PushResult(std::unique_ptr<StackElem> e) { return st_.Push(std::move(e)) || Fault(); }
-    bool PushString(const MString& m) { return Push(std::make_unique<SString>(m)); }
-    bool PushString(const char* text) { return PushString(MString(text)); }
     StackElem* PopX() {
         StackElem* e = st_.Pop();
         if (e == nullptr) Fault();
@@ -83,6 +91,7 @@ private:
         return s;
     }
     bool PopN(int16_t& n) { return st_.PopInt(n) || Fault(); }
+    bool PopB(int16_t& b) { return st_.PopBool(b) || Fault(); }
     const char* StringOperand() {
         uint16_t offset = 0;
         if (!Operand(offset)) return nullptr;
@@ -92,27 +101,29 @@ private:
     }
     // The value of argument a of the current frame: component bit, variant bit, or form bit.
     bool Argument(unsigned a, int16_t& value) {
-        StackElem* e = st_.GetLocal(a == mop::ARG_COMPONENT ? -3 : a == mop::ARG_VARIANT ? -4 : -5);
+        const StackElem* e = st_.GetLocal(a == mop::ARG_COMPONENT ? -3 : a == mop::ARG_VARIANT ? -4 : -5);
         if (e == nullptr || e->Kind() != ElemKind::Integer) return Fault();
-        value = static_cast<SInteger*>(e)->value;
+        value = e->Value();
         return true;
     }
     void SetW(const char* text) { w_.SetText(text).ClearMark(); }
 
-    using BinaryOp = std::unique_ptr<StackElem> (StackElem::*)(StackElem&);
-    // r.Op(l) for the top element r and the one below it l; a divisor of 0 ends the run.
-    bool Binary(BinaryOp op, bool divides = false) {
+    // r.Op(l) for the top element r and the one below it l, pushed where l lay; a divisor of 0 ends the run.
+    bool Binary(ElemOp op) {
         StackElem* r = PopX();
         StackElem* l = r ? PopX() : nullptr;
         if (l == nullptr) return false;
-        if (divides && r->Kind() == ElemKind::Integer && static_cast<SInteger*>(r)->value == 0)
+        if ((op == ElemOp::Divide || op == ElemOp::Modulo) && r->Kind() == ElemKind::Integer &&
+            r->Value() == 0)
             return Fault();
-        return PushResult((r->*op)(*l));
+        r->ApplyTo(op, *l);
+        st_.PushPopped();
+        return true;
     }
 
-    bool Step(bool& done);
-    bool Single(uint16_t word, bool& done);
-    bool GetForm();
+    [[gnu::always_inline]] inline bool Step(bool& done);
+    [[gnu::always_inline]] inline bool Single(uint16_t word, bool& done);
+    [[gnu::always_inline]] inline bool GetForm();
 
     const MBook& book_;
     MEnviron& env_;
@@ -168,7 +179,7 @@ bool Machine::Step(bool& done) {
             if (ok && (static_cast<uint16_t>(arg) & mask) == 0) ok = JumpTo(target);
         } else if ((word & 0xF0u) == 0x10) { // PUSHARG a
             int16_t arg = 0;
-            ok = Argument(low4, arg) && Push(std::make_unique<SInteger>(arg));
+            ok = Argument(low4, arg) && PushInt(arg);
         } else {
             result_ = kRunBadInstruction;
             ok = false;
@@ -228,36 +239,39 @@ bool Machine::Single(uint16_t word, bool& done) {
         return true;
     }
     case OR:
-        return Binary(&StackElem::Or);
+        return Binary(ElemOp::Or);
     case XOR:
-        return Binary(&StackElem::Xor);
+        return Binary(ElemOp::Xor);
     case AND:
-        return Binary(&StackElem::And);
+        return Binary(ElemOp::And);
     case EQ:
-        return Binary(&StackElem::Equal);
+        return Binary(ElemOp::Equal);
     case NE:
-        return Binary(&StackElem::NotEqual);
+        return Binary(ElemOp::NotEqual);
     case LT:
-        return Binary(&StackElem::Less);
+        return Binary(ElemOp::Less);
     case LE:
-        return Binary(&StackElem::LessEqual);
+        return Binary(ElemOp::LessEqual);
     case GT:
-        return Binary(&StackElem::Greater);
+        return Binary(ElemOp::Greater);
     case GE:
-        return Binary(&StackElem::GreaterEqual);
+        return Binary(ElemOp::GreaterEqual);
     case ADD:
-        return Binary(&StackElem::Add);
+        return Binary(ElemOp::Add);
     case SUB:
-        return Binary(&StackElem::Subtract);
+        return Binary(ElemOp::Subtract);
     case MUL:
-        return Binary(&StackElem::Multiply);
+        return Binary(ElemOp::Multiply);
     case DIV:
-        return Binary(&StackElem::Divide, true);
+        return Binary(ElemOp::Divide);
     case MOD:
-        return Binary(&StackElem::Modulo, true);
+        return Binary(ElemOp::Modulo);
     case NEG: {
         StackElem* x = PopX();
-        return x != nullptr && PushResult(x->Negate());
+        if (x == nullptr) return false;
+        x->NegateInPlace();
+        st_.PushPopped();
+        return true;
     }
     case WADD:
     case WSUB: {
@@ -275,7 +289,10 @@ bool Machine::Single(uint16_t word, bool& done) {
     case CHAR: {
         StackElem* n = PopX();
         StackElem* s = n ? PopX() : nullptr;
-        return s != nullptr && PushResult(s->Index(*n));
+        if (s == nullptr) return false;
+        s->IndexInPlace(*n);
+        st_.PushPopped();
+        return true;
     }
     case GETFORM:
         return GetForm();
@@ -294,11 +311,11 @@ bool Machine::Single(uint16_t word, bool& done) {
     }
     case ISMARKED: {
         MString* s = PopS();
-        return s != nullptr && Push(std::make_unique<SBool>(s->IsMarked() ? 1 : 0));
+        return s != nullptr && PushBool(s->IsMarked() ? 1 : 0);
     }
     case MARKED: {
         MString* s = PopS();
-        return s != nullptr && Push(std::make_unique<SString>(s->MarkedText()));
+        return s != nullptr && PushString(s->MarkedText());
     }
     case REPLMARKED: {
         MString* s = PopS();
@@ -310,11 +327,11 @@ bool Machine::Single(uint16_t word, bool& done) {
     case ANYOF: {
         MString* s = PopS();
         MString* t = s ? PopS() : nullptr;
-        return t != nullptr && Push(std::make_unique<SBool>(HasAnyCharOf(s->Text(), t->Text())));
+        return t != nullptr && PushBool(static_cast<int16_t>(HasAnyCharOf(s->Text(), t->Text())));
     }
     case LEN: {
         MString* s = PopS();
-        return s != nullptr && Push(std::make_unique<SInteger>(static_cast<int16_t>(s->Length())));
+        return s != nullptr && PushInt(static_cast<int16_t>(s->Length()));
     }
     case MARKLEFT:
     case MARKRIGHT: {
@@ -332,7 +349,7 @@ bool Machine::Single(uint16_t word, bool& done) {
     }
     case BIT: {
         int16_t n = 0;
-        return PopN(n) && Push(std::make_unique<SInteger>(Bit16(static_cast<uint16_t>(n))));
+        return PopN(n) && PushInt(Bit16(static_cast<uint16_t>(n)));
     }
     case PART: {
         int16_t n = 0;
@@ -371,8 +388,7 @@ bool Machine::Single(uint16_t word, bool& done) {
     case PUSHB: {
         uint16_t n = 0;
         if (!Operand(n)) return false;
-        if (word == PUSHI) return Push(std::make_unique<SInteger>(static_cast<int16_t>(n)));
-        return Push(std::make_unique<SBool>(static_cast<int16_t>(n)));
+        return word == PUSHI ? PushInt(static_cast<int16_t>(n)) : PushBool(static_cast<int16_t>(n));
     }
     case LOADPART: {
         uint16_t n = 0;
@@ -383,15 +399,15 @@ bool Machine::Single(uint16_t word, bool& done) {
     case LOADL: {
         uint16_t n = 0;
         if (!Operand(n)) return false;
-        StackElem* e = st_.GetLocal(static_cast<int16_t>(n));
-        return e != nullptr ? Push(e->Clone()) : Fault();
+        const StackElem* e = st_.GetLocal(static_cast<int16_t>(n));
+        return e != nullptr ? PushResult(*e) : Fault();
     }
     case STOREL: {
         uint16_t n = 0;
         if (!Operand(n)) return false;
         StackElem* x = PopX();
         if (x == nullptr) return false;
-        return st_.SetLocal(static_cast<int16_t>(n), x->Clone()) || Fault();
+        return st_.SetLocal(static_cast<int16_t>(n), *x) || Fault();
     }
     case INCL:
     case DECL: {
@@ -419,14 +435,13 @@ bool Machine::Single(uint16_t word, bool& done) {
         const char* pattern = StringOperand();
         const char* replacement = pattern ? StringOperand() : nullptr;
         if (replacement == nullptr) return false;
-        char buf[kWorkBytes];
-        SetW(ReplacePattern(w_.Text(), pattern, replacement, buf, sizeof buf));
+        w_.Replace(pattern, replacement);
         return true;
     }
     case JF: {
         uint16_t target = 0;
         int16_t b = 0;
-        if (!Operand(target) || !PopN(b)) return false;
+        if (!Operand(target) || !PopB(b)) return false;
         return b != 0 || JumpTo(target);
     }
     case JMP: {

@@ -82,6 +82,7 @@ int16_t ParadigmCode::Parse(const char* text, int n) {
 }
 
 void Morpher::Clear() {
+    ForgetMissingChunks();
     directory_.reset();
     pathBuffer_.clear();
     pathBuffer_.shrink_to_fit();
@@ -91,6 +92,7 @@ void Morpher::Clear() {
 
 void Morpher::SetDirectory(const char* text) {
     languagesLookedUp_ = false;
+    ForgetMissingChunks();
     directory_.reset();
     pathBuffer_.clear();
     if (text == nullptr) return;
@@ -153,8 +155,7 @@ const char* Morpher::GetMrfPath(int16_t language) {
 }
 
 int Morpher::OpenMrf(std::ifstream& in, const char* path) {
-    in.open(path, std::ios::binary);
-    if (!in) return 1;
+    if (!OpenRegularFile(in, path)) return 1;
     return chunks_.Read(in) == FileContents::kOk ? 0 : 1;
 }
 
@@ -175,10 +176,16 @@ int Morpher::LoadBook(std::unique_ptr<MBook>& slot, int16_t language, char wordC
                           which == 0 ? '1' : '2', '\0'};
     if (slot && std::strcmp(slot->GetName(), name) != 0) slot.reset();
     if (slot) return kLoadOk;
+    std::string& missing = missingChunk_[which == 0 ? 0 : 1];
+    if (missing == name) return kLoadNoChunk;
 
     std::ifstream in;
     if (OpenMrf(in, GetMrfPath(language)) != 0) return kLoadNoFile;
-    if (SeekChunk(in, name) != 0) return kLoadNoChunk;
+    if (SeekChunk(in, name) != 0) {
+        missing = name;
+        return kLoadNoChunk;
+    }
+    missing.clear();
     auto book = std::make_unique<MBook>();
     book->Read(in, chunks_.Find(name)->GetLength());
     book->SetName(name);

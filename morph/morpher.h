@@ -76,7 +76,10 @@ public:
     int16_t SetLanguageLetter(char c);
     // A program read from a file of its own, and an explicit morphology file for every language.
     void SetProgramFile(const char* path) { programFile_.Set(path); }
-    void SetMrfFile(const char* path) { mrfFile_.Set(path); }
+    void SetMrfFile(const char* path) {
+        mrfFile_.Set(path);
+        ForgetMissingChunks();
+    }
 
     const char* GetWord() const { return word_.Text(); }
     const char* GetMorphCode() const { return morphCode_.Text(); }
@@ -88,13 +91,16 @@ public:
     // The morphology file when one is set; "" for an index outside 0 .. 5; else directory, stem and ".mrf".
     // The text lives until the next call.
     const char* GetMrfPath(int16_t language);
-    // Opens path and reads its chunk directory: 0, or 1 when the file cannot be opened or is no chunk file.
+    // Opens path and reads its chunk directory: 0, or 1 when path names no regular file, the file cannot be
+    // opened or is no chunk file.
     int OpenMrf(std::ifstream& in, const char* path);
     // Seeks in to the chunk of exactly that name: 0, or 1 when there is none.
     int SeekChunk(std::istream& in, const char* name);
     // Loads book `which` (0 first, 1 second) of the language and class into slot, reusing the book there
     // when it has that chunk name: kLoadOk, kLoadNoFile, kLoadNoChunk. A chunk whose image is refused gives
-    // an empty book (whose run fails).
+    // an empty book (whose run fails). A chunk found missing is remembered for its `which`, so that it is
+    // not looked up in the file again (kLoadNoChunk at once) until the directory or the morphology file is
+    // set anew: an adjective language without a second book reads its file once, as others do.
     int LoadBook(std::unique_ptr<MBook>& slot, int16_t language, char wordClass, int which);
     // 0, or 1 when book 1 cannot be loaded (book 2 is then released as well).
     int LoadBooks();
@@ -126,6 +132,11 @@ public:
     void ForgetLanguages() { languagesLookedUp_ = false; }
 
 private:
+    void ForgetMissingChunks() {
+        missingChunk_[0].clear();
+        missingChunk_[1].clear();
+    }
+
     FileContents chunks_;
     std::unique_ptr<MBook> book1_;
     std::unique_ptr<MBook> book2_;
@@ -138,5 +149,6 @@ private:
     std::string pathBuffer_;
     std::optional<std::string> directory_;
     bool languagesLookedUp_ = false;
+    std::string missingChunk_[2]; // per `which`: the chunk name last found missing, "" for none
     LanguageID languages_;
 };

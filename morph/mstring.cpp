@@ -37,11 +37,12 @@ private:
 };
 
 // A pattern taken apart: its anchors and its core (the pattern without them, at most kWorkBytes - 1
-// characters).
+// characters), which stays in the pattern's own storage.
 struct PatternCore {
     bool startAnchor = false;
     bool endAnchor = false;
-    WorkText core;
+    const char* core = "";
+    int length = 0;
 };
 
 void SplitPattern(const char* pattern, PatternCore& pc) {
@@ -49,10 +50,10 @@ void SplitPattern(const char* pattern, PatternCore& pc) {
     pc.startAnchor = len > 0 && pattern[0] == '^';
     // The end anchor is decided on the whole pattern, before the "^" is taken off.
     pc.endAnchor = len > 0 && pattern[len - 1] == '$';
-    const char* core = pattern + (pc.startAnchor ? 1 : 0);
+    pc.core = pattern + (pc.startAnchor ? 1 : 0);
     std::size_t coreLen = len - (pc.startAnchor ? 1 : 0);
     if (pc.endAnchor && coreLen > 0) --coreLen;
-    pc.core.Add(core, coreLen);
+    pc.length = static_cast<int>(std::min(coreLen, kWorkBytes - 1));
 }
 
 int SubjectLength(const char* subject) {
@@ -60,8 +61,8 @@ int SubjectLength(const char* subject) {
 }
 
 MRange FindCore(const char* subject, int L, const PatternCore& pc) {
-    const int m = static_cast<int>(pc.core.Size());
-    const char* core = pc.core.Text();
+    const int m = pc.length;
+    const char* core = pc.core;
     auto at = [&](int p) { return MRange{static_cast<int16_t>(p), static_cast<int16_t>(p + m - 1)}; };
     if (L < m) return kNoMatch;
     if (pc.startAnchor && pc.endAnchor) {
@@ -70,8 +71,17 @@ MRange FindCore(const char* subject, int L, const PatternCore& pc) {
     }
     if (pc.startAnchor) return MatchWildcards(subject, core, m) == 0 ? at(0) : kNoMatch;
     if (pc.endAnchor) return MatchWildcards(subject + L - m, core, m) == 0 ? at(L - m) : kNoMatch;
-    for (int p = L - m; p >= 0; --p)
+    // Rightmost first. A position can match only where the subject holds the core's first character that
+    // is no "?" (or a "?"); a core of "?" alone matches at once.
+    int first = 0;
+    while (first < m && core[first] == '?') ++first;
+    if (first == m) return at(L - m);
+    const char c = core[first];
+    for (int p = L - m; p >= 0; --p) {
+        const char s = subject[p + first];
+        if (s != c && s != '?') continue;
         if (MatchWildcards(subject + p, core, m) == 0) return at(p);
+    }
     return kNoMatch;
 }
 
@@ -93,6 +103,17 @@ MRange FindPattern(const char* subject, const char* pattern) {
     SplitPattern(pattern, pc);
     return FindCore(subject, SubjectLength(subject), pc);
 }
+
+namespace {
+
+// FindPattern on a subject of known length.
+MRange FindPatternIn(const char* subject, int length, const char* pattern) {
+    PatternCore pc;
+    SplitPattern(pattern, pc);
+    return FindCore(subject, length, pc);
+}
+
+} // namespace
 
 char* CopyRange(const char* text, MRange r, char* dest, std::size_t destSize) {
     WorkText out;
@@ -138,8 +159,8 @@ char* ReplacePattern(const char* text, const char* pattern, const char* replacem
 
     // The n-th "?" of the replacement takes the character that the n-th "?" of the pattern matched.
     WorkText subst;
-    const char* core = pc.core.Text();
-    const int m = static_cast<int>(pc.core.Size());
+    const char* core = pc.core;
+    const int m = pc.length;
     int pcur = 0;
     int scur = r.start;
     for (const char* c = replacement; *c; ++c) {
@@ -173,9 +194,13 @@ char* RemoveSuffixPattern(const char* text, const char* suffix, char* dest, std:
 }
 
 int HasAnyCharOf(const char* s, const char* t) {
-    if (s == nullptr || t == nullptr) return 0;
+    if (s == nullptr || t == nullptr || s[0] == '\0' || t[0] == '\0') return 0;
+    if (t[1] == '\0') return std::strchr(s, t[0]) != nullptr ? 1 : 0;
+    if (s[1] == '\0') return std::strchr(t, s[0]) != nullptr ? 1 : 0;
+    bool inT[256] = {};
+    for (; *t; ++t) inT[static_cast<unsigned char>(*t)] = true;
     for (; *s; ++s)
-        if (std::strchr(t, *s) != nullptr) return 1;
+        if (inT[static_cast<unsigned char>(*s)]) return 1;
     return 0;
 }
 
@@ -208,40 +233,78 @@ char* RemoveBracketed(char* text) {
 
 MString& MString::SetText(const char* text) {
     if (text == nullptr) text = "";
-    std::size_t len = static_cast<std::size_t>(std::find(text, text + kMStringMax, '\0') - text);
+    std::size_t len = 0;
+    while (len < static_cast<std::size_t>(kMStringMax) && text[len] != '\0') ++len;
     std::memmove(text_, text, len);
     text_[len] = '\0';
+    length_ = static_cast<uint8_t>(len);
     KeepMarkInside();
     return *this;
 }
 
+void MString::TextChanged() {
+    length_ = static_cast<uint8_t>(std::strlen(text_));
+    KeepMarkInside();
+}
+
 void MString::KeepMarkInside() {
-    if (!IsMarked() || markEnd_ >= Length()) ClearMark();
+    if (!IsMarked() || markStart_ >= length_)
+        ClearMark();
+    else if (markEnd_ >= length_)
+        markEnd_ = static_cast<int16_t>(length_ - 1);
 }
 
 int MString::MarkMatch(const char* pattern) {
-    MRange r = FindPattern(text_, pattern);
+    MRange r = FindPatternIn(text_, length_, pattern);
     if (!r.IsValid()) r = kNoMatch;
     markStart_ = r.start;
     markEnd_ = r.end;
     return 0;
 }
 
-std::unique_ptr<MString> MString::MarkedText() const {
-    auto result = std::make_unique<MString>();
-    CopyRange(text_, Mark(), result->text_, sizeof result->text_);
+MString MString::MarkedText() const {
+    MString result;
+    if (IsMarked()) { // a mark always lies inside the text
+        const int n = markEnd_ - markStart_ + 1;
+        std::memcpy(result.text_, text_ + markStart_, static_cast<std::size_t>(n));
+        result.text_[n] = '\0';
+        result.length_ = static_cast<uint8_t>(n);
+    }
     return result;
 }
 
 MString& MString::ReplaceMarked(const char* replacement) {
-    if (!IsMarked()) return *this;
-    ReplaceRange(text_, Mark(), replacement, text_, sizeof text_);
-    KeepMarkInside();
+    if (IsMarked()) ReplaceSpan(Mark(), replacement);
     return *this;
 }
 
-int MString::Length() const {
-    return static_cast<int>(std::strlen(text_));
+void MString::ReplaceSpan(MRange r, const char* replacement) {
+    char out[kMStringMax + 1];
+    std::size_t n = static_cast<std::size_t>(r.start);
+    std::memcpy(out, text_, n);
+    for (const char* c = replacement; *c != '\0' && n < static_cast<std::size_t>(kMStringMax); ++c)
+        out[n++] = *c;
+    const std::size_t tail = static_cast<std::size_t>(length_ - r.end - 1);
+    const std::size_t take = std::min(tail, static_cast<std::size_t>(kMStringMax) - n);
+    std::memcpy(out + n, text_ + r.end + 1, take);
+    n += take;
+    std::memcpy(text_, out, n);
+    text_[n] = '\0';
+    length_ = static_cast<uint8_t>(n);
+    KeepMarkInside();
+}
+
+MString& MString::Replace(const char* pattern, const char* replacement) {
+    ClearMark();
+    if (std::strchr(replacement, '?') != nullptr) { // a "?" of the replacement takes a matched character
+        char buf[kWorkBytes];
+        return SetText(ReplacePattern(text_, pattern, replacement, buf, sizeof buf));
+    }
+    PatternCore pc;
+    SplitPattern(pattern, pc);
+    const MRange r = FindCore(text_, length_, pc);
+    if (r.IsValid()) ReplaceSpan(r, replacement);
+    return *this;
 }
 
 MString& MString::ShiftMark(int16_t n) {
@@ -264,22 +327,46 @@ MString& MString::ClearMark() {
 }
 
 MString& MString::Append(const char* t) {
-    AppendTextOrMatch(text_, t, text_, sizeof text_);
-    KeepMarkInside();
+    if (IsPattern(t)) {
+        AppendTextOrMatch(text_, t, text_, sizeof text_);
+        TextChanged();
+        return *this;
+    }
+    // A plain text: copied behind the text, as far as there is room; the mark stays where it is.
+    std::size_t n = 0;
+    const std::size_t room = static_cast<std::size_t>(kMStringMax - length_);
+    while (n < room && t[n] != '\0') ++n;
+    std::memcpy(text_ + length_, t, n);
+    length_ = static_cast<uint8_t>(length_ + n);
+    text_[length_] = '\0';
     return *this;
 }
 
 MString& MString::RemoveSuffix(const char* suffix) {
-    RemoveSuffixPattern(text_, suffix, text_, sizeof text_);
+    const std::size_t m = std::strlen(suffix);
+    if (m == 0 || m > static_cast<std::size_t>(kMStringMax) || suffix[0] == '^' ||
+        std::strpbrk(suffix, "?$") != nullptr) {
+        RemoveSuffixPattern(text_, suffix, text_, sizeof text_);
+        TextChanged();
+        return *this;
+    }
+    // A plain suffix: the end-anchored match is a comparison of the text's last m characters, in which
+    // a "?" of the text matches any character.
+    if (m > length_) return *this;
+    const int at = length_ - static_cast<int>(m);
+    if (MatchWildcards(text_ + at, suffix, static_cast<int>(m)) != 0) return *this;
+    text_[at] = '\0';
+    length_ = static_cast<uint8_t>(at);
     KeepMarkInside();
     return *this;
 }
 
-std::unique_ptr<MString> MString::CharAt(const char* text, int16_t n) {
-    auto result = std::make_unique<MString>();
+MString MString::CharAt(const char* text, int16_t n) {
+    MString result;
     if (n >= 0 && n < SubjectLength(text)) {
-        char one[2] = {text[n], '\0'};
-        result->SetText(one);
+        result.text_[0] = text[n];
+        result.text_[1] = '\0';
+        result.length_ = 1;
     }
     return result;
 }

@@ -1,8 +1,9 @@
 // Marked strings and the pattern operations of the morphology machine.
 //
 // An MString is a text of at most 79 bytes (code page 437, NUL-ended) with a marked range of characters.
-// Every assignment cuts the text at 79 bytes, and a mark that would lie past the text is dropped, so a mark
-// is always either "none" (-1, -1) or a range inside the text.
+// Every assignment cuts the text at 79 bytes. When the text shortens, a mark whose end lies past it is
+// clamped to the text's last character, and a mark whose start lies past it is dropped, so a mark is
+// always either "none" (-1, -1) or a range inside the text.
 //
 // Patterns: "?" matches any one character (a "?" in the subject also matches any pattern character), a
 // leading "^" anchors the match at the start of the subject, a trailing "$" at its end; "^" elsewhere and
@@ -17,7 +18,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
 
 inline constexpr int kMStringMax = 79;         // characters an MString holds
 inline constexpr std::size_t kWorkBytes = 100; // size of a work buffer, NUL included
@@ -67,15 +67,15 @@ char* RemoveBracketed(char* text);
 
 class MString {
 public:
-    MString() = default;
-    explicit MString(const char* text) { SetText(text); }
+    MString() { text_[0] = '\0'; }
+    explicit MString(const char* text) : MString() { SetText(text); }
     MString(const MString&) = default;
     MString& operator=(const MString&) = default;
 
     // Copies text and mark.
     MString& Assign(const MString& other) { return *this = other; }
-    // Replaces the text (cut at 79 bytes; null reads as ""); the mark stays while it lies inside the new
-    // text, else it is cleared.
+    // Replaces the text (cut at 79 bytes; null reads as ""); the mark stays, clamped to the new text, while
+    // its start lies inside it, else it is cleared.
     MString& SetText(const char* text);
     const char* Text() const { return text_; }
 
@@ -84,11 +84,13 @@ public:
     bool IsMarked() const { return MRange{markStart_, markEnd_}.IsValid(); }
     MRange Mark() const { return {markStart_, markEnd_}; }
     // A new MString holding the marked characters, no mark; "" when there is no mark.
-    std::unique_ptr<MString> MarkedText() const;
+    MString MarkedText() const;
     // Replaces the marked characters with replacement; no change without a mark. The mark keeps its
-    // place while it still lies inside the text.
+    // place, clamped to the text, while its start still lies inside the text.
     MString& ReplaceMarked(const char* replacement);
-    int Length() const;
+    // text := ReplacePattern(text, pattern, replacement), cut at 79 bytes; the mark is cleared.
+    MString& Replace(const char* pattern, const char* replacement);
+    int Length() const { return length_; }
     // Moves a valid mark by n; it stays only while start >= 0 and end < Length(), else it is cleared.
     MString& ShiftMark(int16_t n);
     MString& ClearMark();
@@ -97,14 +99,21 @@ public:
     // text := RemoveSuffixPattern(text, suffix).
     MString& RemoveSuffix(const char* suffix);
     // A new MString holding the one character at position n of text; "" for n outside 0 .. length - 1.
-    static std::unique_ptr<MString> CharAt(const char* text, int16_t n);
+    static MString CharAt(const char* text, int16_t n);
     // Writes the text between double quotes.
     void Print(std::ostream& os) const;
 
 private:
+    // After the text was written in place: its length again, and the mark kept inside it.
+    void TextChanged();
+    // Clamps the mark's end to the text, and clears the mark when its start lies past the text.
     void KeepMarkInside();
+    // text := the text before range r, replacement, the text after r, cut at 79 bytes (r valid, inside the
+    // text); the mark is kept inside the new text.
+    void ReplaceSpan(MRange r, const char* replacement);
 
-    char text_[kMStringMax + 1] = {};
+    char text_[kMStringMax + 1]; // NUL-ended; the bytes after the NUL mean nothing
+    uint8_t length_ = 0;
     int16_t markStart_ = -1;
     int16_t markEnd_ = -1;
 };

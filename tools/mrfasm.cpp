@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,6 +31,19 @@ std::string Lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
+}
+
+std::string Upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A name the morphology facade looks up: "M", a language digit 0 .. 5, V, N or A, 1 or 2.
+bool IsChunkName(std::string_view name) {
+    return name.size() == 4 && name[0] == 'M' && name[1] >= '0' && name[1] <= '5' &&
+           std::string_view("VNA").find(name[2]) != std::string_view::npos &&
+           (name[3] == '1' || name[3] == '2');
 }
 
 bool IsIdentStart(char c) {
@@ -93,6 +107,10 @@ bool Lex(std::string_view line, std::vector<Token>& tokens, std::string& error) 
                 if (d == '"') {
                     closed = true;
                     break;
+                }
+                if (d == '\0') {
+                    error = "a NUL byte in a string (a text ends at a NUL; write no NUL at all)";
+                    return false;
                 }
                 if (d != '\\') {
                     pending += d;
@@ -162,7 +180,13 @@ bool Lex(std::string_view line, std::vector<Token>& tokens, std::string& error) 
             tokens.push_back(MakeToken(Token::Ident, std::string(line.substr(i, j - i))));
             i = j;
         } else {
-            error = std::string("unexpected character '") + c + "'";
+            const unsigned char u = static_cast<unsigned char>(c);
+            char shown[8];
+            if (u < 0x20 || u == 0x7F)
+                std::snprintf(shown, sizeof shown, "\\x%02X", u);
+            else
+                std::snprintf(shown, sizeof shown, "%c", c);
+            error = std::string("unexpected character '") + shown + "'";
             return false;
         }
     }
@@ -353,6 +377,10 @@ void Assembler::Statement(std::vector<Token>& tokens) {
         FinishBook();
         std::string name;
         if (!wantArgs(1, 1) || !Name(args[0], name)) return;
+        if (const std::string upper = Upper(name); upper != name && IsChunkName(upper)) {
+            Error("book '" + name + "' is never found: chunk names are looked up exactly, write " + upper);
+            return;
+        }
         book_.emplace();
         book_->name = name;
         book_->line = line_;
@@ -371,8 +399,10 @@ void Assembler::Statement(std::vector<Token>& tokens) {
     } else if (key == "variant") {
         std::string name;
         int64_t forms = 0;
-        if (wantArgs(2, 2) && Name(args[0], name) && Number(args[1], 0, 16383, forms))
+        if (wantArgs(2, 2) && Name(args[0], name) && Number(args[1], 0, 16383, forms)) {
             book_->variants.emplace_back(name, static_cast<uint16_t>(forms));
+            if (forms == 0) Warning(line_, "variant '" + name + "' has no forms");
+        }
     } else if (key == "code" || key == "rule") {
         Block b;
         b.isRule = key == "rule";
@@ -568,11 +598,14 @@ bool Assembler::Encode(Book& book, MrfImage& image) {
 
 // Warns where control can reach the end of the block, or a jump lands inside an instruction.
 void Assembler::CheckFlow(const Block& b) {
-    if (b.instrs.empty()) return;
+    const std::string where = b.isRule ? "rule '" + b.name + "'" : "code block " + std::to_string(b.number);
+    if (b.instrs.empty()) {
+        Warning(b.line, where + " is empty: a run that reaches it ends with a failure");
+        return;
+    }
     std::map<int, std::size_t> at; // word index -> instruction
     for (std::size_t i = 0, w = 0; i < b.instrs.size(); w += b.instrs[i].Words(), ++i)
         at[static_cast<int>(w)] = i;
-    const std::string where = b.isRule ? "rule '" + b.name + "'" : "code block " + std::to_string(b.number);
 
     std::vector<bool> seen(b.instrs.size(), false);
     std::vector<int> todo = {0};

@@ -106,14 +106,20 @@
 //
 // DIAGNOSTICS name the file and line ("dutch.mrs:12: error: ..."). Errors: unknown statements and
 // mnemonics, bad or missing operands, numbers out of range, undefined or doubly defined labels, names and
-// code numbers, statements outside a book or a block, characters without a code-page-437 form, books too
-// large for the image format. Warnings: a block whose end can be reached (the machine stops there with a
-// failure; the check does not follow control past raw "word"s), a jump into the middle of an
-// instruction, strings longer than 79 characters.
+// code numbers, statements outside a book or a block, characters without a code-page-437 form, a NUL
+// byte in a string (raw or as \x00: a text ends at its NUL), a book name that is a chunk name in other
+// letters than capitals (m0n1: the facade looks chunks up exactly and never finds it), books too large for
+// the image format. Warnings: a block whose end can be reached (the machine stops there with a failure;
+// the check does not follow control past raw "word"s), a jump into the middle of an instruction, a code
+// or rule block written without instructions, a variant of no forms, strings longer than 79 characters.
 //
 // DISASSEMBLY prints a book in this notation: code blocks in number order (empty ones left out unless
 // they are the last), rules as r0, r1, ..., labels as L<word index>, strings in UTF-8, words that are no
-// instruction as "word". Assembling the text gives the same image again.
+// instruction as "word". Assembling the text gives a book that runs as the image does: the same components,
+// variants and blocks, the same instruction words, string operands of the same texts. The bytes are the
+// same only for an image laid out as the assembler lays it out (tools/mrfimage.h): blocks back to back in
+// index order, none sharing words with another, each text once in the string table, names first and
+// then the strings in the order the blocks use them, and the reserved header word 0.
 #pragma once
 
 #include <string>

@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "morph/mimage.h"
+
 namespace {
 
-constexpr uint32_t kHeaderBytes = 28;
+constexpr uint32_t kHeaderBytes = kImageHeaderBytes;
 
 void Put16(std::string& out, uint16_t v) {
     out += static_cast<char>(v & 0xFF);
@@ -14,15 +16,6 @@ void Put16(std::string& out, uint16_t v) {
 void Put32(std::string& out, uint32_t v) {
     Put16(out, static_cast<uint16_t>(v & 0xFFFF));
     Put16(out, static_cast<uint16_t>(v >> 16));
-}
-
-uint16_t Get16(std::string_view b, std::size_t at) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) |
-                                 (static_cast<unsigned char>(b[at + 1]) << 8));
-}
-
-uint32_t Get32(std::string_view b, std::size_t at) {
-    return Get16(b, at) | (uint32_t{Get16(b, at + 2)} << 16);
 }
 
 bool Fail(std::string* error, const char* why) {
@@ -96,57 +89,23 @@ std::string BuildImage(const MrfImage& image, std::string* error) {
     return out;
 }
 
-bool ParseImage(std::string_view b, MrfImage& image, std::string& error) {
+bool ParseImage(std::string_view bytes, MrfImage& image, std::string& error) {
     image = MrfImage{};
-    if (b.size() < kHeaderBytes) return Fail(&error, "shorter than the 28-byte header");
-    if (b.substr(0, 4) != "MORF") return Fail(&error, "no MORF magic");
-    const uint32_t codeWords = Get32(b, 4), tableWords = Get32(b, 8), stringBytes = Get32(b, 12);
-    const uint16_t codeCount = Get16(b, 16), ruleCount = Get16(b, 18), componentCount = Get16(b, 20),
-                   variantCount = Get16(b, 22);
-    image.extra = Get16(b, 24);
-    const uint64_t sum = uint64_t{componentCount} + 2u * variantCount + 3u * codeCount + 3u * ruleCount;
-    if (tableWords != sum) return Fail(&error, "table words differ from the counts");
-    if (tableWords > 32767 || stringBytes > 65535) return Fail(&error, "table or string table too large");
-    const uint64_t codeEnd = kHeaderBytes + 2 * uint64_t{codeWords};
-    const uint64_t tableAt = codeEnd, stringsAt = codeEnd + 2 * uint64_t{tableWords};
-    if (stringsAt + stringBytes > b.size()) return Fail(&error, "image cut short");
-    image.strings.assign(b.substr(stringsAt, stringBytes));
-
-    std::size_t t = tableAt;
-    auto next = [&] {
-        uint16_t v = Get16(b, t);
-        t += 2;
-        return v;
-    };
-    for (int i = 0; i < componentCount; ++i) {
-        image.components.push_back(next());
-        if (image.components.back() >= stringBytes)
-            return Fail(&error, "a component name lies outside the strings");
-    }
-    image.variants.resize(variantCount);
-    for (auto& v : image.variants) {
-        v.name = next();
-        if (v.name >= stringBytes) return Fail(&error, "a variant name lies outside the strings");
-    }
-    int totalForms = 0;
-    for (auto& v : image.variants) {
-        v.forms = next();
-        totalForms += static_cast<int16_t>(v.forms);
-        if (static_cast<int16_t>(v.forms) < 0 || totalForms > 16383) return Fail(&error, "bad form counts");
-    }
-    uint64_t blockWords = 0;
-    auto readBlocks = [&](std::vector<std::vector<uint16_t>>& blocks, int count) {
-        blocks.resize(count);
-        for (auto& block : blocks) {
-            const uint32_t offset = next() | (uint32_t{next()} << 16);
-            const uint16_t n = next();
-            if (n == 0) continue;
-            blockWords += n;
-            if (offset < kHeaderBytes || offset + 2 * uint64_t{n} > codeEnd || blockWords > codeWords)
-                return Fail(&error, "a block lies outside the code area");
-            for (uint16_t i = 0; i < n; ++i) block.push_back(Get16(b, offset + 2u * i));
+    MImageLayout layout;
+    if (MImageFault fault = ParseImageLayout(bytes, layout); fault != kImageOk)
+        return Fail(&error, DescribeImageFault(fault));
+    image.extra = layout.header.extra;
+    image.strings.assign(layout.strings);
+    image.components = layout.componentNames;
+    for (std::size_t i = 0; i < layout.variantNames.size(); ++i)
+        image.variants.push_back({layout.variantNames[i], static_cast<uint16_t>(layout.formCounts[i])});
+    auto blocks = [&](const std::vector<MImageBlock>& from, std::vector<std::vector<uint16_t>>& to) {
+        for (const MImageBlock& block : from) {
+            std::vector<uint16_t>& words = to.emplace_back(block.count);
+            for (uint16_t i = 0; i < block.count; ++i) words[i] = ImageWord(bytes, block.offset + 2u * i);
         }
-        return true;
     };
-    return readBlocks(image.codes, codeCount) && readBlocks(image.rules, ruleCount);
+    blocks(layout.codes, image.codes);
+    blocks(layout.rules, image.rules);
+    return true;
 }

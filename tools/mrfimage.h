@@ -1,9 +1,10 @@
-// The content of one morphology book image (the format is tabulated in morph/mbook.h), as the morphology
-// assembler builds it and the disassembler reads it back.
+// The content of one morphology book image (the format and the rules of an image are in morph/mimage.h),
+// as the morphology assembler builds it and the disassembler reads it back.
 //
 // BuildImage lays an image out canonically: the code blocks in index order, then the rule blocks, back to
 // back in the code area (an empty block takes the offset where the next block would begin), then the
-// table, then the string table. ParseImage reads any image that the loader would accept.
+// table, then the string table. ParseImage reads any image that the loader accepts, by the same rules;
+// blocks that share words in the image get a copy each, so building the image again lays them out apart.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,6 @@ struct MrfImage {
 // count passes 65535, the table passes 32767 words or the string table 65535 bytes.
 std::string BuildImage(const MrfImage& image, std::string* error = nullptr);
 
-// Reads an image from bytes (which may go on after it). False, with a reason in error, for anything the
-// loader would refuse.
+// Reads an image from bytes (which may go on after it). False, with the reason (DescribeImageFault) in
+// error, for anything the loader refuses.
 bool ParseImage(std::string_view bytes, MrfImage& image, std::string& error);

@@ -179,20 +179,59 @@ TEST(MBookTest, DamagedImagesAreRefused) {
     }
 }
 
-TEST(MBookTest, BlocksMayNotHoldMoreWordsThanTheCodeArea) {
-    // Two blocks that both claim the whole code area.
+// The bytes of an image with the table entry of code block index i set to offset and count.
+std::string WithCodeEntry(std::string bytes, int i, uint32_t offset, uint16_t count) {
+    auto word = [&](std::size_t at) {
+        return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+    };
+    const std::size_t entry = 28 + 2 * word(4) + 2 * (word(20) + 2 * word(22) + 3 * i);
+    const unsigned char words[6] = {
+        static_cast<unsigned char>(offset),       static_cast<unsigned char>(offset >> 8),
+        static_cast<unsigned char>(offset >> 16), static_cast<unsigned char>(offset >> 24),
+        static_cast<unsigned char>(count),        static_cast<unsigned char>(count >> 8)};
+    for (int k = 0; k < 6; ++k) bytes[entry + k] = static_cast<char>(words[k]);
+    return bytes;
+}
+
+// Two entries of the code table may point at one block (unused codes sharing one FAIL block, say): the
+// book loads, and both codes run the shared words. Only a block outside the code area is refused.
+TEST(MBookTest, CodeBlocksMayShareTheirWords) {
     BookMaker bm;
-    bm.Component("c").Variant("v", 1).Code({mop::RET, mop::NOP}).Code({});
-    std::string bytes = bm.Bytes();
-    MrfImage parsed;
-    std::string error;
-    ASSERT_TRUE(ParseImage(bytes, parsed, error));
-    const std::size_t entry2 = 28 + 4 + 2 * 3 + 6; // table: component, variant name and forms, first entry
-    bytes[entry2] = 28;
-    bytes[entry2 + 4] = 2;
+    bm.Component("c").Variant("v", 1);
+    bm.Code({mop::ENTER, 0, mop::CALL, 0, mop::CALL, 1, mop::LEAVE, mop::RET});              // -1 at 28
+    bm.Code({mop::ENTER, 0, mop::PUSHSTR, bm.Str("a"), mop::APPENDW, mop::LEAVE, mop::RET}); // 0 at 44
+    bm.Code({});                                                                             // 1
+    bm.Code({mop::FAIL});                                                                    // 2 at 58
+    bm.Code({});                                                                             // 3
+    const std::string canonical = bm.Bytes();
+    ASSERT_EQ(RunBook(*BookFromBytes(canonical), "w").result, kRunMachineFault); // code 1 is empty
+
+    // Code 1 runs the words of code 0, code 3 those of code 2: the blocks hold more words than the code area.
+    const std::string shared = WithCodeEntry(WithCodeEntry(canonical, 2, 44, 7), 4, 58, 1);
     int result = -1;
-    BookFromBytes(bytes, &result);
-    EXPECT_EQ(result, MBook::kBookBad);
+    auto book = BookFromBytes(shared, &result);
+    ASSERT_EQ(result, MBook::kBookOk);
+    EXPECT_EQ(RunBook(*book, "w").forms, (std::vector<std::string>{"waa"}));
+    EXPECT_EQ(RunBook(*book, "w", 2).result, kRunFail);
+    EXPECT_EQ(RunBook(*book, "w", 3).result, kRunFail);
+    // Every block may cover the whole code area.
+    std::string whole = canonical;
+    for (int i = 0; i < 5; ++i) whole = WithCodeEntry(whole, i, 28, 16);
+    book = BookFromBytes(whole, &result);
+    ASSERT_EQ(result, MBook::kBookOk);
+    EXPECT_EQ(RunBook(*book, "w", 0).result, kRunMachineFault); // calls itself until the stack is full
+
+    struct Refused {
+        const char* name;
+        uint32_t offset;
+        uint16_t count;
+    } refused[] = {
+        {"starts in the header", 26, 2}, {"ends past the code area", 58, 2}, {"after the code area", 60, 1}};
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.name);
+        BookFromBytes(WithCodeEntry(shared, 4, r.offset, r.count), &result);
+        EXPECT_EQ(result, MBook::kBookBad);
+    }
 }
 
 TEST(MBookTest, ReadFileAndNames) {

@@ -200,6 +200,31 @@ TEST(InterpreterTest, InstructionsLeaveTheirResultOnTheStack) {
                           mop::PUSHSTR, b.Str("lopen"), mop::MATCH,   mop::REPLMARKED};
          },
          "\"loaa\""},
+        // A text that shortens keeps its mark, clamped to the text, while the mark's start lies in it.
+        {"replmarked shortening the text, marked",
+         [](BookMaker& b) {
+             return Words{mop::PUSHSTR,    b.Str("e"), mop::PUSHSTR,    b.Str("aan$"), mop::PUSHSTR,
+                          b.Str("banaan"), mop::MATCH, mop::REPLMARKED, mop::MARKED};
+         },
+         "\"e\""},
+        {"replmarked shortening the text, ismarked",
+         [](BookMaker& b) {
+             return Words{mop::PUSHSTR,    b.Str("e"), mop::PUSHSTR,    b.Str("aan$"), mop::PUSHSTR,
+                          b.Str("banaan"), mop::MATCH, mop::REPLMARKED, mop::ISMARKED};
+         },
+         "True"},
+        {"replmarked leaving the mark's start past the end",
+         [](BookMaker& b) {
+             return Words{mop::PUSHSTR,   b.Str(""),  mop::PUSHSTR,    b.Str("en$"), mop::PUSHSTR,
+                          b.Str("lopen"), mop::MATCH, mop::REPLMARKED, mop::ISMARKED};
+         },
+         "False"},
+        {"sub shortening a marked text",
+         [](BookMaker& b) {
+             return Words{mop::PUSHSTR, b.Str("na"),  mop::PUSHSTR, b.Str("banaan"), mop::MATCH,
+                          mop::PUSHSTR, b.Str("aan"), mop::SUB,     mop::MARKED};
+         },
+         "\"n\""},
         {"markleft",
          [](BookMaker& b) {
              return Words{mop::PUSHI,     1,          mop::PUSHSTR,  b.Str("?en$"), mop::PUSHSTR,
@@ -291,6 +316,12 @@ TEST(InterpreterTest, WorkingStringInstructions) {
              return Words{mop::PUSHSTR, b.Str("?$"), mop::APPENDW};
          },
          "lopp"},
+        {"cutw keeps the mark of setw, clamped",
+         [](BookMaker& b) {
+             return Words{mop::PUSHSTR, b.Str("aa"),     mop::PUSHSTR, b.Str("naan"), mop::MATCH,  mop::SETW,
+                          mop::PUSHSTR, b.Str("banaan"), mop::CUTW,    mop::PUSHW,    mop::MARKED, mop::SETW};
+         },
+         "a"},
         {"prefixw",
          [](BookMaker& b) {
              return Words{mop::PUSHSTR, b.Str("ge"), mop::PREFIXW};
@@ -645,6 +676,15 @@ TEST(InterpreterTest, HostileProgramsFailCleanly) {
          [](BookMaker& b) {
              b.Code({mop::ENTER, 0, mop::PUSHSTR, b.Str("s"), mop::STOREL, 0xFFFF, mop::LEAVE, mop::RET});
          }},
+        {"saved frame index lowered below -1",
+         [](BookMaker& b) {
+             b.Code({mop::ENTER, 0, mop::DECL, 0xFFFF, mop::DECL, 0xFFFF, mop::LEAVE, mop::LEAVE, mop::RET});
+         }},
+        {"saved frame index set below -1",
+         [](BookMaker& b) {
+             b.Code({mop::ENTER, 0, mop::PUSHI, static_cast<uint16_t>(-50), mop::STOREL, 0xFFFF, mop::LEAVE,
+                     mop::LEAVE, mop::RET});
+         }},
         {"frame index far away",
          [](BookMaker& b) {
              b.Code({mop::ENTER, 0, mop::PUSHI, 30000, mop::STOREL, 0xFFFF, mop::LEAVE, mop::LOADL, 0});
@@ -668,6 +708,14 @@ TEST(InterpreterTest, HostileProgramsFailCleanly) {
         {"getform past the forms",
          [](BookMaker& b) {
              b.Code({mop::PUSHI, 1, mop::PUSHI, 4, mop::GETFORM, mop::RET});
+         }},
+        {"jf on a number",
+         [](BookMaker& b) {
+             b.Code({mop::ENTER, 0, mop::PUSHI, 1, mop::JF, 6, mop::LEAVE, mop::RET});
+         }},
+        {"bit of a truth value",
+         [](BookMaker& b) {
+             b.Code({mop::ENTER, 0, mop::PUSHB, 1, mop::BIT, mop::DROP | 1, mop::LEAVE, mop::RET});
          }},
         {"jf on a string",
          [](BookMaker& b) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -244,6 +245,26 @@ TEST_F(MorpherFileTest, BooksAreReadOnceAndReleasedWhenALoadFails) {
     }
 }
 
+// An adjective language without a second book: the file is read once, like a language with both books,
+// and not again at every generation to find the second book still missing. A new directory reads anew.
+TEST_F(MorpherFileTest, AMissingSecondBookIsLookedUpOnce) {
+    WriteMrf("dutch.mrf", TaggedBook("M0A1", "a"));
+    morpher_.SetLanguage(0);
+    morpher_.SetWordClassLetter('A');
+    morpher_.SetWord("groot");
+    morpher_.SetMorphCode("1-2");
+    EXPECT_EQ(Forms(0), std::vector<std::string>{"a1"});
+    EXPECT_EQ(morpher_.Book2(), nullptr);
+
+    WriteMrf("dutch.mrf", TaggedBook("M0A1", "x") + TaggedBook("M0A2", "b"));
+    EXPECT_EQ(Forms(0), std::vector<std::string>{"a1"}); // neither book read again
+    EXPECT_EQ(morpher_.Book2(), nullptr);
+
+    morpher_.SetDirectory(dir_.c_str());
+    EXPECT_EQ(Forms(0), (std::vector<std::string>{"a1", "b2"})); // book 1 is kept, book 2 is found now
+    ASSERT_NE(morpher_.Book2(), nullptr);
+}
+
 TEST_F(MorpherFileTest, LoadBookResults) {
     WriteMrf("dutch.mrf", TaggedBook("M0N1", "n"));
     WriteFile("english.mrf", "not a chunk file at all");
@@ -306,6 +327,29 @@ TEST_F(MorpherFileTest, DamagedMorphologyFilesFailCleanly) {
 
     WriteFile("dutch.mrf", BuildChunkFile({{"M0N1", image}}));
     EXPECT_EQ(Forms(0), std::vector<std::string>{"ok"});
+}
+
+// Only a regular file is opened: a pipe at the path of the morphology file or of a program file would
+// block the load for ever, a directory reads as a file without end.
+TEST_F(MorpherFileTest, PipesAndDirectoriesAreNoMorphologyFiles) {
+    ASSERT_EQ(std::system(("mkfifo " + (dir_ / "dutch.mrf").string()).c_str()), 0);
+    morpher_.SetLanguage(0);
+    morpher_.SetWordClassLetter('N');
+    morpher_.SetWord("w");
+    morpher_.SetMorphCode("0");
+    EXPECT_EQ(morpher_.Generate(0), nullptr);
+    std::unique_ptr<MBook> slot;
+    EXPECT_EQ(morpher_.LoadBook(slot, 0, 'N', 0), Morpher::kLoadNoFile);
+    fs::create_directory(dir_ / "english.mrf");
+    EXPECT_EQ(morpher_.LoadBook(slot, 1, 'N', 0), Morpher::kLoadNoFile);
+
+    MBook fromPipe;
+    EXPECT_EQ(fromPipe.ReadFile((dir_ / "dutch.mrf").c_str()), MBook::kBookNoFile);
+    Morpher own;
+    own.SetProgramFile((dir_ / "dutch.mrf").c_str());
+    own.SetWord("w");
+    own.SetMorphCode("0");
+    EXPECT_EQ(own.Generate(0), nullptr);
 }
 
 TEST_F(MorpherFileTest, ProgramFileAndLanguagesPresent) {

@@ -9,17 +9,21 @@ namespace {
 
 std::string Printed(const StackElem* e) {
     std::ostringstream os;
-    if (e == nullptr) return "null";
+    if (e == nullptr || e->IsEmpty()) return "null";
     e->Print(os);
     return os.str();
 }
 
-using Op = std::unique_ptr<StackElem> (StackElem::*)(StackElem&);
+std::string Printed(const StackElem& e) {
+    return Printed(&e);
+}
+
+using Op = StackElem (StackElem::*)(StackElem&);
 
 // r.Op(l) for two integers: l is pushed first, r on top.
 std::string IntOp(int l, int r, Op op) {
     SInteger left(static_cast<int16_t>(l)), right(static_cast<int16_t>(r));
-    return Printed((right.*op)(left).get());
+    return Printed((right.*op)(left));
 }
 
 TEST(StackElemTest, IntegerArithmeticAndComparisons) {
@@ -51,61 +55,53 @@ TEST(StackElemTest, IntegerArithmeticAndComparisons) {
 
     SInteger n(-5);
     EXPECT_EQ(Printed(&n), "-5");
-    EXPECT_EQ(Printed(n.Negate().get()), "5");
+    EXPECT_EQ(Printed(n.Negate()), "5");
     EXPECT_EQ(n.Increment(), &n);
-    EXPECT_EQ(n.value, -4);
-    n.value = -32768;
+    EXPECT_EQ(n.Value(), -4);
+    n.SetInteger(-32768);
     n.Decrement();
-    EXPECT_EQ(n.value, 32767);
+    EXPECT_EQ(n.Value(), 32767);
 }
 
 TEST(StackElemTest, BoolsStringsAndKindMismatch) {
     SBool f(0), five(5), one(1), two(2);
-    EXPECT_EQ(Printed(f.Negate().get()), "True");
-    EXPECT_EQ(Printed(five.Negate().get()), "False");
-    auto both = two.Or(one);
-    ASSERT_NE(both, nullptr);
-    EXPECT_EQ(static_cast<SBool*>(both.get())->value, 3);
-    EXPECT_EQ(Printed(&two), "True");
-    EXPECT_EQ(Printed(one.Add(two).get()), "null");
+    EXPECT_EQ(Printed(f.Negate()), "True");
+    EXPECT_EQ(Printed(five.Negate()), "False");
+    StackElem both = two.Or(one);
+    ASSERT_EQ(both.Kind(), ElemKind::Bool);
+    EXPECT_EQ(both.Value(), 3);
+    EXPECT_EQ(Printed(two), "True");
+    EXPECT_EQ(Printed(one.Add(two)), "null");
 
     SString zet(MString("zet")), pattern(MString("?$"));
-    auto zett = pattern.Add(zet);
-    EXPECT_EQ(Printed(zett.get()), "\"zett\"");
-    EXPECT_STREQ(zet.string.Text(), "zett"); // the left operand changes as well
+    StackElem zett = pattern.Add(zet);
+    EXPECT_EQ(Printed(zett), "\"zett\"");
+    EXPECT_STREQ(zet.String().Text(), "zett"); // the left operand changes as well
     SString lopen(MString("lopen")), en(MString("en"));
-    EXPECT_EQ(Printed(en.Subtract(lopen).get()), "\"lop\"");
+    EXPECT_EQ(Printed(en.Subtract(lopen)), "\"lop\"");
     SString a(MString("a")), b(MString("b")), a2(MString("a"));
-    EXPECT_EQ(Printed(b.Less(a).get()), "True");
-    EXPECT_EQ(Printed(a2.Equal(a).get()), "True");
+    EXPECT_EQ(Printed(b.Less(a)), "True");
+    EXPECT_EQ(Printed(a2.Equal(a)), "True");
     SString high(MString("\x82")); // bytes compare unsigned
-    EXPECT_EQ(Printed(high.Greater(a).get()), "False");
-    EXPECT_EQ(Printed(a.Greater(high).get()), "True");
+    EXPECT_EQ(Printed(high.Greater(a)), "False");
+    EXPECT_EQ(Printed(a.Greater(high)), "True");
     SInteger one16(1);
-    EXPECT_EQ(Printed(lopen.Index(one16).get()), "\"o\"");
-    EXPECT_EQ(Printed(lopen.Index(a).get()), "null"); // position must be a number
-    EXPECT_EQ(Printed(a.Add(one16).get()), "null");   // string + integer
-    EXPECT_EQ(Printed(one16.Add(a).get()), "null");   // integer + string
+    EXPECT_EQ(Printed(lopen.Index(one16)), "\"o\"");
+    EXPECT_EQ(Printed(lopen.Index(a)), "null");   // position must be a number
+    EXPECT_EQ(Printed(a.Add(one16)), "null");     // string + integer
+    EXPECT_EQ(Printed(one16.Add(a)), "null");     // integer + string
+    EXPECT_EQ(Printed(one16.Equal(one)), "null"); // a number is no truth value
+    EXPECT_EQ(Printed(one.Less(two)), "null");    // truth values are not ordered
     EXPECT_EQ(a.Increment(), nullptr);
 
     int block[4] = {};
     SAddress addr(MAddress{reinterpret_cast<const uint16_t*>(block),
                            reinterpret_cast<const uint16_t*>(block) + 3, nullptr});
-    EXPECT_NE(Printed(&addr).find(" offset 3"), std::string::npos);
-    auto copy = addr.Clone();
-    EXPECT_EQ(static_cast<SAddress*>(copy.get())->address.current, addr.address.current);
-    EXPECT_EQ(addr.Negate(), nullptr);
+    EXPECT_NE(Printed(addr).find(" offset 3"), std::string::npos);
+    StackElem copy = addr.Clone();
+    EXPECT_EQ(copy.Address().current, addr.Address().current);
+    EXPECT_TRUE(addr.Negate().IsEmpty());
 }
-
-// An element that counts its destructions, to check the stack's ownership.
-struct Counted final : StackElem {
-    explicit Counted(int& d) : deaths(d) {}
-    ~Counted() override { ++deaths; }
-    ElemKind Kind() const override { return ElemKind::Integer; }
-    std::unique_ptr<StackElem> Clone() const override { return std::make_unique<Counted>(deaths); }
-    void Print(std::ostream& os) const override { os << "counted"; }
-    int& deaths;
-};
 
 TEST(MStackTest, FrameExample) {
     MStack st;
@@ -121,13 +117,39 @@ TEST(MStackTest, FrameExample) {
     EXPECT_EQ(st.GetLocal(-2), st.Slot(3));
     EXPECT_EQ(Printed(st.GetLocal(-5)), "10");
     EXPECT_EQ(st.GetLocal(-6), nullptr); // below slot 0
-    ASSERT_TRUE(st.SetLocal(1, std::make_unique<SInteger>(42)));
+    ASSERT_TRUE(st.SetLocal(1, SInteger(42)));
     EXPECT_EQ(Printed(st.GetLocal(1)), "42");
-    EXPECT_FALSE(st.SetLocal(-6, std::make_unique<SInteger>(1)));
-    EXPECT_FALSE(st.SetLocal(200, std::make_unique<SInteger>(1)));
+    EXPECT_FALSE(st.SetLocal(-6, SInteger(1)));
+    EXPECT_FALSE(st.SetLocal(200, SInteger(1)));
     ASSERT_TRUE(st.LeaveFrame());
     EXPECT_EQ(st.Sp(), 3);
     EXPECT_EQ(st.Fp(), 0);
+}
+
+// The restored frame index must name a slot of the stack below the return address, or -1; a frame index
+// below 0 cannot be left at all (the stack would empty before the frame).
+TEST(MStackTest, LeaveFrameRestoresOnlyAFrameIndexWithinTheStack) {
+    struct Case {
+        int16_t saved;
+        bool left;
+    } cases[] = {{0, true}, {3, true}, {-1, true}, {4, false}, {-2, false}, {30000, false}, {-32768, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        MStack st;
+        for (int i = 0; i < 4; ++i) st.PushInt(static_cast<int16_t>(i));
+        ASSERT_TRUE(st.EnterFrame(1));
+        ASSERT_TRUE(st.SetLocal(-1, SInteger(c.saved)));
+        EXPECT_EQ(st.LeaveFrame(), c.left);
+        if (!c.left) continue;
+        EXPECT_EQ(st.Fp(), c.saved);
+        EXPECT_EQ(st.Sp(), 3);
+    }
+    MStack st;
+    st.PushInt(1);
+    ASSERT_TRUE(st.EnterFrame(0));
+    ASSERT_TRUE(st.SetLocal(-1, SInteger(-1)));
+    ASSERT_TRUE(st.LeaveFrame());
+    EXPECT_FALSE(st.LeaveFrame()); // frame -1: the stack empties before the frame
 }
 
 TEST(MStackTest, LimitsAndContractBreaches) {
@@ -150,43 +172,58 @@ TEST(MStackTest, LimitsAndContractBreaches) {
     st.Clear();
     int16_t v = 0;
     EXPECT_FALSE(st.PopInt(v));
-    st.PushString(std::make_unique<MString>("x"));
+    st.PushString(MString("x"));
     EXPECT_FALSE(st.PopInt(v)); // a string holds no number
     st.PushBool(3);
-    EXPECT_TRUE(st.PopInt(v));
+    EXPECT_FALSE(st.PopInt(v)); // a truth value is no number
+    st.PushInt(4);
+    EXPECT_FALSE(st.PopBool(v)); // nor a number a truth value
+    st.PushBool(3);
+    EXPECT_TRUE(st.PopBool(v));
     EXPECT_EQ(v, 3);
+    st.PushInt(4);
+    EXPECT_TRUE(st.PopInt(v));
+    EXPECT_EQ(v, 4);
     st.PushInt(4);
     EXPECT_EQ(st.PopString(), nullptr);
     EXPECT_EQ(st.PopAddress(), nullptr);
     EXPECT_FALSE(st.Drop(1));
     EXPECT_FALSE(st.LeaveFrame()); // no saved frame index
-    st.PushString(std::make_unique<MString>("s"));
+    st.PushString(MString("s"));
     EXPECT_FALSE(st.LeaveFrame()); // a string is no frame index
 }
 
+// A popped element stays in its slot until a push reuses the slot; a push empties the slots above the new
+// top up to the first empty one, and leaves those beyond it.
 TEST(MStackTest, PoppedElementsLiveUntilTheirSlotIsReused) {
-    int deaths = 0;
-    {
-        MStack st;
-        st.Push(std::make_unique<Counted>(deaths));
-        st.Push(std::make_unique<Counted>(deaths));
-        st.Push(std::make_unique<Counted>(deaths));
-        StackElem* top = st.Pop();
-        st.Pop();
-        EXPECT_EQ(deaths, 0);
-        EXPECT_EQ(Printed(top), "counted"); // still valid
-        st.PushInt(1);                      // reuses slot 1 and releases what lay above the old top
-        EXPECT_EQ(deaths, 2);
-        st.Push(std::make_unique<Counted>(deaths));
-        EXPECT_FALSE(st.SetLocal(-5, nullptr));
-        ASSERT_TRUE(st.SetLocal(-1, std::make_unique<SInteger>(7))); // slot 0 replaced
-        EXPECT_EQ(deaths, 3);
-        int refused = 0;
-        for (int i = st.Sp() + 1; i < 100; ++i) st.PushInt(0);
-        EXPECT_FALSE(st.Push(std::make_unique<Counted>(refused)));
-        EXPECT_EQ(refused, 1); // an element the full stack refused is released at once
-    }
-    EXPECT_EQ(deaths, 4); // every element released once
+    MStack st;
+    for (const char* text : {"a", "b", "c", "d", "e"}) st.PushString(MString(text));
+    const StackElem* top = st.Pop();
+    st.Pop();
+    st.Pop();
+    EXPECT_EQ(Printed(top), "\"e\""); // still valid
+    EXPECT_EQ(st.Sp(), 1);
+    ASSERT_TRUE(st.SetLocal(2, StackElem())); // slot 3 emptied
+    st.PushInt(1);                            // reuses slot 2, empties slot 3 no further
+    EXPECT_EQ(Printed(st.Slot(2)), "1");
+    EXPECT_EQ(st.Slot(3), nullptr);
+    EXPECT_EQ(Printed(st.Slot(4)), "\"e\"");
+    st.PushInt(2); // slot 3 was empty: nothing above it goes
+    EXPECT_EQ(Printed(st.Slot(4)), "\"e\"");
+    st.PushInt(3); // slot 4 reused
+    EXPECT_EQ(Printed(st.Slot(4)), "3");
+
+    // A push of an element that lies in a slot above the top copies it before emptying that slot.
+    st.Drop(3);
+    EXPECT_EQ(st.Sp(), 1);
+    ASSERT_TRUE(st.Push(*st.Slot(3)));
+    EXPECT_EQ(Printed(st.Slot(2)), "2");
+    EXPECT_EQ(st.Slot(3), nullptr);
+
+    for (int i = st.Sp() + 1; i < 100; ++i) st.PushInt(0);
+    EXPECT_FALSE(st.Push(SInteger(5))); // a full stack refuses, unchanged
+    EXPECT_EQ(st.Sp(), 99);
+    EXPECT_EQ(Printed(st.Slot(99)), "0");
 }
 
 TEST(MStackTest, Dump) {
@@ -196,7 +233,7 @@ TEST(MStackTest, Dump) {
     EXPECT_EQ(empty.str(), "sp = -1, fp = 0\n");
 
     st.PushInt(5);
-    st.PushString(std::make_unique<MString>("ab"));
+    st.PushString(MString("ab"));
     st.EnterFrame(1);
     std::ostringstream all, two;
     st.Dump(all, -1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -97,8 +99,14 @@ TEST(PatternTextTest, RemoveBracketedAndOthers) {
     EXPECT_EQ(IsPattern("^"), 1);
     EXPECT_EQ(IsPattern("a?"), 1);
     EXPECT_EQ(IsPattern("abc"), 0);
-    EXPECT_EQ(HasAnyCharOf("xyz", "abcz"), 1);
-    EXPECT_EQ(HasAnyCharOf("xyz", "abc"), 0);
+    const struct {
+        const char* s;
+        const char* t;
+        int any;
+    } anyOf[] = {{"xyz", "abcz", 1}, {"xyz", "abc", 0}, {"z", "abcz", 1},
+                 {"q", "abcz", 0},   {"abcz", "z", 1},  {"abc", "z", 0},
+                 {"", "abc", 0},     {"abc", "", 0},    {"\x82", "a\x82", 1}};
+    for (const auto& c : anyOf) EXPECT_EQ(HasAnyCharOf(c.s, c.t), c.any) << c.s << " in " << c.t;
     EXPECT_EQ(HasAnyCharOf(nullptr, "abc"), 0);
     char out[kWorkBytes];
     EXPECT_STREQ(CopyRange("lopen", {1, 3}, out, sizeof out), "ope");
@@ -152,36 +160,88 @@ TEST(MStringTest, MarkMovesAndNeverPointsPastTheText) {
     m.MarkMatch("$"); // empty match is no mark
     EXPECT_FALSE(m.IsMarked());
 
-    // Text changes keep the mark only while it lies inside the text.
-    m.MarkMatch("en$");
-    m.ReplaceMarked("");
-    EXPECT_STREQ(m.Text(), "lop");
-    EXPECT_FALSE(m.IsMarked());
     m.SetText("lopen");
     m.MarkMatch("^lo");
     m.ReplaceMarked("LO");
     EXPECT_STREQ(m.Text(), "LOpen");
     EXPECT_EQ(m.Mark(), (MRange{0, 1}));
-    m.SetText("x");
-    EXPECT_FALSE(m.IsMarked());
+}
+
+// A text that shortens keeps its mark clamped to its end; the mark goes only when its start lies past the
+// end.
+TEST(MStringTest, MarkIsClampedWhenTheTextShortens) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+        std::function<void(MString&)> change;
+        const char* after;
+        MRange mark;
+    } cases[] = {
+        {"banaan", "aan$", [](MString& m) { m.ReplaceMarked("e"); }, "bane", {3, 3}},
+        {"lopen", "en$", [](MString& m) { m.ReplaceMarked(""); }, "lop", kNoMatch},
+        {"banaan", "na", [](MString& m) { m.RemoveSuffix("aan"); }, "ban", {2, 2}},
+        {"banaan", "na", [](MString& m) { m.RemoveSuffix("naan"); }, "ba", kNoMatch},
+        {"lopen", "^lo", [](MString& m) { m.SetText("x"); }, "x", {0, 0}},
+        {"lopen", "^lo", [](MString& m) { m.SetText(""); }, "", kNoMatch},
+        {"lopen", "pen", [](MString& m) { m.SetText("lopje"); }, "lopje", {2, 4}}, // inside: unchanged
+        {"lopen", "pen", [](MString& m) { m.Append("s"); }, "lopens", {2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + c.pattern + " -> " + c.after);
+        MString m(c.text);
+        m.MarkMatch(c.pattern);
+        c.change(m);
+        EXPECT_STREQ(m.Text(), c.after);
+        EXPECT_EQ(m.Mark(), c.mark);
+    }
+}
+
+// The members that change a marked string in place give what the text functions give, for plain texts
+// and patterns, with "?" in the subject and in the replacement, and at the 79-character limit.
+TEST(MStringTest, AppendRemoveSuffixAndReplaceAgreeWithTheTextFunctions) {
+    const std::string long78(78, 'x');
+    const char* texts[] = {"lopen", "lo?en", "", "en", long78.c_str()};
+    const char* operands[] = {"en", "pen", "?$", "^lo", "n$", "", "x", "^", "?", "abc", "$en", "lopen!"};
+    for (const char* text : texts) {
+        for (const char* operand : operands) {
+            SCOPED_TRACE(std::string(text) + " / " + operand);
+            char expected[kMStringMax + 1];
+            MString m(text);
+            AppendTextOrMatch(text, operand, expected, sizeof expected);
+            EXPECT_STREQ(m.Append(operand).Text(), expected);
+            EXPECT_EQ(m.Length(), static_cast<int>(std::strlen(expected)));
+            m.SetText(text);
+            RemoveSuffixPattern(text, operand, expected, sizeof expected);
+            EXPECT_STREQ(m.RemoveSuffix(operand).Text(), expected);
+            EXPECT_EQ(m.Length(), static_cast<int>(std::strlen(expected)));
+            for (const char* replacement : {"", "ab", "?", "?x?", long78.c_str()}) {
+                m.SetText(text);
+                m.MarkMatch("^?");
+                ReplacePattern(text, operand, replacement, expected, sizeof expected);
+                EXPECT_STREQ(m.Replace(operand, replacement).Text(), expected) << replacement;
+                EXPECT_EQ(m.Length(), static_cast<int>(std::strlen(expected)));
+                EXPECT_FALSE(m.IsMarked());
+            }
+        }
+    }
 }
 
 TEST(MStringTest, MarkedTextReplaceMarkedCharAtPrint) {
     MString m("lopen");
-    EXPECT_STREQ(m.MarkedText()->Text(), "");
+    EXPECT_STREQ(m.MarkedText().Text(), "");
     m.ReplaceMarked("zz");
     EXPECT_STREQ(m.Text(), "lopen");
     m.MarkMatch("op");
-    auto marked = m.MarkedText();
-    EXPECT_STREQ(marked->Text(), "op");
-    EXPECT_FALSE(marked->IsMarked());
+    MString marked = m.MarkedText();
+    EXPECT_STREQ(marked.Text(), "op");
+    EXPECT_FALSE(marked.IsMarked());
     m.ReplaceMarked("aa");
     EXPECT_STREQ(m.Text(), "laaen");
 
-    EXPECT_STREQ(MString::CharAt("abc", 1)->Text(), "b");
-    EXPECT_STREQ(MString::CharAt("abc", 3)->Text(), "");
-    EXPECT_STREQ(MString::CharAt("abc", -1)->Text(), "");
-    EXPECT_STREQ(MString::CharAt("abc", 50)->Text(), "");
+    EXPECT_STREQ(MString::CharAt("abc", 1).Text(), "b");
+    EXPECT_STREQ(MString::CharAt("abc", 3).Text(), "");
+    EXPECT_STREQ(MString::CharAt("abc", -1).Text(), "");
+    EXPECT_STREQ(MString::CharAt("abc", 50).Text(), "");
 
     std::ostringstream os;
     MString("ab").Print(os);

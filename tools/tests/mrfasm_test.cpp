@@ -143,8 +143,9 @@ TEST(MrfAsmTest, SeveralBooksAndTheMorphologyFile) {
 }
 
 TEST(MrfAsmTest, ErrorsNameTheLine) {
+    using namespace std::string_literals;
     struct Case {
-        const char* source;
+        std::string source;
         int line;
         const char* message;
     } cases[] = {
@@ -178,6 +179,12 @@ TEST(MrfAsmTest, ErrorsNameTheLine) {
         {"book B\ncode 0\n pushi 12ab", 3, "bad number '12ab'"},
         {"book B\nconst X", 2, "const NAME = VALUE"},
         {"book B\nlabel: ret", 2, "label 'label' outside"},
+        {"book B\ncode 0\n pushstr \"a\0b\"\n ret"s, 3, "a NUL byte in a string"},
+        {"book B\ncode 0\n pushstr \"\0\"\n ret"s, 3, "a NUL byte in a string"},
+        {"book B\ncode 0\n ret \0"s, 3, "unexpected character '\\x00'"},
+        {"book m0n1\ncode 0\n ret", 1,
+         "book 'm0n1' is never found: chunk names are looked up exactly, write M0N1"},
+        {"book M3a2\ncode 0\n ret", 1, "write M3A2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -189,6 +196,8 @@ TEST(MrfAsmTest, ErrorsNameTheLine) {
             if (m.isError && m.line == c.line && m.text.find(c.message) != std::string::npos) found = true;
         EXPECT_TRUE(found) << (out.messages.empty() ? "no message" : out.messages[0].Format());
     }
+    for (const char* name : {"M0N1", "M9N1", "mine", "M0X1", "b"}) // chunk names, and names of no chunk
+        EXPECT_FALSE(Assemble("book "s + name + "\ncode 0\n ret").HasErrors()) << name;
     AsmOutput out = Assemble("book B\ncode 0\n  pushi x\n");
     ASSERT_FALSE(out.messages.empty());
     EXPECT_EQ(out.messages[0].Format(), "t.mrs:3: error: unknown name 'x' where a number is wanted");
@@ -227,6 +236,23 @@ TEST(MrfAsmTest, WarningsWhereABlockCanRunOffItsEnd) {
     AsmOutput out = Assemble("book B\ncode 0\n pushi 1\n");
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0].Format(), "t.mrs:3: warning: code block 0 can run off its end here");
+}
+
+// Blocks written without instructions and variants of no forms are named; blocks that the numbering leaves
+// out (code 1 here) are not.
+TEST(MrfAsmTest, WarningsForEmptyBlocksAndVariantsWithoutForms) {
+    AsmOutput out =
+        Assemble("book B\nvariant v 2\nvariant none 0\ncode 0\n ret\ncode 2\nrule r\ncode 3\n ret\n");
+    EXPECT_FALSE(out.HasErrors());
+    std::vector<std::string> messages;
+    for (const AsmMessage& m : out.messages) messages.push_back(m.Format());
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{
+                  "t.mrs:3: warning: variant 'none' has no forms",
+                  "t.mrs:6: warning: code block 2 is empty: a run that reaches it ends with a failure",
+                  "t.mrs:7: warning: rule 'r' is empty: a run that reaches it ends with a failure",
+              }));
+    EXPECT_EQ(out.books.size(), 1u);
 }
 
 const char kRich[] = R"(book M1V1
@@ -303,6 +329,36 @@ TEST(MrfAsmTest, DisassemblyOfWordsThatAreNoInstructions) {
     ASSERT_FALSE(again.HasErrors()) << text;
     ASSERT_EQ(again.books.size(), 1u);
     EXPECT_EQ(BuildImage(again.books[0].image), bytes) << text;
+}
+
+// The disassembler reads every image that the loader reads: blocks that share their words (codes 1 to 3
+// here run one FAIL block) and blocks past the first 64 KB of the image (the offset's high word counts).
+TEST(MrfAsmTest, DisassemblyReadsSharedAndFarBlocks) {
+    MrfImage image;
+    image.components.push_back(static_cast<uint16_t>(image.Intern("c")));
+    image.codes = {{mop::RET}, {mop::FAIL}, {}, {}};
+    std::string bytes = BuildImage(image);
+    const std::size_t table = 28 + 2 * 2 + 2 * 1; // code area of two words, one component name
+    for (std::size_t entry : {table + 2 * 6, table + 2 * 9}) {
+        bytes[entry] = 30; // the FAIL block's offset and word count
+        bytes[entry + 4] = 1;
+    }
+    MrfImage parsed;
+    std::string error;
+    ASSERT_TRUE(ParseImage(bytes, parsed, error)) << error;
+    EXPECT_EQ(parsed.codes, (std::vector<Words>{{mop::RET}, {mop::FAIL}, {mop::FAIL}, {mop::FAIL}}));
+    std::string text;
+    ASSERT_TRUE(DisassembleFile(bytes, text, error)) << error;
+    EXPECT_NE(text.find("code 2\n    fail\n"), std::string::npos) << text;
+    AsmOutput again = Assemble(text);
+    ASSERT_FALSE(again.HasErrors()) << text;
+    EXPECT_EQ(again.books[0].image.codes, parsed.codes); // laid out apart, one copy per code
+
+    MrfImage far;
+    far.codes = {Words(33000, mop::NOP), {mop::LOADSTR, static_cast<uint16_t>(far.Intern("x")), mop::RET}};
+    far.codes[0].push_back(mop::RET);
+    ASSERT_TRUE(ParseImage(BuildImage(far), parsed, error)) << error;
+    EXPECT_EQ(parsed.codes, far.codes);
 }
 
 TEST(MrfAsmTest, DisassembleFileRefusesWhatIsNoMorphologyFile) {
