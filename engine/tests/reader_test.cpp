@@ -321,6 +321,49 @@ TEST(ReaderFind, FoldedComparisonOfTheTypedWord) {
     EXPECT_EQ(reader.Find("strase"), nullptr);
 }
 
+// A word list whose letter table holds only the 28 slots that keys use: the words of initials above z
+// (here ten lines of \x91, spread over five blocks) are all found, from the block their slot names.
+TEST(ReaderFind, LetterTableOfTwentyEightSlots) {
+    std::vector<std::string> heads = {"apple", "bear", "cat", "dog", "zebra"};
+    for (char c = 'a'; c < 'k'; ++c) heads.push_back(std::string("\x91") + c);
+    std::sort(heads.begin(), heads.end(), [](const std::string& a, const std::string& b) {
+        return FoldCompare(a.c_str(), b.c_str()) < 0;
+    });
+    std::vector<std::string> lines;
+    for (const std::string& head : heads) lines.push_back(head + "1r1");
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    const std::optional<HuffmanBlock> block = EncodeHuffmanBlock(text);
+    ASSERT_TRUE(block);
+    constexpr uint16_t kS = 2;
+    IndexBlockLayout layout;
+    layout.letterTable = true;
+    layout.linesPerBlock = kS;
+    layout.letters = BuildLetterTable(lines, kS);
+    layout.letters.resize(28);
+    for (size_t first = kS; first < lines.size(); first += kS)
+        layout.positions.push_back(block->lineStarts[first]);
+    ASSERT_EQ(layout.letters[27], 2) << "the \x91 lines begin in block 1";
+    IndexedTextOptions concepts;
+    concepts.addressing = LineAddressing::Records;
+    const std::optional<IndexedText> records = BuildIndexedText({"7 #0"}, concepts);
+    ScratchDir dir;
+    WriteBytes(dir.File("x.wdb"), *WriteIndexBlock(layout) + block->bytes + records->bytes);
+
+    Reader reader(dir.File("x.wdb").c_str());
+    ASSERT_NE(reader.GetStream(), nullptr);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const char* line = reader.Find(heads[i].c_str());
+        ASSERT_NE(line, nullptr) << i;
+        EXPECT_EQ(line, lines[i]);
+        EXPECT_EQ(LineIndex(reader.GetEntry()), static_cast<int>(i));
+    }
+    EXPECT_EQ(reader.Find("\x91"
+                          "ab"),
+              nullptr);
+    EXPECT_EQ(LineIndex(reader.GetEntry()), 6) << "the first line not below the word";
+}
+
 TEST(ReaderHeader, DefaultsWithoutHeaderAndFieldsWithOne) {
     ScratchDir dir;
     LexiconBuilder b;
