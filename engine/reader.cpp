@@ -142,6 +142,9 @@ int16_t Reader::Open(const char* path) {
     keptRecords_.assign(kKeptRecords, KeptRecord());
     keptLines_.assign(kKeptLines, KeptLine());
     lastLine_ = LastLine();
+    keptConcepts_.clear();
+    keptBlocks_.clear();
+    keptBlockUsed_ = keptBlockSize_ = keptBytes_ = 0;
 
     auto* buffer = new (std::nothrow) PagedFileBuffer();
     auto* file = buffer ? new (std::nothrow) std::istream(buffer) : nullptr;
@@ -501,8 +504,27 @@ char* Reader::ReadConceptRecord(int16_t conceptNumber) {
     return record;
 }
 
+void Reader::PrefetchPart(int16_t conceptNumber) {
+    if (!IsOpen() || conceptNumber < 1) return;
+    if (static_cast<std::size_t>(conceptNumber) < keptConcepts_.size()) {
+        const KeptConcept& kept = keptConcepts_[static_cast<std::size_t>(conceptNumber)];
+        if (kept.part) {
+            __builtin_prefetch(kept.part);
+            return;
+        }
+    }
+    PrefetchRecord(conceptNumber);
+}
+
 void Reader::PrefetchRecord(int16_t conceptNumber) {
     if (!IsOpen() || conceptNumber < 1) return;
+    if (static_cast<std::size_t>(conceptNumber) < keptConcepts_.size()) {
+        const KeptConcept& kept = keptConcepts_[static_cast<std::size_t>(conceptNumber)];
+        if (kept.record) {
+            __builtin_prefetch(kept.record);
+            return;
+        }
+    }
     if (keptRecords_[static_cast<std::size_t>(conceptNumber % kKeptRecords)].conceptNumber == conceptNumber)
         return;
     const IndexEntry entry = conceptIndex_.RecordEntry(conceptNumber);
@@ -561,34 +583,104 @@ char* Reader::ReadRecord(int16_t conceptNumber) {
     return line;
 }
 
-ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record) {
-    if (!IsOpen()) return nullptr;
-    if (!record) record = ReadConceptRecord(conceptNumber);
-    if (!record) return nullptr;
-    char* copy = lineB_.get();
-    if (record != copy) {
-        const size_t n = std::min(std::strlen(record), static_cast<size_t>(kLineSize - 1));
-        std::memcpy(copy, record, n);
-        copy[n] = '\0';
-    }
-    const char* p = std::strchr(copy, '#');
-    if (!p) return nullptr;
+Reader::KeptConcept* Reader::KeptSlot(int16_t conceptNumber) {
+    if (conceptNumber < 1) return nullptr;
+    const auto at = static_cast<std::size_t>(conceptNumber);
+    if (at >= keptConcepts_.size()) keptConcepts_.resize(at + 1);
+    return &keptConcepts_[at];
+}
 
-    auto* part = new (std::nothrow) ConceptPart(conceptNumber);
-    if (!part) return nullptr;
-    ++p;
-    // The lines are scattered over the word list: their coded bytes are asked for all at once first.
-    for (const char* q = p; *(q = SkipToDigit(q));) {
-        int32_t position = 0;
-        q = SkipPastBlank(ParseLong(q, position));
-        if (position >= 0) wordText_->Prefetch(static_cast<uint32_t>(position));
+void* Reader::Keep(const void* bytes, std::size_t size) {
+    size = (size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    if (keptBytes_ + size > keptLimit_) return nullptr;
+    if (keptBlocks_.empty() || keptBlockUsed_ + size > keptBlockSize_) {
+        keptBlockSize_ = std::max(kKeptBlock, size);
+        keptBlocks_.emplace_back(new (std::nothrow) char[keptBlockSize_]);
+        keptBlockUsed_ = 0;
+        if (!keptBlocks_.back()) {
+            keptBlocks_.pop_back();
+            keptBlockSize_ = 0;
+            return nullptr;
+        }
     }
-    while (*(p = SkipToDigit(p))) {
+    char* at = keptBlocks_.back().get() + keptBlockUsed_;
+    std::memcpy(at, bytes, size);
+    keptBlockUsed_ += size;
+    keptBytes_ += size;
+    return at;
+}
+
+bool Reader::ParseRecord(const char* record, std::vector<uint32_t>& out) {
+    const char* hash = std::strchr(record, '#');
+    if (!hash) return false;
+
+    // The header items: the attribute text, and the concept tokens, each NUL-ended after it.
+    std::string text;
+    std::string tokens;
+    uint16_t tokenCount = 0;
+    bool firstNumber = true;
+    const char* p = record;
+    while (p < hash) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (IsAsciiSpace(c)) {
+            ++p;
+        } else if (IsAsciiDigit(c)) {
+            const char* start = p;
+            while (p < hash && IsAsciiDigit(static_cast<unsigned char>(*p))) ++p;
+            text += firstNumber ? 'h' : 'f';
+            text.append(start, p);
+            firstNumber = false;
+        } else if (IsUpperAscii(*p)) {
+            const char* start = p;
+            while (p < hash && *p != ' ') ++p;
+            tokens.append(start, p);
+            tokens.push_back('\0');
+            ++tokenCount;
+        } else {
+            const char* start = p++;
+            while (p < hash && IsAsciiDigit(static_cast<unsigned char>(*p))) ++p;
+            text.append(start, p);
+        }
+    }
+    text.push_back('\0');
+    text += tokens;
+
+    // The positions: skip to the next digit, read a number, go on after the next blank.
+    out.assign(sizeof(RecordForm) / sizeof(uint32_t), 0);
+    for (p = hash + 1; *(p = SkipToDigit(p));) {
         int32_t position = 0;
         p = SkipPastBlank(ParseLong(p, position));
-        if (position < 0) continue;
-        const char* line = ReadLineAt(position);
+        if (position >= 0) out.push_back(static_cast<uint32_t>(position));
+    }
+    const std::size_t positions = out.size() - sizeof(RecordForm) / sizeof(uint32_t);
+    out.resize(out.size() + (text.size() + sizeof(uint32_t) - 1) / sizeof(uint32_t));
+    RecordForm form{static_cast<uint32_t>(text.size()), tokenCount, static_cast<uint16_t>(positions)};
+    std::memcpy(out.data(), &form, sizeof form);
+    std::memcpy(out.data() + sizeof(RecordForm) / sizeof(uint32_t) + positions, text.data(), text.size());
+    return true;
+}
+
+const Reader::RecordForm* Reader::RecordOf(int16_t conceptNumber) {
+    KeptConcept* kept = KeptSlot(conceptNumber);
+    if (!kept) return nullptr;
+    if (kept->record) return kept->record;
+    const char* record = ReadConceptRecord(conceptNumber);
+    if (!record || !ParseRecord(record, recordScratch_)) return nullptr;
+    kept->record =
+        static_cast<const RecordForm*>(Keep(recordScratch_.data(), recordScratch_.size() * sizeof(uint32_t)));
+    return kept->record ? kept->record : reinterpret_cast<const RecordForm*>(recordScratch_.data());
+}
+
+int Reader::BuildMembers(int16_t conceptNumber, const uint32_t* positions, int count, bool& readWhole) {
+    packed_.clear();
+    readWhole = false;
+    // The lines are scattered over the word list: their coded bytes are asked for all at once first.
+    for (int i = 0; i < count; ++i) wordText_->Prefetch(positions[i]);
+    int members = 0;
+    for (int i = 0; i < count; ++i) {
+        const char* line = ReadLineAt(static_cast<int32_t>(positions[i]));
         if (!line) continue;
+        readWhole = true;
 
         const char* wordEnd = HeadWordEnd(line);
         const std::string_view headWord(line, static_cast<size_t>(wordEnd - line));
@@ -612,50 +704,82 @@ ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record)
         size_t start = 0;
         while (true) {
             const size_t bar = token.find('|', start);
-            const std::string_view info =
-                token.substr(start, bar == std::string_view::npos ? bar : bar - start);
-            auto* member = new (std::nothrow) ConceptMember();
-            if (member) {
-                member->Set(headWord, info);
-                part->Append(member);
-            }
+            ConceptMember::Pack(
+                headWord, token.substr(start, bar == std::string_view::npos ? bar : bar - start), packed_);
+            ++members;
             if (bar == std::string_view::npos) break;
             start = bar + 1;
         }
     }
+    return members;
+}
+
+ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record) {
+    if (!IsOpen()) return nullptr;
+    if (record) {
+        // A record given: its own positions, nothing kept.
+        char* copy = lineB_.get();
+        if (record != copy) {
+            const size_t n = std::min(std::strlen(record), static_cast<size_t>(kLineSize - 1));
+            std::memcpy(copy, record, n);
+            copy[n] = '\0';
+        }
+        std::vector<uint32_t> form;
+        if (!ParseRecord(copy, form)) return nullptr;
+        auto* part = new (std::nothrow) ConceptPart(conceptNumber);
+        if (!part) return nullptr;
+        const auto* given = reinterpret_cast<const RecordForm*>(form.data());
+        bool readWhole = false;
+        const int members = BuildMembers(conceptNumber, given->Positions(), given->positionCount, readWhole);
+        part->AppendPacked(packed_, members);
+        return part;
+    }
+
+    KeptConcept* kept = KeptSlot(conceptNumber);
+    if (kept && kept->part) {
+        const PartForm& form = *kept->part;
+        auto* part = new (std::nothrow) ConceptPart(conceptNumber);
+        if (!part) return nullptr;
+        part->AppendPacked(std::string_view(form.Texts(), form.textBytes), form.count);
+        // The word list as reading the part's lines leaves it.
+        if (form.readLines) lastLine_.valid = false;
+        if (form.movedOn) {
+            nextLine_ = form.nextLine;
+            wordText_->Seek(static_cast<uint32_t>(form.nextLine));
+        }
+        return part;
+    }
+
+    const RecordForm* form = RecordOf(conceptNumber);
+    if (!form) return nullptr;
+    auto* part = new (std::nothrow) ConceptPart(conceptNumber);
+    if (!part) return nullptr;
+    bool readWhole = false;
+    const int members = BuildMembers(conceptNumber, form->Positions(), form->positionCount, readWhole);
+    part->AppendPacked(packed_, members);
+
+    // Kept for the next time, with where reading the lines left the word list.
+    kept = KeptSlot(conceptNumber);
+    std::string bytes(sizeof(PartForm) + packed_.size(), '\0');
+    PartForm head{static_cast<uint32_t>(packed_.size()), nextLine_,
+                  static_cast<int16_t>(std::min(members, 32767)), form->positionCount > 0, readWhole};
+    std::memcpy(bytes.data(), &head, sizeof head);
+    std::memcpy(bytes.data() + sizeof head, packed_.data(), packed_.size());
+    kept->part = static_cast<const PartForm*>(Keep(bytes.data(), bytes.size()));
     return part;
 }
 
 int16_t Reader::ReadConceptHeader(int16_t conceptNumber, Attributes& attributes, StrList& tokens) {
-    const char* record = ReadConceptRecord(conceptNumber);
-    if (!record) return 1;
-    const char* hash = std::strchr(record, '#');
-    if (!hash) return 1;
-
-    std::string text;
-    bool firstNumber = true;
-    const char* p = record;
-    while (p < hash) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (IsAsciiSpace(c)) {
-            ++p;
-        } else if (IsAsciiDigit(c)) {
-            const char* start = p;
-            while (p < hash && IsAsciiDigit(static_cast<unsigned char>(*p))) ++p;
-            text += firstNumber ? 'h' : 'f';
-            text.append(start, p);
-            firstNumber = false;
-        } else if (IsUpperAscii(*p)) {
-            const char* start = p;
-            while (p < hash && *p != ' ') ++p;
-            tokens.Add(std::string(start, p).c_str());
-        } else {
-            const char* start = p++;
-            while (p < hash && IsAsciiDigit(static_cast<unsigned char>(*p))) ++p;
-            text.append(start, p);
-        }
+    if (!IsOpen()) return 1;
+    const RecordForm* form = RecordOf(conceptNumber);
+    if (!form) return 1;
+    const char* text = form->Text();
+    attributes.SetOwnedText(text);
+    const char* token = text + std::strlen(text) + 1;
+    for (uint16_t i = 0; i < form->tokenCount; ++i) {
+        tokens.Add(token);
+        token += std::strlen(token) + 1;
     }
-    attributes.SetOwnedText(text.c_str());
     return 0;
 }
 

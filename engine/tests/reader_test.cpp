@@ -3,6 +3,7 @@
 #include "engine/tests/wdbfixture.h"
 #include "tools/huffwriter.h"
 #include "tools/indexwriter.h"
+#include "tools/lexgen.h"
 
 #include <gtest/gtest.h>
 
@@ -594,6 +595,77 @@ TEST(ReaderConcepts, PartMembersFollowThePositionsAndTheMemberInfos) {
     ASSERT_NE(given, nullptr);
     ASSERT_EQ(given->GetCount(), 1);
     EXPECT_STREQ(given->GetMember(0)->GetWord(), "ice cream");
+}
+
+// Parts and header items, read for the first time, again from what the reader keeps (also when it may
+// keep only some or nothing), and from a record given, in a shuffled order: always the members that the
+// record's positions and lines give, field by field in order, and the attributes and tokens of its
+// header items; after a part the word list reads on after the last of its lines.
+TEST(ReaderConcepts, KeptPartsAndHeadersAreThoseReadFromTheTexts) {
+    ScratchDir dir;
+    LexGenOptions gen;
+    gen.concepts = 900;
+    gen.wordsPerLanguage = 3000;
+    gen.languages = 2;
+    gen.seed = 11;
+    Lexicon lexicon;
+    std::vector<WdbStats> stats;
+    std::string error;
+    ASSERT_TRUE(BuildSyntheticDatabases(gen, dir.Path(), lexicon, stats, error)) << error;
+    for (const char* stem : {"dutch", "english"}) {
+        const std::string path = dir.File(std::string(stem) + ".wdb");
+        Reader plain(path.c_str());
+        ASSERT_NE(plain.GetStream(), nullptr);
+        std::vector<ConceptFromTexts> texts(static_cast<size_t>(gen.concepts) + 2);
+        for (int16_t c = 0; c < static_cast<int16_t>(texts.size()); ++c) texts[c] = FromTexts(plain, c);
+        ASSERT_FALSE(texts[0].found);
+        ASSERT_TRUE(texts[1].found && texts[gen.concepts].found);
+        ASSERT_FALSE(texts[gen.concepts + 1].found);
+
+        for (size_t limit : {Reader::kDefaultKeptLimit, size_t{0}, size_t{20000}}) {
+            SCOPED_TRACE(testing::Message() << stem << ", kept at most " << limit);
+            Reader reader(path.c_str());
+            ASSERT_NE(reader.GetStream(), nullptr);
+            reader.SetKeptLimit(limit);
+            std::vector<int16_t> order;
+            for (int round = 0; round < 2; ++round)
+                for (int16_t c = 0; c < static_cast<int16_t>(texts.size()); ++c) order.push_back(c);
+            std::shuffle(order.begin(), order.end(), std::mt19937(static_cast<unsigned>(limit)));
+            size_t visit = 0;
+            for (int16_t c : order) {
+                const ConceptFromTexts& want = texts[static_cast<size_t>(c)];
+                // Every other visit reads the header items first, as a look-up does.
+                const bool headerFirst = visit++ % 2 == 0;
+                Attributes attributes;
+                StrList tokens;
+                if (headerFirst) {
+                    ASSERT_EQ(reader.ReadConceptHeader(c, attributes, tokens), want.found ? 0 : 1);
+                }
+                std::unique_ptr<ConceptPart> part(reader.BuildConceptPart(c));
+                if (!want.found) {
+                    EXPECT_EQ(part, nullptr) << c;
+                    continue;
+                }
+                ExpectMembers(part.get(), want, c);
+                if (want.anyLine) {
+                    const char* next = reader.ReadLineAt(-1);
+                    EXPECT_EQ(next != nullptr, want.after.has_value()) << c;
+                    if (next && want.after) {
+                        EXPECT_EQ(std::string(next), *want.after) << c;
+                    }
+                }
+                if (!headerFirst) {
+                    ASSERT_EQ(reader.ReadConceptHeader(c, attributes, tokens), 0);
+                }
+                EXPECT_EQ(std::string(attributes.GetText()), want.attributes) << c;
+                ASSERT_EQ(tokens.Count(), static_cast<int>(want.tokens.size())) << c;
+                for (int k = 0; k < tokens.Count(); ++k)
+                    EXPECT_EQ(std::string(tokens.At(k)), want.tokens[k]) << c;
+                std::unique_ptr<ConceptPart> given(reader.BuildConceptPart(c, want.record.c_str()));
+                ExpectMembers(given.get(), want, c);
+            }
+        }
+    }
 }
 
 TEST(ReaderConcepts, HeaderItemsBecomeAttributesAndTokens) {
