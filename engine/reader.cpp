@@ -591,10 +591,12 @@ Reader::KeptConcept* Reader::KeptSlot(int16_t conceptNumber) {
 }
 
 void* Reader::Keep(const void* bytes, std::size_t size) {
-    size = (size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
-    if (keptBytes_ + size > keptLimit_) return nullptr;
-    if (keptBlocks_.empty() || keptBlockUsed_ + size > keptBlockSize_) {
-        keptBlockSize_ = std::max(kKeptBlock, size);
+    // Every copy starts aligned for any field.
+    const std::size_t room =
+        (size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    if (keptBytes_ + room > keptLimit_) return nullptr;
+    if (keptBlocks_.empty() || keptBlockUsed_ + room > keptBlockSize_) {
+        keptBlockSize_ = std::max(kKeptBlock, room);
         keptBlocks_.emplace_back(new (std::nothrow) char[keptBlockSize_]);
         keptBlockUsed_ = 0;
         if (!keptBlocks_.back()) {
@@ -605,8 +607,8 @@ void* Reader::Keep(const void* bytes, std::size_t size) {
     }
     char* at = keptBlocks_.back().get() + keptBlockUsed_;
     std::memcpy(at, bytes, size);
-    keptBlockUsed_ += size;
-    keptBytes_ += size;
+    keptBlockUsed_ += room;
+    keptBytes_ += room;
     return at;
 }
 
