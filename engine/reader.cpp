@@ -590,8 +590,8 @@ Reader::KeptConcept* Reader::KeptSlot(int16_t conceptNumber) {
     return &keptConcepts_[at];
 }
 
-void* Reader::Keep(const void* bytes, std::size_t size) {
-    // Every copy starts aligned for any field.
+void* Reader::KeepRoom(std::size_t size) {
+    // Every piece starts aligned for any field.
     const std::size_t room =
         (size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
     if (keptBytes_ + room > keptLimit_) return nullptr;
@@ -606,19 +606,20 @@ void* Reader::Keep(const void* bytes, std::size_t size) {
         }
     }
     char* at = keptBlocks_.back().get() + keptBlockUsed_;
-    std::memcpy(at, bytes, size);
     keptBlockUsed_ += room;
     keptBytes_ += room;
     return at;
 }
 
-bool Reader::ParseRecord(const char* record, std::vector<uint32_t>& out) {
+bool Reader::ParseRecord(const char* record) {
     const char* hash = std::strchr(record, '#');
     if (!hash) return false;
 
     // The header items: the attribute text, and the concept tokens, each NUL-ended after it.
-    std::string text;
-    std::string tokens;
+    std::string& text = recordText_;
+    std::string& tokens = recordTokens_;
+    text.clear();
+    tokens.clear();
     uint16_t tokenCount = 0;
     bool firstNumber = true;
     const char* p = record;
@@ -648,17 +649,19 @@ bool Reader::ParseRecord(const char* record, std::vector<uint32_t>& out) {
     text += tokens;
 
     // The positions: skip to the next digit, read a number, go on after the next blank.
-    out.assign(sizeof(RecordForm) / sizeof(uint32_t), 0);
+    std::vector<uint32_t>& out = recordScratch_;
+    constexpr std::size_t kHead = sizeof(RecordForm) / sizeof(uint32_t);
+    out.assign(kHead, 0);
     for (p = hash + 1; *(p = SkipToDigit(p));) {
         int32_t position = 0;
         p = SkipPastBlank(ParseLong(p, position));
         if (position >= 0) out.push_back(static_cast<uint32_t>(position));
     }
-    const std::size_t positions = out.size() - sizeof(RecordForm) / sizeof(uint32_t);
+    const std::size_t positions = out.size() - kHead;
     out.resize(out.size() + (text.size() + sizeof(uint32_t) - 1) / sizeof(uint32_t));
-    RecordForm form{static_cast<uint32_t>(text.size()), tokenCount, static_cast<uint16_t>(positions)};
+    const RecordForm form{static_cast<uint32_t>(text.size()), tokenCount, static_cast<uint16_t>(positions)};
     std::memcpy(out.data(), &form, sizeof form);
-    std::memcpy(out.data() + sizeof(RecordForm) / sizeof(uint32_t) + positions, text.data(), text.size());
+    std::memcpy(out.data() + kHead + positions, text.data(), text.size());
     return true;
 }
 
@@ -666,11 +669,21 @@ const Reader::RecordForm* Reader::RecordOf(int16_t conceptNumber) {
     KeptConcept* kept = KeptSlot(conceptNumber);
     if (!kept) return nullptr;
     if (kept->record) return kept->record;
-    const char* record = ReadConceptRecord(conceptNumber);
-    if (!record || !ParseRecord(record, recordScratch_)) return nullptr;
-    kept->record =
-        static_cast<const RecordForm*>(Keep(recordScratch_.data(), recordScratch_.size() * sizeof(uint32_t)));
-    return kept->record ? kept->record : reinterpret_cast<const RecordForm*>(recordScratch_.data());
+    // The record, from the records kept last or read (and kept there only when its form cannot be).
+    KeptRecord& last = keptRecords_[static_cast<std::size_t>(conceptNumber % kKeptRecords)];
+    const char* record = last.conceptNumber == conceptNumber ? last.text.c_str() : ReadRecord(conceptNumber);
+    if (!record || !ParseRecord(record)) return nullptr;
+    const std::size_t size = recordScratch_.size() * sizeof(uint32_t);
+    if (void* room = KeepRoom(size)) {
+        std::memcpy(room, recordScratch_.data(), size);
+        kept->record = static_cast<const RecordForm*>(room);
+        return kept->record;
+    }
+    if (last.conceptNumber != conceptNumber) {
+        last.conceptNumber = conceptNumber;
+        last.text = record;
+    }
+    return reinterpret_cast<const RecordForm*>(recordScratch_.data());
 }
 
 int Reader::BuildMembers(int16_t conceptNumber, const uint32_t* positions, int count, bool& readWhole) {
@@ -726,11 +739,10 @@ ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record)
             std::memcpy(copy, record, n);
             copy[n] = '\0';
         }
-        std::vector<uint32_t> form;
-        if (!ParseRecord(copy, form)) return nullptr;
+        if (!ParseRecord(copy)) return nullptr;
         auto* part = new (std::nothrow) ConceptPart(conceptNumber);
         if (!part) return nullptr;
-        const auto* given = reinterpret_cast<const RecordForm*>(form.data());
+        const auto* given = reinterpret_cast<const RecordForm*>(recordScratch_.data());
         bool readWhole = false;
         const int members = BuildMembers(conceptNumber, given->Positions(), given->positionCount, readWhole);
         part->AppendPacked(packed_, members);
@@ -761,13 +773,15 @@ ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record)
     part->AppendPacked(packed_, members);
 
     // Kept for the next time, with where reading the lines left the word list.
-    kept = KeptSlot(conceptNumber);
-    std::string bytes(sizeof(PartForm) + packed_.size(), '\0');
-    PartForm head{static_cast<uint32_t>(packed_.size()), nextLine_,
-                  static_cast<int16_t>(std::min(members, 32767)), form->positionCount > 0, readWhole};
-    std::memcpy(bytes.data(), &head, sizeof head);
-    std::memcpy(bytes.data() + sizeof head, packed_.data(), packed_.size());
-    kept->part = static_cast<const PartForm*>(Keep(bytes.data(), bytes.size()));
+    if (void* room = KeepRoom(sizeof(PartForm) + packed_.size())) {
+        const PartForm head{static_cast<uint32_t>(packed_.size()), nextLine_,
+                            static_cast<int16_t>(std::min(members, 32767)), form->positionCount > 0,
+                            readWhole};
+        std::memcpy(room, &head, sizeof head);
+        if (!packed_.empty())
+            std::memcpy(static_cast<char*>(room) + sizeof head, packed_.data(), packed_.size());
+        KeptSlot(conceptNumber)->part = static_cast<const PartForm*>(room);
+    }
     return part;
 }
 

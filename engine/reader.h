@@ -244,16 +244,16 @@ private:
         const RecordForm* record = nullptr;
         const PartForm* part = nullptr;
     };
-    // Parses a record (NUL-ended) into out: false when it has no '#'.
-    static bool ParseRecord(const char* record, std::vector<uint32_t>& out);
+    // Parses a record (NUL-ended) into recordScratch_: false when it has no '#'.
+    bool ParseRecord(const char* record);
     // The record form of a concept: kept, else read and parsed (and kept while the limit allows; else
     // it stands in recordScratch_ until the next call). Null when the record is not found or has no '#'.
     const RecordForm* RecordOf(int16_t conceptNumber);
     // The packed members of a concept's part from the lines at the positions, into packed_; the count.
     // readWhole: some line was read (the next-line position then follows the last of them).
     int BuildMembers(int16_t conceptNumber, const uint32_t* positions, int count, bool& readWhole);
-    // A copy of bytes in the kept store; null past its limit.
-    void* Keep(const void* bytes, std::size_t size);
+    // Room for size bytes in the kept store, aligned for any field; null past its limit.
+    void* KeepRoom(std::size_t size);
     KeptConcept* KeptSlot(int16_t conceptNumber);
     // The word-list line at a position into line buffer A, the decoder after it: from the kept lines,
     // or read (and kept when asked: the lines that a search finds). Null when the read meets the end
@@ -333,6 +333,7 @@ private:
     std::vector<KeptConcept> keptConcepts_;
     std::vector<std::unique_ptr<char[]>> keptBlocks_;
     std::size_t keptBlockUsed_ = 0, keptBlockSize_ = 0, keptBytes_ = 0;
-    std::vector<uint32_t> recordScratch_; // a record form being made (aligned for its positions)
-    std::string packed_;                  // the packed members of a part being built
+    std::vector<uint32_t> recordScratch_;   // a record form being made (aligned for its positions)
+    std::string recordText_, recordTokens_; // its texts while they are parsed
+    std::string packed_;                    // the packed members of a part being built
 };
