@@ -506,24 +506,18 @@ char* Reader::ReadConceptRecord(int16_t conceptNumber) {
 
 void Reader::PrefetchPart(int16_t conceptNumber) {
     if (!IsOpen() || conceptNumber < 1) return;
-    if (static_cast<std::size_t>(conceptNumber) < keptConcepts_.size()) {
-        const KeptConcept& kept = keptConcepts_[static_cast<std::size_t>(conceptNumber)];
-        if (kept.part) {
-            __builtin_prefetch(kept.part);
-            return;
-        }
+    if (const PartForm* kept = KeptOf(conceptNumber).part) {
+        __builtin_prefetch(kept);
+        return;
     }
     PrefetchRecord(conceptNumber);
 }
 
 void Reader::PrefetchRecord(int16_t conceptNumber) {
     if (!IsOpen() || conceptNumber < 1) return;
-    if (static_cast<std::size_t>(conceptNumber) < keptConcepts_.size()) {
-        const KeptConcept& kept = keptConcepts_[static_cast<std::size_t>(conceptNumber)];
-        if (kept.record) {
-            __builtin_prefetch(kept.record);
-            return;
-        }
+    if (const RecordForm* kept = KeptOf(conceptNumber).record) {
+        __builtin_prefetch(kept);
+        return;
     }
     if (keptRecords_[static_cast<std::size_t>(conceptNumber % kKeptRecords)].conceptNumber == conceptNumber)
         return;
@@ -583,11 +577,15 @@ char* Reader::ReadRecord(int16_t conceptNumber) {
     return line;
 }
 
-Reader::KeptConcept* Reader::KeptSlot(int16_t conceptNumber) {
-    if (conceptNumber < 1) return nullptr;
+Reader::KeptConcept Reader::KeptOf(int16_t conceptNumber) const {
+    const auto at = static_cast<std::size_t>(conceptNumber);
+    return conceptNumber >= 1 && at < keptConcepts_.size() ? keptConcepts_[at] : KeptConcept();
+}
+
+Reader::KeptConcept& Reader::KeptFor(int16_t conceptNumber) {
     const auto at = static_cast<std::size_t>(conceptNumber);
     if (at >= keptConcepts_.size()) keptConcepts_.resize(at + 1);
-    return &keptConcepts_[at];
+    return keptConcepts_[at];
 }
 
 void* Reader::KeepRoom(std::size_t size) {
@@ -666,9 +664,8 @@ bool Reader::ParseRecord(const char* record) {
 }
 
 const Reader::RecordForm* Reader::RecordOf(int16_t conceptNumber) {
-    KeptConcept* kept = KeptSlot(conceptNumber);
-    if (!kept) return nullptr;
-    if (kept->record) return kept->record;
+    if (conceptNumber < 1) return nullptr;
+    if (const RecordForm* kept = KeptOf(conceptNumber).record) return kept;
     // The record, from the records kept last or read (and kept there only when its form cannot be).
     KeptRecord& last = keptRecords_[static_cast<std::size_t>(conceptNumber % kKeptRecords)];
     const char* record = last.conceptNumber == conceptNumber ? last.text.c_str() : ReadRecord(conceptNumber);
@@ -676,8 +673,7 @@ const Reader::RecordForm* Reader::RecordOf(int16_t conceptNumber) {
     const std::size_t size = recordScratch_.size() * sizeof(uint32_t);
     if (void* room = KeepRoom(size)) {
         std::memcpy(room, recordScratch_.data(), size);
-        kept->record = static_cast<const RecordForm*>(room);
-        return kept->record;
+        return KeptFor(conceptNumber).record = static_cast<const RecordForm*>(room);
     }
     if (last.conceptNumber != conceptNumber) {
         last.conceptNumber = conceptNumber;
@@ -749,9 +745,8 @@ ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record)
         return part;
     }
 
-    KeptConcept* kept = KeptSlot(conceptNumber);
-    if (kept && kept->part) {
-        const PartForm& form = *kept->part;
+    if (const PartForm* kept = KeptOf(conceptNumber).part) {
+        const PartForm& form = *kept;
         auto* part = new (std::nothrow) ConceptPart(conceptNumber);
         if (!part) return nullptr;
         part->AppendPacked(std::string_view(form.Texts(), form.textBytes), form.count);
@@ -780,7 +775,7 @@ ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record)
         std::memcpy(room, &head, sizeof head);
         if (!packed_.empty())
             std::memcpy(static_cast<char*>(room) + sizeof head, packed_.data(), packed_.size());
-        KeptSlot(conceptNumber)->part = static_cast<const PartForm*>(room);
+        KeptFor(conceptNumber).part = static_cast<const PartForm*>(room);
     }
     return part;
 }

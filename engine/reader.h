@@ -236,7 +236,7 @@ private:
         uint32_t textBytes;
         int32_t nextLine;
         int16_t count;
-        bool readLines; // some position was read (the last line read is no longer the last found)
+        bool readLines; // some position was read (so Next no longer follows the last line found)
         bool movedOn;   // some line was read whole: nextLine holds where the word list was left
         const char* Texts() const { return reinterpret_cast<const char*>(this + 1); }
     };
@@ -254,7 +254,9 @@ private:
     int BuildMembers(int16_t conceptNumber, const uint32_t* positions, int count, bool& readWhole);
     // Room for size bytes in the kept store, aligned for any field; null past its limit.
     void* KeepRoom(std::size_t size);
-    KeptConcept* KeptSlot(int16_t conceptNumber);
+    // What is kept of a concept (nothing for a number below 1); the place for it (a number from 1).
+    KeptConcept KeptOf(int16_t conceptNumber) const;
+    KeptConcept& KeptFor(int16_t conceptNumber);
     // The word-list line at a position into line buffer A, the decoder after it: from the kept lines,
     // or read (and kept when asked: the lines that a search finds). Null when the read meets the end
     // of the text.
@@ -300,8 +302,9 @@ private:
         std::vector<uint32_t> starts;
     };
     GroupStarts conceptGroup_;
-    // The records read last, by concept number: a look-up reads each result's record for its
-    // attributes and again for its part.
+    // The records read last, by concept number: those that ReadConceptRecord read, and those whose
+    // form the kept store had no room for (a look-up reads each result's record for its attributes and
+    // again for its part).
     struct KeptRecord {
         int16_t conceptNumber = 0;
         std::string text;
