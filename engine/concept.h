@@ -96,9 +96,10 @@ private:
     // The number of the attribute item of a letter, -1 when absent.
     int16_t AttributeNumber(char letter) const;
 
+    // The most bytes that the packed texts of word and info take.
+    static std::size_t PackedBound(std::string_view word, std::string_view info);
     // Writes the packed texts of word and info from out on (room for PackedBound bytes); returns the
     // end of what was written.
-    static std::size_t PackedBound(std::string_view word, std::string_view info);
     static char* PackInto(char* out, std::string_view word, std::string_view info);
     // Takes the four packed texts at texts (borrowed): the end of the fourth, or null (nothing taken)
     // when fewer than four NULs stand before end.

@@ -191,10 +191,12 @@ public:
 
     // A new part (the caller owns it) with the concept's words in this language, in the order of the
     // record's positions and, within a line, of its member infos; null when the record is not found or has
-    // no '#'. The record may be given (it is copied first), else it is read.
+    // no '#'. The record may be given (it is copied first; nothing is kept of it), else it is read, or
+    // the part is made from what was kept when it was read before. The members share one block of
+    // storage (ConceptPart::AppendPacked) and need nothing of the Reader afterwards.
     ConceptPart* BuildConceptPart(int16_t conceptNumber, const char* record = nullptr);
-    // Parses the record's header items into attributes (an owned copy) and tokens. 0; 1 when the record
-    // is not found or has no '#' (both left unchanged).
+    // Parses the record's header items into attributes (an owned copy) and tokens (parsed once, then
+    // taken from what is kept). 0; 1 when the record is not found or has no '#' (both left unchanged).
     int16_t ReadConceptHeader(int16_t conceptNumber, Attributes& attributes, StrList& tokens);
 
     // Seeks text to the line an entry addresses (after normalising it): the position of its block, then

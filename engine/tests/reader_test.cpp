@@ -668,6 +668,33 @@ TEST(ReaderConcepts, KeptPartsAndHeadersAreThoseReadFromTheTexts) {
     }
 }
 
+// What a reader keeps of concepts belongs to the database it read them from: opened on another one, it
+// gives that one's parts and header items.
+TEST(ReaderConcepts, ReopenedReaderForgetsWhatItKept) {
+    ScratchDir dir;
+    LexiconBuilder a, b;
+    a.Concept("7 Sa").Word(1, "apple", {"r1h7"}).Word(1, "pear", {"r2h7"});
+    b.Concept("4 Sb").Word(1, "walk", {"r3h4mV1"});
+    const std::string first = WriteDatabase(a.Get(), 1, dir.File("a.wdb"));
+    const std::string second = WriteDatabase(b.Get(), 1, dir.File("b.wdb"));
+    Reader reader(first.c_str());
+    for (const std::string& path : {first, second, first}) {
+        ASSERT_EQ(reader.Open(path.c_str()), Reader::kOk);
+        Reader plain(path.c_str());
+        const ConceptFromTexts want = FromTexts(plain, 1);
+        for (int round = 0; round < 2; ++round) {
+            Attributes attributes;
+            StrList tokens;
+            ASSERT_EQ(reader.ReadConceptHeader(1, attributes, tokens), 0);
+            EXPECT_EQ(std::string(attributes.GetText()), want.attributes) << path;
+            ASSERT_EQ(tokens.Count(), 1);
+            EXPECT_EQ(std::string(tokens.At(0)), want.tokens[0]) << path;
+            std::unique_ptr<ConceptPart> part(reader.BuildConceptPart(1));
+            ExpectMembers(part.get(), want, 1);
+        }
+    }
+}
+
 TEST(ReaderConcepts, HeaderItemsBecomeAttributesAndTokens) {
     ScratchDir dir;
     const std::vector<std::string> records = {"7 12 j3 S1,2;3", "7 12j3S1,2;3  \t#0", "Cx 4 Dy #",
