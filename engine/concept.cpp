@@ -13,6 +13,39 @@
 // ---------------------------------------------------------------------------------------------------
 // ConceptMember
 
+// The head of a block of members that share it: how many of them have not been deleted yet. The
+// members follow it, then their texts.
+struct ConceptMember::SharedStorage {
+    std::size_t members = 0;
+};
+
+void* ConceptMember::operator new(std::size_t size) {
+    return ::operator new(size);
+}
+
+void* ConceptMember::operator new(std::size_t size, const std::nothrow_t& tag) noexcept {
+    return ::operator new(size, tag);
+}
+
+void ConceptMember::operator delete(ConceptMember* member, std::destroying_delete_t) {
+    SharedStorage* storage = member->storage_;
+    member->~ConceptMember();
+    if (!storage) {
+        ::operator delete(member);
+    } else if (--storage->members == 0) {
+        storage->~SharedStorage();
+        ::operator delete(storage);
+    }
+}
+
+void ConceptMember::operator delete(void* memory) noexcept {
+    ::operator delete(memory);
+}
+
+void ConceptMember::operator delete(void* memory, const std::nothrow_t&) noexcept {
+    ::operator delete(memory);
+}
+
 ConceptMember::ConceptMember(const char* word, const char* info) {
     Set(word, info);
 }
@@ -22,12 +55,18 @@ void ConceptMember::Set(const char* word, const char* info) {
 }
 
 void ConceptMember::FreeTexts() {
-    if (texts_ != local_) delete[] texts_;
+    if (ownsTexts_) delete[] texts_;
     texts_ = nullptr;
+    ownsTexts_ = false;
 }
 
-void ConceptMember::Set(std::string_view word, std::string_view info) {
-    FreeTexts();
+std::size_t ConceptMember::PackedBound(std::string_view word, std::string_view info) {
+    // The sense-code text takes one letter per number of the run and its digits, never more bytes than
+    // the run plus one; the run, the attribute and the morphology text are parts of info.
+    return word.size() + info.size() + 5;
+}
+
+char* ConceptMember::PackInto(char* p, std::string_view word, std::string_view info) {
     std::string_view rest = info;
     std::string_view morphology;
     if (size_t m = rest.find('m'); m != std::string_view::npos) {
@@ -46,11 +85,6 @@ void ConceptMember::Set(std::string_view word, std::string_view info) {
         attributes = rest.substr(runEnd);
     }
 
-    // The sense-code text takes one letter per number of the run and its digits, never more bytes than
-    // the run plus one.
-    const size_t total = word.size() + run.size() + 1 + attributes.size() + morphology.size() + 4;
-    texts_ = total <= kLocalTexts ? local_ : new char[total];
-    char* p = texts_;
     auto put = [&p](std::string_view text) {
         if (!text.empty()) std::memcpy(p, text.data(), text.size());
         p += text.size();
@@ -73,13 +107,41 @@ void ConceptMember::Set(std::string_view word, std::string_view info) {
     *p++ = '\0';
     put(attributes);
     put(morphology);
+    return p;
+}
+
+void ConceptMember::Pack(std::string_view word, std::string_view info, std::string& out) {
+    const std::size_t at = out.size();
+    out.resize(at + PackedBound(word, info));
+    char* end = PackInto(out.data() + at, word, info);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+const char* ConceptMember::Adopt(const char* texts, const char* end) {
+    const char* p = texts;
+    uint32_t at[3] = {};
+    for (int k = 0; k < 4; ++k) {
+        const void* nul = std::memchr(p, '\0', static_cast<std::size_t>(end - p));
+        if (!nul) return nullptr;
+        if (k > 0) at[k - 1] = static_cast<uint32_t>(p - texts);
+        p = static_cast<const char*>(nul) + 1;
+    }
+    texts_ = texts;
+    std::copy(std::begin(at), std::end(at), at_);
+    return p;
+}
+
+void ConceptMember::Set(std::string_view word, std::string_view info) {
+    FreeTexts();
+    auto* texts = new char[PackedBound(word, info)];
+    const char* end = PackInto(texts, word, info);
+    Adopt(texts, end);
+    ownsTexts_ = true;
 }
 
 const char* ConceptMember::GetText(int n) const {
     if (!texts_ || n < 0 || n > 3) return nullptr;
-    const char* p = texts_;
-    for (int i = 0; i < n; ++i) p += std::strlen(p) + 1;
-    return p;
+    return n == 0 ? texts_ : texts_ + at_[n - 1];
 }
 
 const char* ConceptMember::GetMorphology() const {
@@ -178,6 +240,42 @@ void ConceptPart::Append(ConceptMember* member) {
         head_ = member;
     tail_ = member;
     ++count_;
+}
+
+void ConceptPart::AppendPacked(std::string_view texts, int count) {
+    count = std::min(count, INT16_MAX - count_);
+    if (count <= 0) return;
+    using Storage = ConceptMember::SharedStorage;
+    // The members stand after the storage's head, their texts after them.
+    constexpr std::size_t kMembersOffset =
+        (sizeof(Storage) + alignof(ConceptMember) - 1) / alignof(ConceptMember) * alignof(ConceptMember);
+    const std::size_t membersBytes = static_cast<std::size_t>(count) * sizeof(ConceptMember);
+    void* block = ::operator new(kMembersOffset + membersBytes + texts.size(), std::nothrow);
+    if (!block) return;
+    auto* storage = ::new (block) Storage();
+    auto* slots = reinterpret_cast<ConceptMember*>(static_cast<char*>(block) + kMembersOffset);
+    char* copy = reinterpret_cast<char*>(slots) + membersBytes;
+    if (!texts.empty()) std::memcpy(copy, texts.data(), texts.size());
+    const char* p = copy;
+    const char* end = copy + texts.size();
+    for (int i = 0; i < count; ++i) {
+        ConceptMember* member = ::new (slots + i) ConceptMember();
+        p = member->Adopt(p, end);
+        if (!p) {
+            member->~ConceptMember();
+            break;
+        }
+        member->storage_ = storage;
+        ++storage->members;
+        member->next_ = nullptr;
+        (tail_ ? tail_->next_ : head_) = member;
+        tail_ = member;
+        ++count_;
+    }
+    if (storage->members == 0) {
+        storage->~Storage();
+        ::operator delete(block);
+    }
 }
 
 void ConceptPart::Remove(ConceptMember* member) {

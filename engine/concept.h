@@ -11,13 +11,21 @@
 // Member info, as it stands in a word-list token (the text between '|'s):
 //   <ignored prefix without 'r' or 'm'> r <sense-code run: digits, '/', 'b'> <attribute text>
 //   [m <morphology text>]
+//
+// Storage: a member made with new owns its texts. The members that the word-database reader builds
+// for a part (ConceptPart::AppendPacked) stand together with their texts in one block of storage that
+// they share; the block goes when the last of them is deleted. delete works on either kind, so a
+// member that Remove hands back is deleted like any other, also after its part is gone.
 #pragma once
 
 #include "engine/attributes.h"
 #include "engine/snumbers.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <string>
 #include <string_view>
 
 class SynRings;
@@ -34,11 +42,22 @@ public:
     ConceptMember(const ConceptMember&) = delete;
     ConceptMember& operator=(const ConceptMember&) = delete;
 
+    // A member made with new is freed by delete; one that stands in shared storage gives its place
+    // back, and the storage goes with the last of its members.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t& tag) noexcept;
+    static void operator delete(ConceptMember* member, std::destroying_delete_t);
+    static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, const std::nothrow_t& tag) noexcept;
+
     // Replaces the texts with those of a word and a member info (either may be null, read as "").
     // A member info without 'r' yields no sense codes and no attributes.
     void Set(const char* word, const char* info);
     // The same for texts given by their bytes.
     void Set(std::string_view word, std::string_view info);
+    // Appends to out the four texts that Set (word, info) gives a member, each NUL-ended: the form
+    // that ConceptPart::AppendPacked takes.
+    static void Pack(std::string_view word, std::string_view info, std::string& out);
 
     // Text n: 0 word, 1 sense codes, 2 attributes, 3 morphology; null without texts or outside 0 .. 3.
     const char* GetText(int n) const;
@@ -72,20 +91,31 @@ public:
 
 private:
     friend class ConceptPart;
+    struct SharedStorage;
 
     // The number of the attribute item of a letter, -1 when absent.
     int16_t AttributeNumber(char letter) const;
 
+    // The most bytes that the packed texts of word and info take.
+    static std::size_t PackedBound(std::string_view word, std::string_view info);
+    // Writes the packed texts of word and info from out on (room for PackedBound bytes); returns the
+    // end of what was written.
+    static char* PackInto(char* out, std::string_view word, std::string_view info);
+    // Takes the four packed texts at texts (borrowed): the end of the fourth, or null (nothing taken)
+    // when fewer than four NULs stand before end.
+    const char* Adopt(const char* texts, const char* end);
+
     void FreeTexts();
 
-    // The four texts one after the other, each NUL-ended: in local_ when they fit (most members: one
-    // allocation fewer each), else in storage of their own.
-    static constexpr std::size_t kLocalTexts = 40;
-    char* texts_ = nullptr;
-    char local_[kLocalTexts];
-    char tag_ = 0;
+    // The four texts one after the other, each NUL-ended, texts 1 .. 3 at the offsets in at_: owned
+    // (ownsTexts_) or standing in the shared storage.
+    const char* texts_ = nullptr;
+    SharedStorage* storage_ = nullptr; // the storage the member stands in; null for one made with new
+    uint32_t at_[3] = {};
     int16_t grade_ = Ungraded;
+    char tag_ = 0;
     uint8_t synonym_ = 0;
+    bool ownsTexts_ = false;
     ConceptMember* next_ = nullptr;
 };
 
@@ -117,6 +147,10 @@ public:
     // Appends a member at the tail; the part takes it over (null is ignored). A part holds at most 32767
     // members: a further one is deleted.
     void Append(ConceptMember* member);
+    // Appends count members whose texts are given packed (ConceptMember::Pack, member after member),
+    // all in one block of storage with a copy of the texts. Members past the 32767th, and a member
+    // whose four texts the bytes do not hold whole, are not made. Nothing when no storage can be had.
+    void AppendPacked(std::string_view texts, int count);
     // Unlinks a member without deleting it (the caller takes it back); the current and matched indices
     // follow the members they name, and become -1 when they name this one. Nothing for a stranger.
     void Remove(ConceptMember* member);

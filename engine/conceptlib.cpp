@@ -124,9 +124,11 @@ int16_t ConceptLib::LookUp(const char* word) {
     source_->SetExact(exact_);
     for (const char* line = source_->Find(word); line; line = source_->Next(word)) ParseLine(line);
     BuildRefs();
-    // The results' parts in the target language are read when they are shown: their records are asked
-    // for ahead.
-    for (const auto& ref : refs_) target_->PrefetchRecord(ref->GetConcept());
+    // The results' parts are built when they are shown: what they are built from is asked for ahead.
+    for (const auto& ref : refs_) {
+        source_->PrefetchPart(ref->GetConcept());
+        target_->PrefetchPart(ref->GetConcept());
+    }
     return GetRefCount();
 }
 

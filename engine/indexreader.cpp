@@ -70,7 +70,9 @@ int IndexReader::ReadIndex(std::istream& in) {
 
     if (!letters_.empty()) {
         // Each value names a block from -1 on (value 0) to the last (value count); the last value is
-        // the reader's own sentinel.
+        // the reader's own sentinel. Keys use the slots 0 .. 27: a table of just those keeps them all,
+        // and the sentinel stands behind them.
+        if (letters_.size() == kMinLetterSlots) letters_.push_back(0);
         letters_.back() = static_cast<int16_t>(count - 1);
         for (std::size_t i = 0; i + 1 < letters_.size(); ++i)
             if (letters_[i] < 0 || letters_[i] > count) return kBadIndex;

@@ -22,7 +22,8 @@
 // (RecordEntry) numbers its records from 1 and holds records 1 .. S-1 in group -1, so block b begins
 // with record (b + 1) * S. A letter-table value is one more than the first block in which lines of that
 // initial begin (0: group -1); on reading, the last value is replaced by block count - 1 (-1 for a
-// text of no block, stored as 0xFFFF).
+// text of no block, stored as 0xFFFF), which bounds the search of the last initials. A table of exactly
+// the 28 slots that keys use keeps all of them: the bound then follows as a 29th value.
 //
 // Letter slot of a key: the first byte whose fold value is not 255 decides: a fold value a..z gives
 // slots 1..26, a fold value above z gives 27, anything else (digits, controls, an empty key or one of

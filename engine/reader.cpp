@@ -142,6 +142,9 @@ int16_t Reader::Open(const char* path) {
     keptRecords_.assign(kKeptRecords, KeptRecord());
     keptLines_.assign(kKeptLines, KeptLine());
     lastLine_ = LastLine();
+    keptConcepts_.clear();
+    keptBlocks_.clear();
+    keptBlockUsed_ = keptBlockSize_ = keptBytes_ = 0;
 
     auto* buffer = new (std::nothrow) PagedFileBuffer();
     auto* file = buffer ? new (std::nothrow) std::istream(buffer) : nullptr;
@@ -501,8 +504,21 @@ char* Reader::ReadConceptRecord(int16_t conceptNumber) {
     return record;
 }
 
+void Reader::PrefetchPart(int16_t conceptNumber) {
+    if (!IsOpen() || conceptNumber < 1) return;
+    if (const PartForm* kept = KeptOf(conceptNumber).part) {
+        __builtin_prefetch(kept);
+        return;
+    }
+    PrefetchRecord(conceptNumber);
+}
+
 void Reader::PrefetchRecord(int16_t conceptNumber) {
     if (!IsOpen() || conceptNumber < 1) return;
+    if (const RecordForm* kept = KeptOf(conceptNumber).record) {
+        __builtin_prefetch(kept);
+        return;
+    }
     if (keptRecords_[static_cast<std::size_t>(conceptNumber % kKeptRecords)].conceptNumber == conceptNumber)
         return;
     const IndexEntry entry = conceptIndex_.RecordEntry(conceptNumber);
@@ -561,34 +577,121 @@ char* Reader::ReadRecord(int16_t conceptNumber) {
     return line;
 }
 
-ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record) {
-    if (!IsOpen()) return nullptr;
-    if (!record) record = ReadConceptRecord(conceptNumber);
-    if (!record) return nullptr;
-    char* copy = lineB_.get();
-    if (record != copy) {
-        const size_t n = std::min(std::strlen(record), static_cast<size_t>(kLineSize - 1));
-        std::memcpy(copy, record, n);
-        copy[n] = '\0';
-    }
-    const char* p = std::strchr(copy, '#');
-    if (!p) return nullptr;
+Reader::KeptConcept Reader::KeptOf(int16_t conceptNumber) const {
+    const auto at = static_cast<std::size_t>(conceptNumber);
+    return conceptNumber >= 1 && at < keptConcepts_.size() ? keptConcepts_[at] : KeptConcept();
+}
 
-    auto* part = new (std::nothrow) ConceptPart(conceptNumber);
-    if (!part) return nullptr;
-    ++p;
-    // The lines are scattered over the word list: their coded bytes are asked for all at once first.
-    for (const char* q = p; *(q = SkipToDigit(q));) {
-        int32_t position = 0;
-        q = SkipPastBlank(ParseLong(q, position));
-        if (position >= 0) wordText_->Prefetch(static_cast<uint32_t>(position));
+Reader::KeptConcept& Reader::KeptFor(int16_t conceptNumber) {
+    const auto at = static_cast<std::size_t>(conceptNumber);
+    if (at >= keptConcepts_.size()) keptConcepts_.resize(at + 1);
+    return keptConcepts_[at];
+}
+
+void* Reader::KeepRoom(std::size_t size) {
+    // Every piece starts aligned for any field.
+    const std::size_t room =
+        (size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    if (keptBytes_ + room > keptLimit_) return nullptr;
+    if (keptBlocks_.empty() || keptBlockUsed_ + room > keptBlockSize_) {
+        keptBlockSize_ = std::max(kKeptBlock, room);
+        keptBlocks_.emplace_back(new (std::nothrow) char[keptBlockSize_]);
+        keptBlockUsed_ = 0;
+        if (!keptBlocks_.back()) {
+            keptBlocks_.pop_back();
+            keptBlockSize_ = 0;
+            return nullptr;
+        }
     }
-    while (*(p = SkipToDigit(p))) {
+    char* at = keptBlocks_.back().get() + keptBlockUsed_;
+    keptBlockUsed_ += room;
+    keptBytes_ += room;
+    return at;
+}
+
+bool Reader::ParseRecord(const char* record) {
+    const char* hash = std::strchr(record, '#');
+    if (!hash) return false;
+
+    // The header items: the attribute text, and the concept tokens, each NUL-ended after it.
+    std::string& text = recordText_;
+    std::string& tokens = recordTokens_;
+    text.clear();
+    tokens.clear();
+    uint16_t tokenCount = 0;
+    bool firstNumber = true;
+    const char* p = record;
+    while (p < hash) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (IsAsciiSpace(c)) {
+            ++p;
+        } else if (IsAsciiDigit(c)) {
+            const char* start = p;
+            while (p < hash && IsAsciiDigit(static_cast<unsigned char>(*p))) ++p;
+            text += firstNumber ? 'h' : 'f';
+            text.append(start, p);
+            firstNumber = false;
+        } else if (IsUpperAscii(*p)) {
+            const char* start = p;
+            while (p < hash && *p != ' ') ++p;
+            tokens.append(start, p);
+            tokens.push_back('\0');
+            ++tokenCount;
+        } else {
+            const char* start = p++;
+            while (p < hash && IsAsciiDigit(static_cast<unsigned char>(*p))) ++p;
+            text.append(start, p);
+        }
+    }
+    text.push_back('\0');
+    text += tokens;
+
+    // The positions: skip to the next digit, read a number, go on after the next blank.
+    std::vector<uint32_t>& out = recordScratch_;
+    constexpr std::size_t kHead = sizeof(RecordForm) / sizeof(uint32_t);
+    out.assign(kHead, 0);
+    for (p = hash + 1; *(p = SkipToDigit(p));) {
         int32_t position = 0;
         p = SkipPastBlank(ParseLong(p, position));
-        if (position < 0) continue;
-        const char* line = ReadLineAt(position);
+        if (position >= 0) out.push_back(static_cast<uint32_t>(position));
+    }
+    const std::size_t positions = out.size() - kHead;
+    out.resize(out.size() + (text.size() + sizeof(uint32_t) - 1) / sizeof(uint32_t));
+    const RecordForm form{static_cast<uint32_t>(text.size()), tokenCount, static_cast<uint16_t>(positions)};
+    std::memcpy(out.data(), &form, sizeof form);
+    std::memcpy(out.data() + kHead + positions, text.data(), text.size());
+    return true;
+}
+
+const Reader::RecordForm* Reader::RecordOf(int16_t conceptNumber) {
+    if (conceptNumber < 1) return nullptr;
+    if (const RecordForm* kept = KeptOf(conceptNumber).record) return kept;
+    // The record, from the records kept last or read (and kept there only when its form cannot be).
+    KeptRecord& last = keptRecords_[static_cast<std::size_t>(conceptNumber % kKeptRecords)];
+    const char* record = last.conceptNumber == conceptNumber ? last.text.c_str() : ReadRecord(conceptNumber);
+    if (!record || !ParseRecord(record)) return nullptr;
+    const std::size_t size = recordScratch_.size() * sizeof(uint32_t);
+    if (void* room = KeepRoom(size)) {
+        std::memcpy(room, recordScratch_.data(), size);
+        return KeptFor(conceptNumber).record = static_cast<const RecordForm*>(room);
+    }
+    if (last.conceptNumber != conceptNumber) {
+        last.conceptNumber = conceptNumber;
+        last.text = record;
+    }
+    return reinterpret_cast<const RecordForm*>(recordScratch_.data());
+}
+
+int Reader::BuildMembers(int16_t conceptNumber, const uint32_t* positions, int count, bool& readWhole) {
+    packed_.clear();
+    readWhole = false;
+    // The lines are scattered over the word list: their coded bytes are asked for all at once first.
+    for (int i = 0; i < count; ++i) wordText_->Prefetch(positions[i]);
+    int members = 0;
+    for (int i = 0; i < count; ++i) {
+        const char* line = ReadLineAt(static_cast<int32_t>(positions[i]));
         if (!line) continue;
+        readWhole = true;
 
         const char* wordEnd = HeadWordEnd(line);
         const std::string_view headWord(line, static_cast<size_t>(wordEnd - line));
@@ -612,50 +715,82 @@ ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record)
         size_t start = 0;
         while (true) {
             const size_t bar = token.find('|', start);
-            const std::string_view info =
-                token.substr(start, bar == std::string_view::npos ? bar : bar - start);
-            auto* member = new (std::nothrow) ConceptMember();
-            if (member) {
-                member->Set(headWord, info);
-                part->Append(member);
-            }
+            ConceptMember::Pack(
+                headWord, token.substr(start, bar == std::string_view::npos ? bar : bar - start), packed_);
+            ++members;
             if (bar == std::string_view::npos) break;
             start = bar + 1;
         }
+    }
+    return members;
+}
+
+ConceptPart* Reader::BuildConceptPart(int16_t conceptNumber, const char* record) {
+    if (!IsOpen()) return nullptr;
+    if (record) {
+        // A record given: its own positions, nothing kept.
+        char* copy = lineB_.get();
+        if (record != copy) {
+            const size_t n = std::min(std::strlen(record), static_cast<size_t>(kLineSize - 1));
+            std::memcpy(copy, record, n);
+            copy[n] = '\0';
+        }
+        if (!ParseRecord(copy)) return nullptr;
+        auto* part = new (std::nothrow) ConceptPart(conceptNumber);
+        if (!part) return nullptr;
+        const auto* given = reinterpret_cast<const RecordForm*>(recordScratch_.data());
+        bool readWhole = false;
+        const int members = BuildMembers(conceptNumber, given->Positions(), given->positionCount, readWhole);
+        part->AppendPacked(packed_, members);
+        return part;
+    }
+
+    if (const PartForm* kept = KeptOf(conceptNumber).part) {
+        const PartForm& form = *kept;
+        auto* part = new (std::nothrow) ConceptPart(conceptNumber);
+        if (!part) return nullptr;
+        part->AppendPacked(std::string_view(form.Texts(), form.textBytes), form.count);
+        // The word list as reading the part's lines leaves it.
+        if (form.readLines) lastLine_.valid = false;
+        if (form.movedOn) {
+            nextLine_ = form.nextLine;
+            wordText_->Seek(static_cast<uint32_t>(form.nextLine));
+        }
+        return part;
+    }
+
+    const RecordForm* form = RecordOf(conceptNumber);
+    if (!form) return nullptr;
+    auto* part = new (std::nothrow) ConceptPart(conceptNumber);
+    if (!part) return nullptr;
+    bool readWhole = false;
+    const int members = BuildMembers(conceptNumber, form->Positions(), form->positionCount, readWhole);
+    part->AppendPacked(packed_, members);
+
+    // Kept for the next time, with where reading the lines left the word list.
+    if (void* room = KeepRoom(sizeof(PartForm) + packed_.size())) {
+        const PartForm head{static_cast<uint32_t>(packed_.size()), nextLine_,
+                            static_cast<int16_t>(std::min(members, 32767)), form->positionCount > 0,
+                            readWhole};
+        std::memcpy(room, &head, sizeof head);
+        if (!packed_.empty())
+            std::memcpy(static_cast<char*>(room) + sizeof head, packed_.data(), packed_.size());
+        KeptFor(conceptNumber).part = static_cast<const PartForm*>(room);
     }
     return part;
 }
 
 int16_t Reader::ReadConceptHeader(int16_t conceptNumber, Attributes& attributes, StrList& tokens) {
-    const char* record = ReadConceptRecord(conceptNumber);
-    if (!record) return 1;
-    const char* hash = std::strchr(record, '#');
-    if (!hash) return 1;
-
-    std::string text;
-    bool firstNumber = true;
-    const char* p = record;
-    while (p < hash) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (IsAsciiSpace(c)) {
-            ++p;
-        } else if (IsAsciiDigit(c)) {
-            const char* start = p;
-            while (p < hash && IsAsciiDigit(static_cast<unsigned char>(*p))) ++p;
-            text += firstNumber ? 'h' : 'f';
-            text.append(start, p);
-            firstNumber = false;
-        } else if (IsUpperAscii(*p)) {
-            const char* start = p;
-            while (p < hash && *p != ' ') ++p;
-            tokens.Add(std::string(start, p).c_str());
-        } else {
-            const char* start = p++;
-            while (p < hash && IsAsciiDigit(static_cast<unsigned char>(*p))) ++p;
-            text.append(start, p);
-        }
+    if (!IsOpen()) return 1;
+    const RecordForm* form = RecordOf(conceptNumber);
+    if (!form) return 1;
+    const char* text = form->Text();
+    attributes.SetOwnedText(text);
+    const char* token = text + std::strlen(text) + 1;
+    for (uint16_t i = 0; i < form->tokenCount; ++i) {
+        tokens.Add(token);
+        token += std::strlen(token) + 1;
     }
-    attributes.SetOwnedText(text.c_str());
     return 0;
 }
 

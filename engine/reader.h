@@ -52,8 +52,13 @@
 // (engine/pagedfile.h, at most the file's size), from which the decoders take their bytes; the first
 // head word of every word-list block and the head words of the groups of lines it has read whole
 // (engine/headwords.h: for a database of 98,000 lines some 1.5 MB once every group is read); the last
-// 64 concept records and the last 64 word-list lines that searches found. None of it changes a result:
-// the lines and entries are those that reading the text line by line gives.
+// 64 concept records and the last 64 word-list lines that searches found; and of every concept whose
+// record or part it has read, the record's header items and positions as parsed, and the packed texts
+// of the part's members (ConceptMember::Pack), up to 16 MB in all (SetKeptLimit; for a database of
+// 32,767 concepts some 5 MB once every part is read; past the limit records and parts are read anew). None
+// of it changes a result: the lines, entries, attributes and parts are those that reading the texts
+// line by line gives, and a part built from what is kept leaves the word list where reading its lines
+// would have left it (the next-line position, and the decoder after the last line read).
 #pragma once
 
 #include "engine/attributes.h"
@@ -150,6 +155,10 @@ public:
     // Lines decoded from the word list and the concept text since the database was opened: what a
     // search or a part costs.
     int64_t LinesDecoded() const { return linesDecoded_; }
+    // At most how many bytes of what is read of concepts are kept (kDefaultKeptLimit after
+    // construction); past it records and parts are read anew each time. What is kept already stays.
+    static constexpr std::size_t kDefaultKeptLimit = 16 * 1024 * 1024;
+    void SetKeptLimit(std::size_t bytes) { keptLimit_ = bytes; }
     // The two record indexes as read (empty while no database is open).
     const IndexReader& GetWordIndex() const { return wordIndex_; }
     const IndexReader& GetConceptIndex() const { return conceptIndex_; }
@@ -174,16 +183,20 @@ public:
     // The record of a concept; null for a number outside 1 .. the number of records.
     char* ReadConceptRecord(int16_t conceptNumber);
 
-    // Asks for the coded bytes of a concept's record ahead of reading it (see H_UnCompress::Prefetch);
-    // changes nothing else.
+    // Ask for the bytes that ReadConceptHeader (PrefetchRecord) or BuildConceptPart (PrefetchPart) of a
+    // concept will read, ahead of the call (see H_UnCompress::Prefetch), so that the reads of several
+    // concepts wait for memory together; change nothing else.
     void PrefetchRecord(int16_t conceptNumber);
+    void PrefetchPart(int16_t conceptNumber);
 
     // A new part (the caller owns it) with the concept's words in this language, in the order of the
     // record's positions and, within a line, of its member infos; null when the record is not found or has
-    // no '#'. The record may be given (it is copied first), else it is read.
+    // no '#'. The record may be given (it is copied first; nothing is kept of it), else it is read, or
+    // the part is made from what was kept when it was read before. The members share one block of
+    // storage (ConceptPart::AppendPacked) and need nothing of the Reader afterwards.
     ConceptPart* BuildConceptPart(int16_t conceptNumber, const char* record = nullptr);
-    // Parses the record's header items into attributes (an owned copy) and tokens. 0; 1 when the record
-    // is not found or has no '#' (both left unchanged).
+    // Parses the record's header items into attributes (an owned copy) and tokens (parsed once, then
+    // taken from what is kept). 0; 1 when the record is not found or has no '#' (both left unchanged).
     int16_t ReadConceptHeader(int16_t conceptNumber, Attributes& attributes, StrList& tokens);
 
     // Seeks text to the line an entry addresses (after normalising it): the position of its block, then
@@ -208,6 +221,44 @@ private:
     int ReadLine(H_UnCompress& text, char* buffer);
     // The record read from the concept text (ReadConceptRecord without the kept records).
     char* ReadRecord(int16_t conceptNumber);
+
+    // A concept's record as parsed once: the attribute text of its header items, its concept tokens and
+    // its positions (those not below 0, in order), in one block: this head, the positions, then the
+    // attribute text and the tokens, each NUL-ended.
+    struct RecordForm {
+        uint32_t textBytes;
+        uint16_t tokenCount;
+        uint16_t positionCount;
+        const uint32_t* Positions() const { return reinterpret_cast<const uint32_t*>(this + 1); }
+        const char* Text() const { return reinterpret_cast<const char*>(Positions() + positionCount); }
+    };
+    // A concept's part as built once: the packed texts of its members, and the next-line position that
+    // reading its lines left (when it read any).
+    struct PartForm {
+        uint32_t textBytes;
+        int32_t nextLine;
+        int16_t count;
+        bool readLines; // some position was read (so Next no longer follows the last line found)
+        bool movedOn;   // some line was read whole: nextLine holds where the word list was left
+        const char* Texts() const { return reinterpret_cast<const char*>(this + 1); }
+    };
+    struct KeptConcept {
+        const RecordForm* record = nullptr;
+        const PartForm* part = nullptr;
+    };
+    // Parses a record (NUL-ended) into recordScratch_: false when it has no '#'.
+    bool ParseRecord(const char* record);
+    // The record form of a concept: kept, else read and parsed (and kept while the limit allows; else
+    // it stands in recordScratch_ until the next call). Null when the record is not found or has no '#'.
+    const RecordForm* RecordOf(int16_t conceptNumber);
+    // The packed members of a concept's part from the lines at the positions, into packed_; the count.
+    // readWhole: some line was read (the next-line position then follows the last of them).
+    int BuildMembers(int16_t conceptNumber, const uint32_t* positions, int count, bool& readWhole);
+    // Room for size bytes in the kept store, aligned for any field; null past its limit.
+    void* KeepRoom(std::size_t size);
+    // What is kept of a concept (nothing for a number below 1); the place for it (a number from 1).
+    KeptConcept KeptOf(int16_t conceptNumber) const;
+    KeptConcept& KeptFor(int16_t conceptNumber);
     // The word-list line at a position into line buffer A, the decoder after it: from the kept lines,
     // or read (and kept when asked: the lines that a search finds). Null when the read meets the end
     // of the text.
@@ -253,8 +304,9 @@ private:
         std::vector<uint32_t> starts;
     };
     GroupStarts conceptGroup_;
-    // The records read last, by concept number: a look-up reads each result's record for its
-    // attributes and again for its part.
+    // The records read last, by concept number: those that ReadConceptRecord read, and those whose
+    // form the kept store had no room for (a look-up reads each result's record for its attributes and
+    // again for its part).
     struct KeptRecord {
         int16_t conceptNumber = 0;
         std::string text;
@@ -278,4 +330,15 @@ private:
         bool valid = false;
     };
     LastLine lastLine_;
+
+    // What is kept of the concepts, by concept number, in blocks of at least kKeptBlock bytes, up to
+    // keptLimit_ bytes in all.
+    static constexpr std::size_t kKeptBlock = 64 * 1024;
+    std::size_t keptLimit_ = kDefaultKeptLimit;
+    std::vector<KeptConcept> keptConcepts_;
+    std::vector<std::unique_ptr<char[]>> keptBlocks_;
+    std::size_t keptBlockUsed_ = 0, keptBlockSize_ = 0, keptBytes_ = 0;
+    std::vector<uint32_t> recordScratch_;   // a record form being made (aligned for its positions)
+    std::string recordText_, recordTokens_; // its texts while they are parsed
+    std::string packed_;                    // the packed members of a part being built
 };

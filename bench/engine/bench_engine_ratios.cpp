@@ -3,6 +3,8 @@
 //   look-up       ConceptLib::LookUp of a known word with every result's source and target part built
 //                 (sort mode 1, as the program looks up), against std::lower_bound over the same sorted
 //                 head words held in memory, and against that search with the found lines copied out;
+//                 also the first look-ups of a library opened anew (its word list's pages and head words
+//                 read, as every look-up reads them, but no record or part yet), per look-up;
 //   neighbours    the input line's 31-word list around a typed prefix, against std::lower_bound with
 //                 the 31 neighbouring head words copied into the same buffers;
 //   Huffman       every line of a block decoded with GetLine (stop LF, limit 2020), against zlib's
@@ -23,6 +25,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -160,6 +163,29 @@ void LookUp(benchmark::State& state, const Database& d) {
             const ConceptPart* target = lib.GetTargetPart(r);
             members += (source ? source->GetCount() : 0) + (target ? target->GetCount() : 0);
         }
+        benchmark::DoNotOptimize(members);
+    }
+}
+
+// Each repetition opens a library anew, finds every head word once (the word list's pages and head
+// words are then read, no record or part), and times the looked-up words once each, in order.
+void LookUpFresh(benchmark::State& state, const Database& d) {
+    int64_t members = 0;
+    for (auto _ : state) {
+        ConceptLib lib;
+        Open(lib, d);
+        for (const std::string& head : d.heads) benchmark::DoNotOptimize(lib.FindLine(head.c_str()));
+        const auto start = std::chrono::steady_clock::now();
+        for (const std::string& word : d.words) {
+            const int n = lib.LookUp(word.c_str());
+            for (int r = 0; r < n; ++r) {
+                const ConceptPart* source = lib.GetSourcePart(r);
+                const ConceptPart* target = lib.GetTargetPart(r);
+                members += (source ? source->GetCount() : 0) + (target ? target->GetCount() : 0);
+            }
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count() / static_cast<double>(d.words.size()));
         benchmark::DoNotOptimize(members);
     }
 }
@@ -327,8 +353,12 @@ public:
     std::map<std::string, Result> results;
 };
 
-void Register(const std::string& name, std::function<void(benchmark::State&)> fn, bool micro) {
+// micro: in microseconds (else milliseconds); iterations: that many, with the time each iteration
+// reports itself (else as many as the timing needs, timed by the library).
+void Register(const std::string& name, std::function<void(benchmark::State&)> fn, bool micro,
+              int iterations = 0) {
     auto* b = benchmark::RegisterBenchmark(name.c_str(), [fn](benchmark::State& s) { fn(s); });
+    if (iterations > 0) b->Iterations(iterations)->UseManualTime();
     b->Repetitions(7)
         ->ComputeStatistics(
             "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
@@ -348,6 +378,8 @@ int main(int argc, char** argv) {
         const Database& d = *get();
         Register(
             "lookup/" + label, [&d](benchmark::State& s) { LookUp(s, d); }, true);
+        Register(
+            "lookup-fresh/" + label, [&d](benchmark::State& s) { LookUpFresh(s, d); }, true, 1);
         Register(
             "lookup-floor/" + label, [&d](benchmark::State& s) { LookUpFloor(s, d, false); }, true);
         Register(
@@ -385,6 +417,9 @@ int main(int argc, char** argv) {
         std::printf("%-22s %10.2fus %10.2fus %10.2fus %7.1fx %7.1fx  %s\n", ("look-up " + label).c_str(),
                     lookup, floor, copied, lookup / floor, lookup / copied,
                     lookup <= 3.0 ? "<= 3 us: met" : "<= 3 us: MISSED");
+        const double fresh = us("lookup-fresh/" + label);
+        std::printf("%-22s %10.2fus %10.2fus %10.2fus %7.1fx %7.1fx  %s\n", ("  first, opened anew"), fresh,
+                    floor, copied, fresh / floor, fresh / copied, "(no target)");
         const double near = us("neighbours/" + label);
         const double nearFloor = us("neighbours-floor/" + label);
         std::printf("%-22s %10.2fus %12s %10.2fus %8s %7.1fx  %s\n", ("neighbours " + label).c_str(), near,

@@ -91,6 +91,125 @@ TEST(ConceptMember, SetSplitsTheMemberInfo) {
     EXPECT_EQ(m.GetVNumber(), -1);
 }
 
+namespace {
+
+// What a member reads, field by field.
+std::vector<std::string> Fields(const ConceptMember& m) {
+    auto text = [](const char* t) { return t ? std::string(t) : std::string("(null)"); };
+    return {text(m.GetText(0)),
+            text(m.GetText(1)),
+            text(m.GetText(2)),
+            text(m.GetText(3)),
+            text(m.GetMorphology()),
+            m.GetSenseCodes().GetText(),
+            m.GetAttributes().GetText(),
+            std::to_string(m.GetTag()) + "/" + std::to_string(m.GetGrade()) + "/" +
+                std::to_string(m.IsSynonym())};
+}
+
+const std::vector<std::pair<std::string, std::string>> kMemberTexts = {
+    {"bank", "r12/13b/14h7m45"},
+    {"zitbank", "40#2r1/3bh7g4mN12,x3"},
+    {"", "r1"},
+    {"ice cream", ""},
+    {"h7g4", "h7g4"},
+    {"a word of more than forty bytes, with blanks", "r1/2/3/4/5/6/7/8/9/10bh7g2v3w4mN123,x45,y678"},
+    {"x", "rb/3b"},
+};
+
+std::string PackAll(const std::vector<std::pair<std::string, std::string>>& members) {
+    std::string packed;
+    for (const auto& [word, info] : members) ConceptMember::Pack(word, info, packed);
+    return packed;
+}
+
+} // namespace
+
+// Members made together from packed texts read as members made one by one from the same word and
+// member info, in order, also when both kinds stand in one part.
+TEST(ConceptPart, PackedMembersReadAsMembersMadeFromTheirTexts) {
+    const std::string packed = PackAll(kMemberTexts);
+    ConceptPart part(5);
+    part.AppendPacked(packed, static_cast<int>(kMemberTexts.size()));
+    part.Append(new ConceptMember("between", "r2h4"));
+    part.AppendPacked(packed, static_cast<int>(kMemberTexts.size()));
+    std::vector<std::pair<std::string, std::string>> expected = kMemberTexts;
+    expected.emplace_back("between", "r2h4");
+    expected.insert(expected.end(), kMemberTexts.begin(), kMemberTexts.end());
+
+    ASSERT_EQ(part.GetCount(), static_cast<int>(expected.size()));
+    int i = 0;
+    for (const ConceptMember* m = part.GetFirst(); m; m = m->GetNext(), ++i) {
+        const ConceptMember one(expected[i].first.c_str(), expected[i].second.c_str());
+        EXPECT_EQ(Fields(*m), Fields(one)) << i;
+        EXPECT_EQ(part.GetMember(i), m);
+    }
+    EXPECT_EQ(i, part.GetCount());
+    EXPECT_EQ(part.GetMember(i), nullptr);
+}
+
+// A member that Remove hands back stays whole after its part is gone, and is deleted like any other
+// (under the sanitizers a wrong free or a read of freed storage fails the run); its texts can be set
+// anew.
+TEST(ConceptPart, RemovedPackedMembersOutliveTheirPart) {
+    std::unique_ptr<ConceptMember> second, last;
+    {
+        ConceptPart part(5);
+        part.AppendPacked(PackAll(kMemberTexts), static_cast<int>(kMemberTexts.size()));
+        second.reset(part.GetMember(1));
+        part.Remove(second.get());
+        last.reset(part.GetMember(part.GetCount() - 1));
+        part.Remove(last.get());
+        EXPECT_EQ(part.GetCount(), static_cast<int>(kMemberTexts.size()) - 2);
+    }
+    EXPECT_EQ(Fields(*second),
+              Fields(ConceptMember(kMemberTexts[1].first.c_str(), kMemberTexts[1].second.c_str())));
+    EXPECT_EQ(second->GetNext(), nullptr);
+    last->Set("new", "r9h7");
+    EXPECT_EQ(Fields(*last), Fields(ConceptMember("new", "r9h7")));
+    second.reset();
+    last.reset();
+
+    // Every member of a block removed and deleted before the part goes.
+    auto part = std::make_unique<ConceptPart>(6);
+    part->AppendPacked(PackAll(kMemberTexts), 2);
+    for (ConceptMember* m; (m = part->GetFirst()) != nullptr;) {
+        part->Remove(m);
+        delete m;
+    }
+    EXPECT_EQ(part->GetCount(), 0);
+}
+
+// Only members whose four texts the bytes hold whole are made, never more than asked for.
+TEST(ConceptPart, PackedTextsCutShortMakeOnlyWholeMembers) {
+    const std::string packed = PackAll(kMemberTexts);
+    std::string firstTwo;
+    ConceptMember::Pack(kMemberTexts[0].first, kMemberTexts[0].second, firstTwo);
+    ConceptMember::Pack(kMemberTexts[1].first, kMemberTexts[1].second, firstTwo);
+    struct Case {
+        std::string bytes;
+        int count;
+        int made;
+    };
+    const Case cases[] = {
+        {packed, 3, 3},
+        {packed, 100, static_cast<int>(kMemberTexts.size())},
+        {firstTwo + std::string("cut\0a1\0h7", 9), 3, 2},
+        {firstTwo.substr(0, firstTwo.size() - 1), 2, 1},
+        {packed, 0, 0},
+        {packed, -4, 0},
+        {"", 1, 0},
+    };
+    for (const Case& c : cases) {
+        ConceptPart part(1);
+        part.AppendPacked(c.bytes, c.count);
+        ASSERT_EQ(part.GetCount(), c.made) << c.count;
+        for (int i = 0; i < c.made; ++i)
+            EXPECT_EQ(Fields(*part.GetMember(i)),
+                      Fields(ConceptMember(kMemberTexts[i].first.c_str(), kMemberTexts[i].second.c_str())));
+    }
+}
+
 TEST(ConceptPart, SelectByNumberCountsRunsOfEqualWords) {
     auto part = MakePart({{"A", "r1"}, {"A", "r2"}, {"B", "r1"}, {"B", "r3"}, {"C", "r1"}});
     const std::pair<int, int> cases[] = {{0, 0}, {-3, 0}, {1, 2}, {2, 4}, {5, 4}};
@@ -129,6 +248,19 @@ TEST(ConceptPart, AppendStopsAtTheLargestCount) {
     EXPECT_EQ(part.GetCount(), 32767);
     EXPECT_STREQ(part.GetMember(32766)->GetWord(), "w");
     EXPECT_EQ(part.GetMember(32766)->GetNext(), nullptr);
+
+    // Packed members likewise: the first 32767 are made, further ones are not.
+    std::string packed;
+    for (int i = 0; i < 40000; ++i) ConceptMember::Pack(i < 32760 ? "p" : "q", "r1", packed);
+    ConceptPart two(2);
+    two.Append(new ConceptMember("w", "r1"));
+    two.AppendPacked(packed, 40000);
+    two.AppendPacked(packed, 1);
+    two.Append(new ConceptMember("extra", "r1"));
+    EXPECT_EQ(two.GetCount(), 32767);
+    EXPECT_STREQ(two.GetMember(32759)->GetWord(), "p");
+    EXPECT_STREQ(two.GetMember(32766)->GetWord(), "q");
+    EXPECT_EQ(two.GetMember(32766)->GetNext(), nullptr);
 }
 
 TEST(ConceptPart, SelectByWordExactThenContainedThenFolded) {

@@ -1,5 +1,7 @@
 #include "engine/conceptlib.h"
 
+#include "engine/synrings.h"
+
 #include "engine/tests/wdbfixture.h"
 #include "tools/lexgen.h"
 
@@ -664,6 +666,85 @@ TEST(ConceptLib, LookUpAgreesWithLinearScan) {
             }
         }
     }
+}
+
+// The parts of look-ups on generated databases against parts made member by member from what the texts
+// say, after what the result lists do with them (the source part's current member, tags from
+// classifying the target part, grades from ranking the source part, synonym flags, display order):
+// field by field, in order, the same.
+TEST(ConceptLib, PartsOfLookUpsActAsPartsMadeFromTheirTexts) {
+    ScratchDir dir;
+    LexGenOptions gen;
+    gen.concepts = 900;
+    gen.wordsPerLanguage = 3000;
+    gen.languages = 2;
+    gen.seed = 5;
+    Lexicon lexicon;
+    std::vector<WdbStats> stats;
+    std::string error;
+    ASSERT_TRUE(BuildSyntheticDatabases(gen, dir.Path(), lexicon, stats, error)) << error;
+    ConceptLib lib;
+    lib.SetDirectory(dir.Path().c_str());
+    ASSERT_EQ(lib.SelectLanguages(kDutch, kEnglish), ConceptLib::kSelected);
+    lib.SetSortMode(1);
+    Reader plainSource(dir.File("dutch.wdb").c_str());
+    Reader plainTarget(dir.File("english.wdb").c_str());
+    auto made = [](const ConceptFromTexts& texts) {
+        auto part = std::make_unique<ConceptPart>(1);
+        for (const auto& [word, info] : texts.members)
+            part->Append(new ConceptMember(word.c_str(), info.c_str()));
+        return part;
+    };
+    auto fields = [](const ConceptPart& part) {
+        std::vector<std::vector<std::string>> all;
+        for (const ConceptMember* m = part.GetFirst(); m; m = m->GetNext()) all.push_back(Fields(*m));
+        return all;
+    };
+
+    int compared = 0;
+    for (size_t c = 0; c < lexicon.concepts.size(); c += 3) {
+        for (const LexiconWord& w : lexicon.concepts[c].words[kDutch]) {
+            const int n = lib.LookUp(w.word.c_str());
+            ASSERT_GT(n, 0) << w.word;
+            for (int r = 0; r < n; ++r) {
+                const int16_t number = lib.GetConcept(r);
+                SCOPED_TRACE(testing::Message() << w.word << ", concept " << number);
+                ConceptPart* source = lib.GetSourcePart(r);
+                ConceptPart* target = lib.GetTargetPart(r);
+                const ConceptFromTexts sourceTexts = FromTexts(plainSource, number);
+                const ConceptFromTexts targetTexts = FromTexts(plainTarget, number);
+                ASSERT_EQ(source != nullptr, sourceTexts.found);
+                ASSERT_EQ(target != nullptr, targetTexts.found);
+                if (!source || !target) continue;
+                std::unique_ptr<ConceptPart> sourceMade = made(sourceTexts);
+                std::unique_ptr<ConceptPart> targetMade = made(targetTexts);
+                if (lib.GetRef(r)->GetMember() < 0)
+                    sourceMade->SelectByWord(lib.GetTrigger(r));
+                else
+                    sourceMade->SelectByNumber(lib.GetRef(r)->GetMember());
+                sourceMade->SetCurrent(sourceMade->GetMatched());
+                ASSERT_EQ(source->GetCurrent(), sourceMade->GetCurrent());
+                if (source->GetCurrent() < 0) continue;
+
+                target->Classify(*source, 0);
+                targetMade->Classify(*sourceMade, 0);
+                source->Rank(*target);
+                sourceMade->Rank(*targetMade);
+                const int16_t marked = lib.MarkSynonyms(r);
+                if (const char* rings = lib.GetRefToken(r, 'S')) {
+                    EXPECT_EQ(sourceMade->MarkSynonyms(SynRings(rings, ';')), marked);
+                }
+                sNumbers order, orderMade;
+                EXPECT_EQ(source->Order(order), sourceMade->Order(orderMade));
+                ASSERT_EQ(order.Count(), orderMade.Count());
+                for (int i = 0; i < order.Count(); ++i) EXPECT_EQ(order[i], orderMade[i]) << i;
+                EXPECT_EQ(fields(*source), fields(*sourceMade));
+                EXPECT_EQ(fields(*target), fields(*targetMade));
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 // Concept records in one large group (all records in the block that opens the concept text): a look-up

@@ -164,6 +164,49 @@ TEST(IndexReaderTest, LetterEntryAndEndNarrowTheSearch) {
     EXPECT_EQ(index.CurrentBlock(), -1);
 }
 
+// A table of exactly the 28 slots keys use: slot 27 (initials above z) keeps its value, and the block
+// count - 1 that bounds the search stands behind it, as it does behind a table of 29 or more.
+TEST(IndexReaderTest, TableOfTheTwentyEightSlotsKeepsItsLastSlot) {
+    // Slots 0..3: 0, 0, 1, 1; slots 4..26: 2; slot 27: 3 (the words of initials above z begin in block 2).
+    std::vector<uint16_t> letters(28, 2);
+    letters[0] = letters[1] = 0;
+    letters[2] = letters[3] = 1;
+    letters[27] = 3;
+    for (std::size_t size : {std::size_t{28}, std::size_t{29}, std::size_t{40}}) {
+        std::vector<uint16_t> table = letters;
+        table.resize(size, 3);
+        IndexReader index = ReadIndex(Index("TnX ", 10, table, kFivePositions));
+        ASSERT_EQ(index.Kind(), 3) << size;
+        EXPECT_EQ(index.LetterEntry("\x91"
+                                    "ble"),
+                  (IndexEntry{2, 0, 10}))
+            << size;
+        EXPECT_EQ(index.LetterBlock("\x91"
+                                    "ble"),
+                  2)
+            << size;
+        EXPECT_EQ(index.LetterPosition("\x91"
+                                       "ble"),
+                  300)
+            << size;
+        EXPECT_EQ(index.LetterEnd("\x91"
+                                  "ble"),
+                  4)
+            << size;
+        EXPECT_EQ(index.LetterEnd("zulu"), 3) << size << ": slot 27 differs from slot 26";
+        EXPECT_EQ(index.LetterEntry("cat"), (IndexEntry{0, 0, 10})) << size;
+        EXPECT_EQ(index.LetterEnd("cat"), 2) << size;
+    }
+    // Without blocks the bound is -1 whatever the table's size, and the search starts at the text.
+    IndexReader empty = ReadIndex(Index("TnX ", 10, std::vector<uint16_t>(28, 0), {}));
+    EXPECT_EQ(empty.LetterEntry("\x91"
+                                "ble"),
+              (IndexEntry{-1, 0, 10}));
+    EXPECT_EQ(empty.LetterEnd("\x91"
+                              "ble"),
+              -1);
+}
+
 TEST(IndexReaderTest, WithoutLetterTable) {
     IndexReader index = ReadIndex(Index("LpH ", 10, {}, kFivePositions));
     EXPECT_EQ(index.LetterEntry("x"), (IndexEntry{-1, -1, 10}));

@@ -3,6 +3,7 @@
 #include "engine/tests/wdbfixture.h"
 #include "tools/huffwriter.h"
 #include "tools/indexwriter.h"
+#include "tools/lexgen.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +322,49 @@ TEST(ReaderFind, FoldedComparisonOfTheTypedWord) {
     EXPECT_EQ(reader.Find("strase"), nullptr);
 }
 
+// A word list whose letter table holds only the 28 slots that keys use: the words of initials above z
+// (here ten lines of \x91, spread over five blocks) are all found, from the block their slot names.
+TEST(ReaderFind, LetterTableOfTwentyEightSlots) {
+    std::vector<std::string> heads = {"apple", "bear", "cat", "dog", "zebra"};
+    for (char c = 'a'; c < 'k'; ++c) heads.push_back(std::string("\x91") + c);
+    std::sort(heads.begin(), heads.end(), [](const std::string& a, const std::string& b) {
+        return FoldCompare(a.c_str(), b.c_str()) < 0;
+    });
+    std::vector<std::string> lines;
+    for (const std::string& head : heads) lines.push_back(head + "1r1");
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    const std::optional<HuffmanBlock> block = EncodeHuffmanBlock(text);
+    ASSERT_TRUE(block);
+    constexpr uint16_t kS = 2;
+    IndexBlockLayout layout;
+    layout.letterTable = true;
+    layout.linesPerBlock = kS;
+    layout.letters = BuildLetterTable(lines, kS);
+    layout.letters.resize(28);
+    for (size_t first = kS; first < lines.size(); first += kS)
+        layout.positions.push_back(block->lineStarts[first]);
+    ASSERT_EQ(layout.letters[27], 2) << "the \x91 lines begin in block 1";
+    IndexedTextOptions concepts;
+    concepts.addressing = LineAddressing::Records;
+    const std::optional<IndexedText> records = BuildIndexedText({"7 #0"}, concepts);
+    ScratchDir dir;
+    WriteBytes(dir.File("x.wdb"), *WriteIndexBlock(layout) + block->bytes + records->bytes);
+
+    Reader reader(dir.File("x.wdb").c_str());
+    ASSERT_NE(reader.GetStream(), nullptr);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const char* line = reader.Find(heads[i].c_str());
+        ASSERT_NE(line, nullptr) << i;
+        EXPECT_EQ(line, lines[i]);
+        EXPECT_EQ(LineIndex(reader.GetEntry()), static_cast<int>(i));
+    }
+    EXPECT_EQ(reader.Find("\x91"
+                          "ab"),
+              nullptr);
+    EXPECT_EQ(LineIndex(reader.GetEntry()), 6) << "the first line not below the word";
+}
+
 TEST(ReaderHeader, DefaultsWithoutHeaderAndFieldsWithOne) {
     ScratchDir dir;
     LexiconBuilder b;
@@ -551,6 +595,104 @@ TEST(ReaderConcepts, PartMembersFollowThePositionsAndTheMemberInfos) {
     ASSERT_NE(given, nullptr);
     ASSERT_EQ(given->GetCount(), 1);
     EXPECT_STREQ(given->GetMember(0)->GetWord(), "ice cream");
+}
+
+// Parts and header items, read for the first time, again from what the reader keeps (also when it may
+// keep only some or nothing), and from a record given, in a shuffled order: always the members that the
+// record's positions and lines give, field by field in order, and the attributes and tokens of its
+// header items; after a part the word list reads on after the last of its lines.
+TEST(ReaderConcepts, KeptPartsAndHeadersAreThoseReadFromTheTexts) {
+    ScratchDir dir;
+    LexGenOptions gen;
+    gen.concepts = 900;
+    gen.wordsPerLanguage = 3000;
+    gen.languages = 2;
+    gen.seed = 11;
+    Lexicon lexicon;
+    std::vector<WdbStats> stats;
+    std::string error;
+    ASSERT_TRUE(BuildSyntheticDatabases(gen, dir.Path(), lexicon, stats, error)) << error;
+    for (const char* stem : {"dutch", "english"}) {
+        const std::string path = dir.File(std::string(stem) + ".wdb");
+        Reader plain(path.c_str());
+        ASSERT_NE(plain.GetStream(), nullptr);
+        std::vector<ConceptFromTexts> texts(static_cast<size_t>(gen.concepts) + 2);
+        for (int16_t c = 0; c < static_cast<int16_t>(texts.size()); ++c) texts[c] = FromTexts(plain, c);
+        ASSERT_FALSE(texts[0].found);
+        ASSERT_TRUE(texts[1].found && texts[gen.concepts].found);
+        ASSERT_FALSE(texts[gen.concepts + 1].found);
+
+        for (size_t limit : {Reader::kDefaultKeptLimit, size_t{0}, size_t{20000}}) {
+            SCOPED_TRACE(testing::Message() << stem << ", kept at most " << limit);
+            Reader reader(path.c_str());
+            ASSERT_NE(reader.GetStream(), nullptr);
+            reader.SetKeptLimit(limit);
+            std::vector<int16_t> order;
+            for (int round = 0; round < 2; ++round)
+                for (int16_t c = 0; c < static_cast<int16_t>(texts.size()); ++c) order.push_back(c);
+            std::shuffle(order.begin(), order.end(), std::mt19937(static_cast<unsigned>(limit)));
+            size_t visit = 0;
+            for (int16_t c : order) {
+                const ConceptFromTexts& want = texts[static_cast<size_t>(c)];
+                // Every other visit reads the header items first, as a look-up does.
+                const bool headerFirst = visit++ % 2 == 0;
+                Attributes attributes;
+                StrList tokens;
+                if (headerFirst) {
+                    ASSERT_EQ(reader.ReadConceptHeader(c, attributes, tokens), want.found ? 0 : 1);
+                }
+                std::unique_ptr<ConceptPart> part(reader.BuildConceptPart(c));
+                if (!want.found) {
+                    EXPECT_EQ(part, nullptr) << c;
+                    continue;
+                }
+                ExpectMembers(part.get(), want, c);
+                if (want.anyLine) {
+                    const char* next = reader.ReadLineAt(-1);
+                    EXPECT_EQ(next != nullptr, want.after.has_value()) << c;
+                    if (next && want.after) {
+                        EXPECT_EQ(std::string(next), *want.after) << c;
+                    }
+                }
+                if (!headerFirst) {
+                    ASSERT_EQ(reader.ReadConceptHeader(c, attributes, tokens), 0);
+                }
+                EXPECT_EQ(std::string(attributes.GetText()), want.attributes) << c;
+                ASSERT_EQ(tokens.Count(), static_cast<int>(want.tokens.size())) << c;
+                for (int k = 0; k < tokens.Count(); ++k)
+                    EXPECT_EQ(std::string(tokens.At(k)), want.tokens[k]) << c;
+                std::unique_ptr<ConceptPart> given(reader.BuildConceptPart(c, want.record.c_str()));
+                ExpectMembers(given.get(), want, c);
+            }
+        }
+    }
+}
+
+// What a reader keeps of concepts belongs to the database it read them from: opened on another one, it
+// gives that one's parts and header items.
+TEST(ReaderConcepts, ReopenedReaderForgetsWhatItKept) {
+    ScratchDir dir;
+    LexiconBuilder a, b;
+    a.Concept("7 Sa").Word(1, "apple", {"r1h7"}).Word(1, "pear", {"r2h7"});
+    b.Concept("4 Sb").Word(1, "walk", {"r3h4mV1"});
+    const std::string first = WriteDatabase(a.Get(), 1, dir.File("a.wdb"));
+    const std::string second = WriteDatabase(b.Get(), 1, dir.File("b.wdb"));
+    Reader reader(first.c_str());
+    for (const std::string& path : {first, second, first}) {
+        ASSERT_EQ(reader.Open(path.c_str()), Reader::kOk);
+        Reader plain(path.c_str());
+        const ConceptFromTexts want = FromTexts(plain, 1);
+        for (int round = 0; round < 2; ++round) {
+            Attributes attributes;
+            StrList tokens;
+            ASSERT_EQ(reader.ReadConceptHeader(1, attributes, tokens), 0);
+            EXPECT_EQ(std::string(attributes.GetText()), want.attributes) << path;
+            ASSERT_EQ(tokens.Count(), 1);
+            EXPECT_EQ(std::string(tokens.At(0)), want.tokens[0]) << path;
+            std::unique_ptr<ConceptPart> part(reader.BuildConceptPart(1));
+            ExpectMembers(part.get(), want, 1);
+        }
+    }
 }
 
 TEST(ReaderConcepts, HeaderItemsBecomeAttributesAndTokens) {
