@@ -64,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!letters) {
             qvfuzz::Check(entry.block == -1 && entry.line == -1, "a letter entry without letter table");
         } else {
-            // A value from -1 (the sentinel of an index without blocks, which a table of only 28
-            // values has in its last slot) to the block count.
-            qvfuzz::Check(entry.block >= -2 && entry.block < index.Count() && entry.line == 0,
+            // A block from -1 (an initial before the first block, or an index without blocks) to the
+            // last block.
+            qvfuzz::Check(entry.block >= -1 && entry.block < index.Count() && entry.line == 0,
                           "a letter entry outside the blocks");
             qvfuzz::Check(index.CurrentBlock() == entry.block, "LetterEntry does not set the current block");
         }
