@@ -1,7 +1,8 @@
 // Morphology files: the books of a fuzzed morphology file loaded and run, both by the facade for a word
 // and its morphology code and directly for each start code. Every chunk that holds an image is loaded by
-// the book loader and parsed by the tools' image reader, which must accept and refuse the same images;
-// the notation of an accepted image must assemble into a book that loads.
+// the book loader and parsed by the tools' image reader, which must accept and refuse the same images.
+// The notation of an accepted image must assemble into a book that loads and runs as the image does,
+// unless the image has a string operand outside its string table: then the notation must be refused.
 //
 // Input: the morphology file, then (after part separators) the word, its morphology code, and two
 // control bytes: the language index and the word class letter (else those of the file's first chunk).
@@ -12,10 +13,13 @@
 #include "morph/morpher.h"
 #include "tools/mrfasm.h"
 #include "tools/mrfimage.h"
+#include "tools/mrfisa.h"
 
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,53 @@ constexpr int kMaxStartCodes = 8;
 void CheckForms(const MEnviron& env) {
     for (int i = 0; i < env.FormSlotCount(); ++i)
         if (const char* form = env.GetForm(i)) qvfuzz::Check(std::strlen(form) < 4096, "a form without end");
+}
+
+// The result and the forms of one run of a book from a start code.
+struct Run {
+    int16_t result = 0;
+    std::vector<std::optional<std::string>> forms;
+    bool operator==(const Run&) const = default;
+};
+
+Run RunBook(const MBook& book, int code, const char* word) {
+    MEnviron env;
+    env.SetPart1(word);
+    env.SetPart2("op");
+    env.AllocForms(book.TotalForms());
+    env.SetStartCode(static_cast<int16_t>(code));
+    Run run;
+    run.result = book.Run(env);
+    CheckForms(env);
+    for (int i = 0; i < env.FormSlotCount(); ++i) {
+        const char* form = env.GetForm(i);
+        run.forms.push_back(form ? std::optional<std::string>(form) : std::nullopt);
+    }
+    return run;
+}
+
+// Whether an instruction of the image, read from the start of its block one after the other as the
+// disassembler reads it, has a string operand outside the string table.
+bool HasStringOperandOutsideTable(const MrfImage& image) {
+    auto inBlock = [&](const std::vector<uint16_t>& w) {
+        for (std::size_t p = 0; p < w.size();) {
+            const MrfInstr* in = DecodeInstruction(w[p]);
+            if (in == nullptr || p + in->operandCount >= w.size()) {
+                ++p;
+                continue;
+            }
+            for (int k = 0; k < in->operandCount; ++k)
+                if (in->operands[k] == MrfOperand::String && w[p + 1 + k] >= image.strings.size())
+                    return true;
+            p += 1 + in->operandCount;
+        }
+        return false;
+    };
+    for (const auto& block : image.codes)
+        if (inBlock(block)) return true;
+    for (const auto& block : image.rules)
+        if (inBlock(block)) return true;
+    return false;
 }
 
 // The loader and the image reader on one chunk; the round trip through the notation; a run per start
@@ -44,30 +95,42 @@ void CheckChunk(const std::string& file, const FileContents& directory, int i, c
     if (!parsed) return;
     qvfuzz::Check(book.TotalForms() <= MBook::kMaxBookForms, "a book of too many forms");
 
-    // The notation names strings by their text and shows an operand that lies outside the string table
-    // as a raw word, so an image laid out otherwise than the assembler lays it assembles to another
-    // layout, in which such a raw operand may come to name a string: the same image or notation again is
-    // not to be had. The notation must assemble without errors into a book that loads.
+    // The notation names strings by their text, so assembling it lays the string table out anew. A book
+    // with a string operand outside its table must not assemble from it at all; any other must assemble
+    // into a book that runs as this one does. Only a jump into the middle of an instruction, which the
+    // assembler warns of, may run an operand word whose value the new layout changes.
     qvfuzz::Check(!BuildImage(image, &error).empty(), "an accepted image cannot be built again");
     const std::string text = DisassembleBook("M0V1", image);
     const AsmOutput again = AssembleMorphology(text, "disassembly");
+    const bool outside = HasStringOperandOutsideTable(image);
     std::string messages;
-    for (const AsmMessage& m : again.messages)
+    bool jumpsIntoInstructions = false;
+    for (const AsmMessage& m : again.messages) {
         if (m.isError) messages += m.Format() + "\n";
-    if (!messages.empty() || again.books.size() != 1)
-        qvfuzz::Fail("the notation of an accepted image does not assemble", messages + text);
-    const std::string built = BuildImage(again.books[0].image);
-    std::istringstream reassembled(built, std::ios::binary);
-    MBook copy;
-    qvfuzz::Check(copy.Read(reassembled, built.size()) == MBook::kBookOk, "a reassembled book does not load");
+        if (m.text.find("jump into the middle of an instruction") != std::string::npos)
+            jumpsIntoInstructions = true;
+    }
+    const MBook* copy = nullptr;
+    MBook reassembled;
+    if (outside) {
+        qvfuzz::Check(text.find(kMrfOutsideStringTable) != std::string::npos,
+                      "a string operand outside the string table is not marked in the notation");
+        if (!again.books.empty())
+            qvfuzz::Fail("a notation with a string operand outside the string table assembles", text);
+    } else {
+        if (!messages.empty() || again.books.size() != 1)
+            qvfuzz::Fail("the notation of an accepted image does not assemble", messages + text);
+        const std::string built = BuildImage(again.books[0].image);
+        std::istringstream builtIn(built, std::ios::binary);
+        qvfuzz::Check(reassembled.Read(builtIn, built.size()) == MBook::kBookOk,
+                      "a reassembled book does not load");
+        if (!jumpsIntoInstructions) copy = &reassembled;
+    }
 
     for (int code = -1; code < book.CodeCount() && code < kMaxStartCodes; ++code) {
-        MEnviron env;
-        env.SetPart1(word);
-        env.AllocForms(book.TotalForms());
-        env.SetStartCode(static_cast<int16_t>(code));
-        book.Run(env);
-        CheckForms(env);
+        const Run run = RunBook(book, code, word);
+        if (copy != nullptr && RunBook(*copy, code, word) != run)
+            qvfuzz::Fail("the notation of an accepted image assembles into a book that runs otherwise", text);
     }
 }
 

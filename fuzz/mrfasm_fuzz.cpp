@@ -1,18 +1,45 @@
 // Morphology assembler sources: a fuzzed source assembled; every book it yields must load, must
-// disassemble into a text that assembles to the same image, and is run from its first start codes; the
+// disassemble into a text that assembles to the same image (or, for a book with a string operand
+// outside its string table, that the assembler refuses), and is run from its first start codes; the
 // morphology file of all books must disassemble again.
 #include "fuzz/support/fuzzsupport.h"
 #include "morph/mbook.h"
 #include "morph/menviron.h"
 #include "tools/mrfasm.h"
 #include "tools/mrfimage.h"
+#include "tools/mrfisa.h"
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kMaxStartCodes = 8;
+
+// Whether an instruction of the image, read from the start of its block one after the other as the
+// disassembler reads it, has a string operand outside the string table.
+bool HasStringOperandOutsideTable(const MrfImage& image) {
+    auto inBlock = [&](const std::vector<uint16_t>& w) {
+        for (std::size_t p = 0; p < w.size();) {
+            const MrfInstr* in = DecodeInstruction(w[p]);
+            if (in == nullptr || p + in->operandCount >= w.size()) {
+                ++p;
+                continue;
+            }
+            for (int k = 0; k < in->operandCount; ++k)
+                if (in->operands[k] == MrfOperand::String && w[p + 1 + k] >= image.strings.size())
+                    return true;
+            p += 1 + in->operandCount;
+        }
+        return false;
+    };
+    for (const auto& block : image.codes)
+        if (inBlock(block)) return true;
+    for (const auto& block : image.rules)
+        if (inBlock(block)) return true;
+    return false;
+}
 
 void CheckBook(const AsmBook& book) {
     std::string error;
@@ -23,13 +50,19 @@ void CheckBook(const AsmBook& book) {
     if (loaded.Read(in, bytes.size()) != MBook::kBookOk)
         qvfuzz::Fail("an assembled book does not load", book.name);
 
+    // A string operand outside the string table (written as raw words) is shown as its number, which
+    // the assembler refuses: in the string table laid out anew it could name a string.
     const std::string text = DisassembleBook(book.name, book.image);
     AsmOutput again = AssembleMorphology(text, "disassembly");
     std::string messages;
     for (const AsmMessage& m : again.messages)
         if (m.isError) messages += m.Format() + "\n";
-    if (!messages.empty() || again.books.size() != 1 || BuildImage(again.books[0].image) != bytes)
+    if (HasStringOperandOutsideTable(book.image)) {
+        if (!again.books.empty())
+            qvfuzz::Fail("a notation with a string operand outside the string table assembles", text);
+    } else if (!messages.empty() || again.books.size() != 1 || BuildImage(again.books[0].image) != bytes) {
         qvfuzz::Fail("a disassembled book does not assemble to the same image", messages + text);
+    }
 
     for (int code = -1; code < loaded.CodeCount() && code < kMaxStartCodes; ++code) {
         MEnviron env;

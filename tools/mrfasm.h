@@ -120,6 +120,15 @@
 // same only for an image laid out as the assembler lays it out (tools/mrfimage.h): blocks back to back in
 // index order, none sharing words with another, each text once in the string table, names first and
 // then the strings in the order the blocks use them, and the reserved header word 0.
+// Since the string table is laid out anew, a string operand keeps its meaning only as a text. Two kinds of
+// image have operands that mean more than their text, and their notation does not assemble silently:
+//   - A string operand outside the string table (the machine ends the run there) is shown as its number,
+//     followed by the comment kMrfOutsideStringTable. The assembler refuses a number where a string is
+//     wanted, so the text never assembles into a book in which that number names a string of the new
+//     table.
+//   - A jump into the middle of an instruction may run an operand word as an instruction, or read the
+//     next words as the operands of another one; where a string operand takes part, its new offset can
+//     change what runs. The assembler warns of every such jump that can be reached.
 #pragma once
 
 #include <string>
@@ -156,6 +165,10 @@ AsmOutput AssembleMorphology(std::string_view source, const std::string& fileNam
 // Empty, with a reason in *error, when a book is too large or two books share a name.
 std::string BuildMorphologyFile(const std::vector<AsmBook>& books, std::string_view preamble = {},
                                 std::string* error = nullptr);
+
+// The comment that the disassembler writes behind an instruction with a string operand outside the string
+// table, followed by " of N bytes" (the size of the table).
+inline constexpr std::string_view kMrfOutsideStringTable = "string operand outside the string table";
 
 // The notation of one book image.
 std::string DisassembleBook(const std::string& name, const MrfImage& image);

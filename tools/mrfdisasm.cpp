@@ -64,11 +64,7 @@ void DisassembleBlock(const std::vector<uint16_t>& w, const MrfImage& image, std
     for (int p = 0; p < static_cast<int>(w.size());) {
         Decoded d{p, 1, DecodeInstruction(w[p])};
         const int n = d.info ? d.info->operandCount : 0;
-        bool whole = d.info != nullptr && p + n < static_cast<int>(w.size());
-        for (int k = 0; whole && k < n; ++k)
-            if (d.info->operands[k] == MrfOperand::String && w[p + 1 + k] >= image.strings.size())
-                whole = false;
-        if (whole) {
+        if (d.info != nullptr && p + n < static_cast<int>(w.size())) {
             for (int k = 0; k < n; ++k)
                 if (d.info->operands[k] == MrfOperand::Target) targets.insert(w[p + 1 + k]);
             d.words = 1 + n;
@@ -89,6 +85,7 @@ void DisassembleBlock(const std::vector<uint16_t>& w, const MrfImage& image, std
         out << d.info->mnemonic;
         if (d.info->inWord == MrfInWord::Selector) out << ' ' << Selector(w[d.at] & 0x0Fu);
         if (d.info->inWord == MrfInWord::Count) out << ' ' << (w[d.at] & 0xFFu);
+        bool outside = false;
         for (int k = 0; k < d.info->operandCount; ++k) {
             const uint16_t v = w[d.at + 1 + k];
             out << ' ';
@@ -103,7 +100,12 @@ void DisassembleBlock(const std::vector<uint16_t>& w, const MrfImage& image, std
                 out << (v < image.rules.size() ? "r" + std::to_string(v) : std::to_string(v));
                 break;
             case MrfOperand::String:
-                out << Quote(image.StringAt(v));
+                if (v < image.strings.size()) {
+                    out << Quote(image.StringAt(v));
+                } else {
+                    out << v;
+                    outside = true;
+                }
                 break;
             case MrfOperand::Mask:
                 out << Bits(v);
@@ -116,6 +118,7 @@ void DisassembleBlock(const std::vector<uint16_t>& w, const MrfImage& image, std
                 break;
             }
         }
+        if (outside) out << "    ; " << kMrfOutsideStringTable << " of " << image.strings.size() << " bytes";
         out << '\n';
     }
 }

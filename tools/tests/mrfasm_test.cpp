@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -313,11 +314,11 @@ TEST(MrfAsmTest, DisassemblyAssemblesToTheSameImage) {
 }
 
 TEST(MrfAsmTest, DisassemblyOfWordsThatAreNoInstructions) {
-    // Operands past the end, strings outside the table, and jump targets inside instructions come out as
-    // raw words or numbers and assemble to the same image.
+    // Operands past the end and jump targets inside instructions come out as raw words or numbers and
+    // assemble to the same image.
     MrfImage image;
     image.components.push_back(static_cast<uint16_t>(image.Intern("c")));
-    image.codes.push_back({mop::JMP, 3, mop::PUSHSTR, 500, 0x0220, mop::JF, 1, mop::PUSHI});
+    image.codes.push_back({mop::JMP, 3, mop::PUSHSTR, 0, 0x0220, mop::JF, 1, mop::PUSHI});
     image.codes.push_back({});
     image.codes.push_back({mop::CALL, 40000, mop::CALLRULE, 7});
     const std::string bytes = BuildImage(image);
@@ -329,6 +330,51 @@ TEST(MrfAsmTest, DisassemblyOfWordsThatAreNoInstructions) {
     ASSERT_FALSE(again.HasErrors()) << text;
     ASSERT_EQ(again.books.size(), 1u);
     EXPECT_EQ(BuildImage(again.books[0].image), bytes) << text;
+}
+
+// A string operand outside the string table ends the run where the machine meets it. Assembling the
+// notation lays the string table out anew, here larger (the texts "abcdef" and "def", which share their
+// bytes in this image, each get their own), so the same number would name a string of the new table:
+// the notation shows the number, and the assembler refuses it on that line.
+TEST(MrfAsmTest, DisassemblyOfAStringOperandOutsideTheTableDoesNotAssemble) {
+    MrfImage image;
+    image.strings = std::string("abcdef\0c\0", 9);
+    image.components = {7};
+    image.variants = {{7, 1}};
+    struct Case {
+        Words block;
+        const char* line; // as the notation shows it
+    };
+    const Case cases[] = {
+        {{mop::PUSHSTR, 10, mop::RET},
+         "    pushstr 10    ; string operand outside the string table of 9 bytes"},
+        {{mop::LOADSTR, 9, mop::RET},
+         "    loadstr 9    ; string operand outside the string table of 9 bytes"},
+        {{mop::REPLACE, 0, 12, mop::RET},
+         "    replace \"abcdef\" 12    ; string operand outside the string table of 9 bytes"},
+        {{mop::REPLACE, 65535, 3, mop::RET},
+         "    replace 65535 \"def\"    ; string operand outside the string table of 9 bytes"},
+    };
+    for (const Case& c : cases) {
+        image.codes = {{mop::PUSHSTR, 0, mop::PUSHSTR, 3, mop::DROP + 2}};
+        image.codes[0].insert(image.codes[0].end(), c.block.begin(), c.block.end());
+        MrfImage parsed;
+        std::string error;
+        ASSERT_TRUE(ParseImage(BuildImage(image), parsed, error)) << error;
+        const std::string text = DisassembleBook("M0V1", parsed);
+        AsmOutput again = Assemble(text);
+        EXPECT_TRUE(again.books.empty()) << text;
+        ASSERT_TRUE(again.HasErrors()) << text;
+
+        const std::size_t at = text.find(std::string(c.line) + "\n");
+        ASSERT_NE(at, std::string::npos) << text;
+        const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+        for (const AsmMessage& m : again.messages) {
+            if (m.isError) {
+                EXPECT_EQ(m.line, line) << m.Format() << "\n" << text;
+            }
+        }
+    }
 }
 
 // The disassembler reads every image that the loader reads: blocks that share their words (codes 1 to 3
