@@ -162,7 +162,8 @@ int save_altered(DbJournal* j, int file, int64_t offset, const uint8_t* data, st
     DbJournal::File& f = j->files[file];
     int64_t end = std::min(offset + static_cast<int64_t>(n), f.start);
     if (offset >= end) return 0;
-    for (auto [first, last] : unsaved(f, offset, end)) {
+    for (const std::pair<int64_t, int64_t>& span : unsaved(f, offset, end)) {
+        const int64_t first = span.first, last = span.second;
         std::vector<uint8_t> old(static_cast<std::size_t>(last - first));
         if (dos::read_at(f.handle, first, old.data(), old.size()) != static_cast<int64_t>(old.size()))
             return fail(dbcode::kShortRead, __LINE__);
