@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+namespace quilvera {
+
 namespace {
 
 constexpr int kWordSize = 128; // the neighbour list's entry, at most 127 characters
@@ -273,3 +275,5 @@ void TQvButtonWindow::CmMorphology() {
     if (ActiveMorphCode() == nullptr) return;
     if (QvGlobals.MainFrame != nullptr) QvGlobals.MainFrame->OpenMorphologyWindow();
 }
+
+} // namespace quilvera

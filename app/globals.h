@@ -26,6 +26,11 @@
 #include <cstddef>
 #include <cstdint>
 
+class UserDict;
+class UserCard;
+
+namespace quilvera {
+
 class SDIDecFrame;
 class TQvLansWindow;
 class TQvTransWindow;
@@ -38,8 +43,6 @@ class TQvUserFrameWindow;
 class TQvUserLayoutWindow;
 class UserCardWindow;
 class UsrButtonWindow;
-class UserDict;
-class UserCard;
 
 // The shared state of the current look-up and pointers to every long-lived window.
 struct TQvGlobals {
@@ -119,3 +122,5 @@ bool SetProgramDirFromArgv0(const char* argv0);
 // started through a symbolic link or found on the PATH reads the data beside its executable), in the way
 // of SetProgramDirFromArgv0; argv0 is used instead when the system does not tell the program's file.
 bool SetProgramDir(const char* argv0);
+
+} // namespace quilvera

@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+namespace quilvera {
+
 namespace {
 
 constexpr int kSelectAll = 80; // the whole text: characters 0 to 80
@@ -180,3 +182,5 @@ void TQvInputWindow::CmShiftTab() {
     Edit->Deactivate();
     pair->GetRight()->ActivateCurrentCell();
 }
+
+} // namespace quilvera

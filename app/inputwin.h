@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace quilvera {
+
 class QvEdit : public TEdit {
 public:
     QvEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, UINT textLen);
@@ -81,3 +83,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(TQvInputWindow);
 };
+
+} // namespace quilvera

@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace quilvera {
+
 namespace {
 
 TQvListBox* LeftList() {
@@ -253,3 +255,5 @@ void TQvLansWindow::ReloadLanguages() {
         Inform(HWindow, MessageTable(MsgVersionsDiffer));
     DropResultsIfGone();
 }
+
+} // namespace quilvera

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace quilvera {
+
 class TQvLansWindow : public TLayoutWindow {
 public:
     TQvLansWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
@@ -67,3 +69,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(TQvLansWindow);
 };
+
+} // namespace quilvera

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <memory>
 
+namespace quilvera {
+
 namespace {
 
 constexpr int kTextBuffer = 256; // cell texts are converted into buffers of this size
@@ -831,3 +833,5 @@ void TQvListBox::Paint(TDC& dc, bool, TRect& rect) {
     Scroller->SetRange(std::max(0, horz), std::max(0, vert));
     FollowRangesLater();
 }
+
+} // namespace quilvera

@@ -51,6 +51,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace quilvera {
+
 class TQvListBox : public TWindow {
 public:
     enum Mode : int16_t { Overview = 0, MemberList = 1, GroupedDetail = 2, FormLabels = 3, Forms = 4 };
@@ -227,3 +229,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(TQvListBox);
 };
+
+} // namespace quilvera

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace quilvera {
+
 namespace {
 
 // The constant texts of separator and heading cells (rows borrow them).
@@ -340,3 +342,5 @@ void TQvListBox::FillMorphForms(int g) {
     }
     RaiseContent(right, std::max(0, line - 1) * LineHeight);
 }
+
+} // namespace quilvera

@@ -23,6 +23,8 @@
 #include <cstring>
 #include <string>
 
+namespace quilvera {
+
 namespace {
 
 constexpr int kSelectAll = 80;
@@ -424,3 +426,5 @@ void CutExtension(char* path) {
     char* dot = std::strrchr(slash != nullptr ? slash : path, '.');
     if (dot != nullptr) *dot = '\0';
 }
+
+} // namespace quilvera

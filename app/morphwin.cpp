@@ -12,6 +12,8 @@
 #include "platform/win/msgbox.h"
 #include "platform/win/system.h"
 
+namespace quilvera {
+
 namespace {
 
 // Buffers of the copy path: a form text converted to the Windows character set, and its two parts.
@@ -428,3 +430,5 @@ const char* GetActiveMorphCode() {
         part->GetMember(pane->GetCellSource(QvGlobals.CurrentHit, QvGlobals.CurrentCell[side]));
     return member != nullptr ? member->GetMorphology() : nullptr;
 }
+
+} // namespace quilvera

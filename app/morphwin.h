@@ -44,6 +44,8 @@
 #include <string>
 #include <vector>
 
+namespace quilvera {
+
 class TQvListBox;
 
 // The option pane: check box 504 (checked by the set-up) and 505 (unchecked).
@@ -193,3 +195,5 @@ private:
 // The morphology text of the member under the active main pane's current cell (left pane: the current
 // result's source part, right pane: its target part); null when it has none or no main pane is active.
 const char* GetActiveMorphCode();
+
+} // namespace quilvera

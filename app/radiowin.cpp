@@ -7,6 +7,8 @@
 #include "app/resources.h"
 #include "app/transwin.h"
 
+namespace quilvera {
+
 namespace {
 
 TQvListBox* LeftList() {
@@ -198,3 +200,5 @@ void TQvRadioWindow::ShowRightMembers() {
     QvGlobals.CurrentCell[1] = cell;
     RepaintNow(*right);
 }
+
+} // namespace quilvera

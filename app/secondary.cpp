@@ -5,6 +5,8 @@
 #include "app/userwin.h"
 #include "userdict/usercard.h"
 
+namespace quilvera {
+
 namespace {
 
 TQvMorphLayoutWindow* OpenMorphLayout() {
@@ -114,3 +116,5 @@ TFoundCardResult HandOverFoundCard(UserCard* card) {
         return FoundCardKept;
     }
 }
+
+} // namespace quilvera

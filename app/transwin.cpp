@@ -3,6 +3,8 @@
 #include "app/globals.h"
 #include "app/inputwin.h"
 
+namespace quilvera {
+
 TQvTransWindow::TQvTransWindow(TWindow* parent, const char* title, TModule* module)
     : TLayoutWindow(parent, title, module) {
     Attr.Style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
@@ -46,3 +48,5 @@ void SyncPaneScroll() {
     if (pair->GetRight()->VertPos() != position)
         pair->GetRight()->EvVScroll(SB_THUMBPOSITION, static_cast<UINT>(position));
 }
+
+} // namespace quilvera

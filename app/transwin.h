@@ -5,6 +5,8 @@
 #include "app/listbox.h"
 #include "platform/owl/layout.h"
 
+namespace quilvera {
+
 class TQvTransWindow : public TLayoutWindow {
 public:
     // The left list (pane index 0) from the left edge to 49 % of the width, the right list (pane index 1)
@@ -28,3 +30,5 @@ void ActivateCurrentPane();
 
 // Gives the main view's right list the left list's vertical scroll position when they differ.
 void SyncPaneScroll();
+
+} // namespace quilvera

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace quilvera {
+
 namespace {
 
 // A field converted for showing: at most 255 characters.
@@ -334,3 +336,5 @@ bool UserCardWindow::CardFieldsEmpty() const {
     return std::all_of(std::begin(ValueCells), std::end(ValueCells),
                        [](const UsrFieldWindow* cell) { return cell->GetEdit()->GetTextLen() == 0; });
 }
+
+} // namespace quilvera

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace quilvera {
+
 static_assert(UserDict::kNeighbourSize == 80, "the dialog's slots are neighbour-list slots");
 
 DEFINE_RESPONSE_TABLE1(UsrLkupDlg, TDialog)
@@ -84,3 +86,5 @@ void UsrLkupDlg::NeighbourChosen() {
     Edit->Insert(word);
     Updating = 0;
 }
+
+} // namespace quilvera

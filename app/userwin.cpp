@@ -18,6 +18,8 @@
 #include <ostream>
 #include <string>
 
+namespace quilvera {
+
 namespace {
 
 void ShowError(const TWindow* owner, int text) {
@@ -286,3 +288,5 @@ int TQvUserFrameWindow::ShowFoundCard(UserCard* card) {
     if (buttons != nullptr) buttons->UpdateButtons();
     return FoundCardShown;
 }
+
+} // namespace quilvera

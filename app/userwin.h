@@ -38,6 +38,8 @@
 
 class UserCard;
 
+namespace quilvera {
+
 class TQvUserLayoutWindow : public TLayoutWindow {
 public:
     // Builds the card window and the button pane; records itself as QvGlobals.UserLayout.
@@ -132,3 +134,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(TQvUserFrameWindow);
 };
+
+} // namespace quilvera

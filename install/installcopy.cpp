@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace installer {
+
 namespace {
 
 constexpr const char* kErrorCaption = "Quilvera foutmelding";
@@ -220,3 +222,5 @@ int InstallLayout::AskLanguage(const char* fileName) {
             return MessageBox(HWindow, q.question, "Quilvera Installation", MB_YESNO) == IDYES ? 1 : 0;
     return 1;
 }
+
+} // namespace installer

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+namespace installer {
+
 namespace {
 
 constexpr const char* kService = "PROGMAN";
@@ -134,3 +136,5 @@ void InstallLayout::DdeTerminate() {
     if (partner != nullptr && IsWindow(partner))
         ::PostMessage(partner, WM_DDE_TERMINATE, reinterpret_cast<WPARAM>(HWindow), 0);
 }
+
+} // namespace installer

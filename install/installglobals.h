@@ -18,6 +18,8 @@
 
 #include <string>
 
+namespace installer {
+
 class InstallLayout;
 
 // The buffer size of SourceDir.
@@ -48,3 +50,5 @@ void SetSourceDirFromProgram(const char* argv0);
 
 // The default target directory (see above).
 std::string DefaultTargetDir();
+
+} // namespace installer

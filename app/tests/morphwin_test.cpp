@@ -37,6 +37,8 @@
 #include <utility>
 #include <vector>
 
+using namespace quilvera;
+
 namespace {
 
 namespace fs = std::filesystem;

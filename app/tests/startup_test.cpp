@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 
+using namespace quilvera;
+
 namespace {
 
 // Where the settings live -----------------------------------------------------------------------------

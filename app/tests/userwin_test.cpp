@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+using namespace quilvera;
+
 namespace {
 
 namespace fs = std::filesystem;

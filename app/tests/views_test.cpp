@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+using namespace quilvera;
+
 namespace {
 
 using Texts = std::vector<std::string>;
