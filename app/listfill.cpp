@@ -122,7 +122,7 @@ void TQvListBox::FillOverviewRow(int r) {
     TQvItemList* row = Row(r);
     if (row == nullptr) return;
     DisplayMode = Overview;
-    QvGlobals.CurrentCell[PaneIndex & 1] = 0;
+    State.CurrentCell[PaneIndex & 1] = 0;
     ConceptPart* source = TheConceptLib.GetSourcePart(r);
     ConceptPart* target = TheConceptLib.GetTargetPart(r);
     if (source == nullptr || source->GetCurrent() < 0) {
@@ -158,7 +158,7 @@ void TQvListBox::FillKindRow(int r) {
     TQvItemList* row = Row(r);
     if (row == nullptr) return;
     DisplayMode = Overview;
-    QvGlobals.CurrentCell[PaneIndex & 1] = 0;
+    State.CurrentCell[PaneIndex & 1] = 0;
     ConceptPart* source = TheConceptLib.GetSourcePart(r);
     ConceptPart* target = TheConceptLib.GetTargetPart(r);
     if (source == nullptr || target == nullptr || source->GetCurrent() < 0) {
@@ -192,7 +192,7 @@ void TQvListBox::FillMemberList(int r) {
         line.Place(WordOf(m), SDIDecFrame::FontSystem, i);
         right = std::max(right, line.right);
         bottom = line.y;
-        if (i == source->GetCurrent()) QvGlobals.CurrentCell[PaneIndex & 1] = i;
+        if (i == source->GetCurrent()) State.CurrentCell[PaneIndex & 1] = i;
     }
     RaiseContent(right, bottom);
 }
@@ -232,11 +232,11 @@ void TQvListBox::FillKindList(int r) {
         if (i == remembered) {
             // Without an 'a' translation the line's first cell is taken; an empty line leaves none.
             int current = firstA >= 0 ? firstA : (line.cell > lineStart ? lineStart : -1);
-            QvGlobals.CurrentCell[PaneIndex & 1] = static_cast<int16_t>(current);
+            State.CurrentCell[PaneIndex & 1] = static_cast<int16_t>(current);
             currentSet = true;
         }
     }
-    if (!currentSet) QvGlobals.CurrentCell[PaneIndex & 1] = -1;
+    if (!currentSet) State.CurrentCell[PaneIndex & 1] = -1;
     source->SetCurrent(remembered);
     RaiseContent(right, bottom);
 }
@@ -249,7 +249,7 @@ void TQvListBox::FillGroupedDetail(int r, int m) {
     ConceptPart* target = TheConceptLib.GetTargetPart(r);
     if (source == nullptr || target == nullptr || source->GetMember(m) == nullptr) {
         row->Init(0);
-        QvGlobals.CurrentCell[PaneIndex & 1] = -1;
+        State.CurrentCell[PaneIndex & 1] = -1;
         return;
     }
     const int16_t remembered = source->GetCurrent();
@@ -286,7 +286,7 @@ void TQvListBox::FillGroupedDetail(int r, int m) {
         });
     }
     // Without an 'a' translation the first translation is taken.
-    QvGlobals.CurrentCell[PaneIndex & 1] = static_cast<int16_t>(firstA >= 0 ? firstA : firstTranslation);
+    State.CurrentCell[PaneIndex & 1] = static_cast<int16_t>(firstA >= 0 ? firstA : firstTranslation);
     source->SetCurrent(remembered);
     RaiseContent(right, std::max(0, line - 1) * LineHeight);
 }
@@ -306,7 +306,7 @@ void TQvListBox::FillMorphList() {
         right = std::max(right, line.right);
     }
     RaiseContent(right, std::max(0, groups - 1) * LineHeight);
-    QvGlobals.MorphRow = 0;
+    State.MorphRow = 0;
 }
 
 void TQvListBox::FillMorphForms(int g) {
@@ -317,7 +317,7 @@ void TQvListBox::FillMorphForms(int g) {
     const MEnviron* table = MorphFormsTable();
     Measurer measure(*this);
     int line = 0, right = 0;
-    QvGlobals.MorphCell = 1; // the first form of the first group filled
+    State.MorphCell = 1; // the first form of the first group filled
     for (int i = 0; i < groups; ++i) {
         if (g != -1 && i != g) continue;
         int forms = std::max<int>(0, TheMorpher.FormCount(i));

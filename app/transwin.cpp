@@ -8,8 +8,8 @@ namespace quilvera {
 TQvTransWindow::TQvTransWindow(TWindow* parent, const char* title, TModule* module)
     : TLayoutWindow(parent, title, module) {
     Attr.Style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    Left = new TQvListBox(this);
-    Right = new TQvListBox(this);
+    Left = new TQvListBox(this, QvGlobals);
+    Right = new TQvListBox(this, QvGlobals);
     Left->SetPaneIndex(0);
     Right->SetPaneIndex(1);
     Left->SetPeer(Right);
