@@ -65,11 +65,7 @@ test-sanitize: setup
 test: test-plain test-sanitize
 
 run: build
-	@if [ -x $(BUILD)/bin/quilvera ]; then \
-	  cd $(BUILD)/bin && ./quilvera; \
-	else \
-	  echo "The program quilvera is not built yet: this tree holds its libraries and tests so far."; \
-	fi
+	cd $(BUILD)/bin && ./quilvera
 
 bench: build
 	@set -e; for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
