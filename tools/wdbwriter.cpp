@@ -2,10 +2,10 @@
 
 #include "engine/fold.h"
 #include "engine/reader.h"
+#include "tools/fileio.h"
 #include "tools/indexedtext.h"
 
 #include <algorithm>
-#include <fstream>
 #include <numeric>
 #include <sstream>
 #include <string_view>
@@ -253,10 +253,7 @@ bool WriteWordDatabase(const Lexicon& lexicon, int language, const WdbOptions& o
                        const std::string& path, std::string& error, WdbStats* stats) {
     std::string bytes;
     if (!BuildWordDatabase(lexicon, language, options, bytes, error, stats)) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
+    if (!WriteAll(path, bytes)) {
         error = path + ": cannot be written";
         return false;
     }

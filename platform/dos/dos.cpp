@@ -241,6 +241,24 @@ int sync_file(int handle) {
     return 0;
 }
 
+int replace_file_whole(const char* path, const void* data, std::size_t n, unsigned mode) {
+    if (path == nullptr || (data == nullptr && n > 0)) return -1;
+    std::string temp;
+    const int handle = create_temp_beside(path, &temp, mode);
+    if (handle == kNoHandle) return -1;
+    bool ok = write_bytes(handle, data, n) == static_cast<int64_t>(n) && sync_file(handle) == 0;
+    int error = errno;
+    if (close_file(handle) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && replace_file(temp.c_str(), path) == 0) return 0;
+    if (ok) error = errno;
+    remove_file(temp.c_str());
+    errno = error;
+    return -1;
+}
+
 bool is_directory(const char* path) {
     struct stat st {};
     return path != nullptr && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
