@@ -1,12 +1,13 @@
 # Quilvera: set-up, build, test and run on a Debian 12 machine.
 #   make run    install what is missing, build, build the demo data, start the program
-#   make test   the same set-up, then every test, then every test again under the sanitizers
+#   make test   the same set-up, the formatting check, then every test (built with warnings as errors),
+#               then every test again under the sanitizers
 #   make bench  build and run the benchmarks
 #   make fuzz   build the fuzzing harnesses with clang and run each for FUZZ_SECONDS (see fuzz/run-fuzzers)
 
 PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n \
             fonts-dejavu-core libsqlite3-dev zlib1g-dev python3 xvfb xdotool x11-utils desktop-file-utils \
-            libx11-dev
+            libx11-dev clang-format git
 # Only make fuzz installs these: clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 BUILD    := build
@@ -22,7 +23,7 @@ FUZZ_PARALLEL  ?= 3
 FUZZ_TIMEOUT   ?= 5
 FUZZ_HARNESSES ?= settings chunk huffman index rsc wdb morph isam userdict szdd lexicon mrfasm
 
-.PHONY: all setup fuzz-setup build test test-plain test-sanitize run bench fuzz fuzz-seeds format clean
+.PHONY: all setup fuzz-setup build test format-check test-plain test-sanitize run bench fuzz fuzz-seeds format clean
 
 all: build
 
@@ -51,18 +52,24 @@ $(BUILD)/CMakeCache.txt: | setup
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-test-plain: build
+# Every C++ file that git tracks is formatted as .clang-format says.
+format-check: setup
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+test-plain: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: setup
-	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF
+	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF -DQV_WERROR=ON
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp \
 	  ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-sanitize
+test: format-check test-plain test-sanitize
 
 run: build
 	cd $(BUILD)/bin && ./quilvera
