@@ -36,6 +36,9 @@ private:
     DECLARE_RESPONSE_TABLE(QvEdit);
 };
 
+// Activates the main view's input line (nothing before the main client exists).
+void ActivateInputLine();
+
 class TQvInputWindow : public TLayoutWindow {
 public:
     static constexpr int kBufferSize = 80; // bytes of the input text and of each neighbour buffer

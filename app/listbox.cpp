@@ -495,17 +495,16 @@ void TQvListBox::CmEnter() {
 }
 
 void TQvListBox::CmTab() {
-    DeactivateCurrentCell();
-    if (PaneIndex == 0 || Policy().InMorphologyWindow()) {
-        if (Peer != nullptr) Peer->ActivateCurrentCell();
-    } else if (TQvInputWindow* input = Context().Input) {
-        input->GetEdit()->Activate();
-    }
+    TabFrom(0);
 }
 
 void TQvListBox::CmShiftTab() {
+    TabFrom(1);
+}
+
+void TQvListBox::TabFrom(int towardsPeer) {
     DeactivateCurrentCell();
-    if (PaneIndex == 1 || Policy().InMorphologyWindow()) {
+    if (PaneIndex == towardsPeer || Policy().InMorphologyWindow()) {
         if (Peer != nullptr) Peer->ActivateCurrentCell();
     } else if (TQvInputWindow* input = Context().Input) {
         input->GetEdit()->Activate();

@@ -54,6 +54,8 @@
 #include <cstdint>
 #include <vector>
 
+class ConceptPart;
+
 namespace quilvera {
 
 struct TQvPaneContext;
@@ -202,6 +204,9 @@ private:
     const ModePolicy& Policy() const;
     TQvPaneContext Context() const;
     TQvItemList* Row(int r);
+    // The start of a fill of row r (app/listfill.cpp): the row (null outside the rows, and then nothing
+    // changes), the display mode set, and the result's source and target parts.
+    TQvItemList* StartFill(int r, int16_t mode, ConceptPart*& source, ConceptPart*& target);
     void RepaintCellNow(int row, int cell);
     void RepaintCellLineNow(int row, int cell);
     void ScrollVertTo(int position);
@@ -209,6 +214,9 @@ private:
     void ApplyScroll(bool vertical, UINT code, UINT position);
     // Makes a cell current as a click does and lets the peer follow.
     void SelectAt(int row, int cell);
+    // Tab (from pane 0) and Shift+Tab (from pane 1) lead from that pane to its peer and from the other
+    // one to the input line; in the morphology window both lead to the peer.
+    void TabFrom(int towardsPeer);
     void RaiseContent(int right, int top);
     int ClientWidth() const;
     int ClientHeight() const;

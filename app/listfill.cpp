@@ -118,13 +118,20 @@ TSize TQvListBox::MeasureCell(int row, int cell) {
     return measure.Measure(r->GetText(cell), r->GetFont(cell));
 }
 
-void TQvListBox::FillOverviewRow(int r) {
+TQvItemList* TQvListBox::StartFill(int r, int16_t mode, ConceptPart*& source, ConceptPart*& target) {
     TQvItemList* row = Row(r);
+    if (row == nullptr) return nullptr;
+    DisplayMode = mode;
+    source = TheConceptLib.GetSourcePart(r);
+    target = TheConceptLib.GetTargetPart(r);
+    return row;
+}
+
+void TQvListBox::FillOverviewRow(int r) {
+    ConceptPart *source = nullptr, *target = nullptr;
+    TQvItemList* row = StartFill(r, Overview, source, target);
     if (row == nullptr) return;
-    DisplayMode = Overview;
     State.CurrentCell[PaneIndex & 1] = 0;
-    ConceptPart* source = TheConceptLib.GetSourcePart(r);
-    ConceptPart* target = TheConceptLib.GetTargetPart(r);
     if (source == nullptr || source->GetCurrent() < 0) {
         row->Init(0); // a meaning without words in the source language shows nothing
         return;
@@ -155,12 +162,10 @@ void TQvListBox::FillOverviewRow(int r) {
 }
 
 void TQvListBox::FillKindRow(int r) {
-    TQvItemList* row = Row(r);
+    ConceptPart *source = nullptr, *target = nullptr;
+    TQvItemList* row = StartFill(r, Overview, source, target);
     if (row == nullptr) return;
-    DisplayMode = Overview;
     State.CurrentCell[PaneIndex & 1] = 0;
-    ConceptPart* source = TheConceptLib.GetSourcePart(r);
-    ConceptPart* target = TheConceptLib.GetTargetPart(r);
     if (source == nullptr || target == nullptr || source->GetCurrent() < 0) {
         row->Init(0);
         return;
@@ -198,11 +203,9 @@ void TQvListBox::FillMemberList(int r) {
 }
 
 void TQvListBox::FillKindList(int r) {
-    TQvItemList* row = Row(r);
+    ConceptPart *source = nullptr, *target = nullptr;
+    TQvItemList* row = StartFill(r, MemberList, source, target);
     if (row == nullptr) return;
-    DisplayMode = MemberList;
-    ConceptPart* source = TheConceptLib.GetSourcePart(r);
-    ConceptPart* target = TheConceptLib.GetTargetPart(r);
     if (source == nullptr || target == nullptr) {
         row->Init(0);
         return;
@@ -242,11 +245,9 @@ void TQvListBox::FillKindList(int r) {
 }
 
 void TQvListBox::FillGroupedDetail(int r, int m) {
-    TQvItemList* row = Row(r);
+    ConceptPart *source = nullptr, *target = nullptr;
+    TQvItemList* row = StartFill(r, GroupedDetail, source, target);
     if (row == nullptr) return;
-    DisplayMode = GroupedDetail;
-    ConceptPart* source = TheConceptLib.GetSourcePart(r);
-    ConceptPart* target = TheConceptLib.GetTargetPart(r);
     if (source == nullptr || target == nullptr || source->GetMember(m) == nullptr) {
         row->Init(0);
         State.CurrentCell[PaneIndex & 1] = -1;

@@ -29,6 +29,20 @@ void Highlight(TDC& dc) {
     dc.SetBkColor(TColor(GetSysColor(COLOR_HIGHLIGHT)));
 }
 
+// Up and Down in the modes of one row per line: the row d lines on, at its first cell.
+bool StepToRow(const TQvListBox& pane, int d, int& row, int& cell) {
+    int next = row + d;
+    if (next < 0 || next >= pane.GetRowCount()) return false;
+    row = next;
+    cell = 0;
+    return true;
+}
+
+void InvalidateRows(TQvListBox& pane, int oldRow, int row) {
+    pane.InvalidateRow(oldRow);
+    pane.InvalidateRow(row);
+}
+
 // The main view's modes: the selection is the current result and each pane's current cell; activating a
 // pane puts its current word into the input line.
 class WordPolicy : public TQvListBox::ModePolicy {
@@ -73,15 +87,10 @@ public:
 
     // Up and Down: the first word of the result before or after.
     bool StepVert(const TQvListBox& pane, const TQvPaneContext&, int d, int& row, int& cell) const override {
-        int next = row + d;
-        if (next < 0 || next >= pane.GetRowCount()) return false;
-        row = next;
-        cell = 0;
-        return true;
+        return StepToRow(pane, d, row, cell);
     }
     void ShowStep(TQvListBox& pane, int oldRow, int, int row, int) const override {
-        pane.InvalidateRow(oldRow);
-        pane.InvalidateRow(row);
+        InvalidateRows(pane, oldRow, row);
     }
     void SelectionMoved(const TQvPaneContext& context, int oldRow, int row) const override {
         if (row != oldRow && context.Buttons != nullptr) context.Buttons->ShowPosition();
@@ -96,8 +105,7 @@ public:
             return;
         }
         StoreCurrent(context.State, pane.GetPaneIndex(), row, 0);
-        pane.InvalidateRow(oldRow);
-        pane.InvalidateRow(row);
+        InvalidateRows(pane, oldRow, row);
     }
 };
 
@@ -228,23 +236,17 @@ public:
     }
 
     bool StepVert(const TQvListBox& pane, const TQvPaneContext&, int d, int& row, int& cell) const override {
-        int next = row + d;
-        if (next < 0 || next >= pane.GetRowCount()) return false;
-        row = next;
-        cell = 0;
-        return true;
+        return StepToRow(pane, d, row, cell);
     }
     void ShowStep(TQvListBox& pane, int oldRow, int, int row, int) const override {
-        pane.InvalidateRow(oldRow);
-        pane.InvalidateRow(row);
+        InvalidateRows(pane, oldRow, row);
     }
     void Activated(TQvListBox&, const TQvPaneContext&) const override { MorphEnableCopyButton(false); }
 
     // The leader's group marked, and brought into view.
     void Follow(TQvListBox& pane, TQvListBox&, const TQvPaneContext& context, int oldRow,
                 int) const override {
-        pane.InvalidateRow(oldRow);
-        pane.InvalidateRow(context.State.MorphRow);
+        InvalidateRows(pane, oldRow, context.State.MorphRow);
         pane.UpdateWindow();
         pane.ScrollCurrentIntoView();
     }

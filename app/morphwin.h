@@ -155,9 +155,6 @@ private:
 
 class TQvMorphFrameWindow : public TDecoratedFrame {
 public:
-    // Characters the clipboard edit holds (text length 78).
-    static constexpr int kClipboardTextLength = 78;
-
     // Builds the frame as described (with a new TQvMorphLayoutWindow when no client is given): placement
     // from "MrfX" .. "MrfH", tool bar, status bar, menu and accelerators 1004, the hidden edit; records
     // itself as QvGlobals.MorphFrame.

@@ -13,6 +13,17 @@ TQvMorphLayoutWindow* OpenMorphLayout() {
     return OpenMorphFrame != nullptr ? OpenMorphFrame->GetLayout() : nullptr;
 }
 
+// Destroys and deletes the open secondary frame that open points to, if any, and clears open (which the
+// frame's destructor may have cleared already).
+template <typename Frame>
+void ShutDown(Frame*& open) {
+    if (open == nullptr) return;
+    Frame* frame = open;
+    frame->Destroy();
+    delete frame;
+    open = nullptr;
+}
+
 } // namespace
 
 bool MorphAllFormsInOneList() {
@@ -71,11 +82,7 @@ void CreateMorphologyWindow(const char* title) {
 }
 
 void ShutDownMorphologyWindow() {
-    if (OpenMorphFrame == nullptr) return;
-    TQvMorphFrameWindow* frame = OpenMorphFrame;
-    frame->Destroy();
-    delete frame;
-    OpenMorphFrame = nullptr;
+    ShutDown(OpenMorphFrame);
 }
 
 void BringMorphologyWindowToTop() {
@@ -91,11 +98,7 @@ void CreateUserDictWindow(const char* title) {
 }
 
 void ShutDownUserDictWindow() {
-    if (OpenUserFrame == nullptr) return;
-    TQvUserFrameWindow* frame = OpenUserFrame;
-    frame->Destroy();
-    delete frame;
-    OpenUserFrame = nullptr;
+    ShutDown(OpenUserFrame);
 }
 
 void BringUserDictWindowToTop() {

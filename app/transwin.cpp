@@ -30,6 +30,19 @@ TQvTransWindow::TQvTransWindow(TWindow* parent, const char* title, TModule* modu
     SetChildLayoutMetrics(*Right, right);
 }
 
+TQvListBox* LeftList() {
+    return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetLeft() : nullptr;
+}
+
+TQvListBox* RightList() {
+    return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetRight() : nullptr;
+}
+
+void ResetForResults(TQvListBox& list) {
+    list.ClearRows();
+    list.AllocRows(QvGlobals.HitCount);
+}
+
 void ActivateCurrentPane() {
     TQvTransWindow* pair = QvGlobals.TransWindow;
     if (pair == nullptr) return;

@@ -23,6 +23,13 @@ private:
     TQvListBox* Right;
 };
 
+// The main view's left and right lists; null before the main client exists.
+TQvListBox* LeftList();
+TQvListBox* RightList();
+
+// Empties a main list and gives it one empty row per result of the look-up, the rows its fills take.
+void ResetForResults(TQvListBox& list);
+
 // Restores the main view's active element: the left list activates its current cell when it is the
 // active one, else the right list when it is, else the input line when its input-active flag is set;
 // otherwise nothing.

@@ -57,7 +57,6 @@ class TQvUserFrameWindow : public TDecoratedFrame {
 public:
     static constexpr int kKeyBufferSize = 132; // the looked-up word (127 characters and a NUL)
     static constexpr int kFileNameSize = 1024; // the file chosen for Import and Export
-    static constexpr int kClipboardTextLength = 78;
 
     // Results of ShowFoundCard.
     enum FoundCard { FoundCardShown = 0, FoundCardDialogOpen = 1, FoundCardNotShown = 2 };

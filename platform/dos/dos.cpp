@@ -1,6 +1,8 @@
 // Files, byte locks, file status, directories and the environment on POSIX.
 #include "platform/dos/dos.h"
 
+#include "platform/dos/byte0lock.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -15,18 +17,7 @@ namespace {
 
 std::atomic<int> lock_pause_us{2000};
 
-int set_byte0_lock(int handle, short type) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 1;
-    lock.l_pid = 0; // required for open-file-description locks
-    while (fcntl(handle, F_OFD_SETLK, &lock) != 0) {
-        if (errno != EINTR) return -1;
-    }
-    return 0;
-}
+using detail::set_byte0_lock;
 
 // Test seam: per kind of call, the call that fail_at names fails (and, after fail_from, every later one).
 struct FaultPlan {
