@@ -1,13 +1,14 @@
 # Quilvera: set-up, build, test and run on a Debian 12 machine.
 #   make run    install what is missing, build, build the demo data, start the program
-#   make test   the same set-up, then every test, then every test again under the sanitizers
+#   make test   the same set-up, the formatting check, then every test (built with warnings as errors),
+#               then every test again under the sanitizers
 #   make bench  build and run the benchmarks
 #   make fuzz   build the fuzzing harnesses with clang and run each for FUZZ_SECONDS (see fuzz/run-fuzzers)
 #   make stress the private dictionary's kill test for longer (QV_KILL_SECONDS, default 120)
 
 PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n \
             fonts-dejavu-core libsqlite3-dev zlib1g-dev python3 xvfb xdotool x11-utils desktop-file-utils \
-            libx11-dev
+            libx11-dev clang-format git
 # Only make fuzz installs these: clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # The peers of the benchmarks only (make bench): Debian's lttoolbox generator and apertium language pairs
@@ -26,7 +27,8 @@ FUZZ_PARALLEL  ?= 3
 FUZZ_TIMEOUT   ?= 5
 FUZZ_HARNESSES ?= settings chunk huffman index rsc wdb morph isam userdict szdd lexicon mrfasm
 
-.PHONY: all setup fuzz-setup bench-setup build test test-plain test-sanitize run bench stress fuzz fuzz-seeds format clean
+.PHONY: all setup fuzz-setup bench-setup build test format-check test-plain test-sanitize run bench stress fuzz \
+        fuzz-seeds format clean
 
 all: build
 
@@ -58,25 +60,27 @@ $(BUILD)/CMakeCache.txt: | setup
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-test-plain: build
+# Every C++ file that git tracks is formatted as .clang-format says.
+format-check: setup
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+test-plain: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: setup
-	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF
+	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF -DQV_WERROR=ON
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp \
 	  ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-sanitize
+test: format-check test-plain test-sanitize
 
 run: build
-	@if [ -x $(BUILD)/bin/quilvera ]; then \
-	  cd $(BUILD)/bin && ./quilvera; \
-	else \
-	  echo "The program quilvera is not built yet: this tree holds its libraries and tests so far."; \
-	fi
+	cd $(BUILD)/bin && ./quilvera
 
 bench: bench-setup build
 	@set -e; for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \

@@ -3,6 +3,8 @@
 #include "app/globals.h"
 #include "app/resources.h"
 
+namespace quilvera {
+
 DEFINE_RESPONSE_TABLE1(TBitmapCtrl, TStatic)
 EV_WM_PAINT, END_RESPONSE_TABLE;
 
@@ -48,3 +50,5 @@ void productDlg::SetupWindow() {
     Picture = new ProdBitmapCtrl(this, IDC_PRODUCTPICTURE);
     TDialog::SetupWindow();
 }
+
+} // namespace quilvera

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace quilvera {
+
 // A static control that shows the left 200 columns of the logo picture (bitmap 920), clipped to its size.
 class TBitmapCtrl : public TStatic {
 public:
@@ -67,3 +69,5 @@ protected:
 private:
     ProdBitmapCtrl* Picture = nullptr;
 };
+
+} // namespace quilvera

@@ -7,6 +7,7 @@
 #include "app/mainframe.h"
 #include "app/messages.h"
 #include "app/radiowin.h"
+#include "app/repaint.h"
 #include "app/resources.h"
 #include "app/secondary.h"
 #include "app/transwin.h"
@@ -14,6 +15,8 @@
 #include "userdict/userdict.h"
 
 #include <cstdio>
+
+namespace quilvera {
 
 namespace {
 
@@ -26,27 +29,6 @@ TLayoutMetrics ButtonMetrics(int leftPercent, int rightPercent) {
     m.Width.PercentOf(lmParent, rightPercent, lmRight);
     m.Height.Absolute(lmHeight, 12);
     return m;
-}
-
-TQvListBox* LeftList() {
-    return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetLeft() : nullptr;
-}
-TQvListBox* RightList() {
-    return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetRight() : nullptr;
-}
-
-void Reset(TQvListBox& list) {
-    list.ClearRows();
-    list.AllocRows(QvGlobals.HitCount);
-}
-
-void RepaintNow(TQvListBox& list) {
-    list.Invalidate();
-    list.UpdateWindow();
-}
-
-void ActivateInput() {
-    if (QvGlobals.InputWindow != nullptr) QvGlobals.InputWindow->GetEdit()->Activate();
 }
 
 bool DetailedChecked() {
@@ -138,7 +120,7 @@ void TQvButtonWindow::LookUpWord(const char* word) {
     QvGlobals.HitCount = TheConceptLib.LookUp(word);
     if (QvGlobals.HitCount <= 0) {
         QvGlobals.HitCount = 0;
-        if (!cardFound) ActivateInput();
+        if (!cardFound) ActivateInputLine();
         ClearPosition();
         return;
     }
@@ -148,7 +130,7 @@ void TQvButtonWindow::LookUpWord(const char* word) {
     else
         FillOverview();
     ShowPosition();
-    if (!cardFound) ActivateInput();
+    if (!cardFound) ActivateInputLine();
 }
 
 void TQvButtonWindow::DropResults() {
@@ -166,8 +148,8 @@ void TQvButtonWindow::FillOverview() {
     THourGlass wait;
     const int16_t total = QvGlobals.HitCount;
     const bool detailed = DetailedChecked();
-    Reset(*left);
-    Reset(*right);
+    ResetForResults(*left);
+    ResetForResults(*right);
     for (int16_t i = 0; i < total; ++i) {
         left->FillOverviewRow(i);
         // While row i appears no row is marked current.
@@ -200,16 +182,16 @@ void TQvButtonWindow::FillThesaurus() {
     TQvListBox* right = RightList();
     if (QvGlobals.HitCount <= 0 || left == nullptr) return;
     THourGlass wait;
-    Reset(*left);
-    Reset(*right);
+    ResetForResults(*left);
+    ResetForResults(*right);
     left->FillMemberList(QvGlobals.CurrentHit);
     if (!DetailedChecked())
         right->FillKindList(QvGlobals.CurrentHit);
     else
         right->FillGroupedDetail(QvGlobals.CurrentHit,
                                  left->GetCellSource(QvGlobals.CurrentHit, QvGlobals.CurrentCell[0]));
-    RepaintNow(*left);
-    RepaintNow(*right);
+    RepaintNow(left);
+    RepaintNow(right);
     left->ScrollCurrentIntoView();
 }
 
@@ -273,3 +255,5 @@ void TQvButtonWindow::CmMorphology() {
     if (ActiveMorphCode() == nullptr) return;
     if (QvGlobals.MainFrame != nullptr) QvGlobals.MainFrame->OpenMorphologyWindow();
 }
+
+} // namespace quilvera

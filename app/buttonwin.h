@@ -12,6 +12,8 @@
 #include "platform/owl/controls.h"
 #include "platform/owl/layout.h"
 
+namespace quilvera {
+
 class TQvButtonWindow : public TLayoutWindow {
 public:
     TQvButtonWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
@@ -57,3 +59,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(TQvButtonWindow);
 };
+
+} // namespace quilvera

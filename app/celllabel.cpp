@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace quilvera {
+
 namespace {
 
 void CopyBounded(char* out, size_t size, const char* from, size_t length) {
@@ -31,3 +33,5 @@ void SplitCellLabel(const char* text, char* label, size_t labelSize, char* rest,
     size_t n = std::strlen(rest);
     if (n > 0 && rest[n - 1] == ' ') rest[n - 1] = '\0';
 }
+
+} // namespace quilvera

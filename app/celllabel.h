@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+namespace quilvera {
+
 // Splits text into label and rest, each into a buffer of the given size (at least 1 byte; longer parts
 // are cut, always NUL-ended):
 // 1. text beginning with '[': the characters after it up to the first ']' or the end are the label;
@@ -12,3 +14,5 @@
 // 3. one blank at the end of the rest is removed (so the placeholder arrives as " -").
 // A null text is read as "".
 void SplitCellLabel(const char* text, char* label, size_t labelSize, char* rest, size_t restSize);
+
+} // namespace quilvera

@@ -2,6 +2,8 @@
 
 #include "platform/dos/dos.h"
 
+namespace quilvera {
+
 DosFileBuf::DosFileBuf(int handle) : Handle(handle) {
     setp(Block.data(), Block.data() + Block.size());
 }
@@ -29,3 +31,5 @@ DosFileBuf::int_type DosFileBuf::overflow(int_type ch) {
 int DosFileBuf::sync() {
     return WriteOut() ? 0 : -1;
 }
+
+} // namespace quilvera

@@ -7,6 +7,8 @@
 #include <array>
 #include <streambuf>
 
+namespace quilvera {
+
 class DosFileBuf : public std::streambuf {
 public:
     static constexpr int kBlockSize = 4096;
@@ -31,3 +33,5 @@ private:
     bool Failed_ = false;
     std::array<char, kBlockSize> Block{};
 };
+
+} // namespace quilvera

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+namespace quilvera {
+
 // Definition order is construction order (and the reverse is destruction order).
 ConceptLib TheConceptLib;
 TQvGlobals QvGlobals;
@@ -41,3 +43,5 @@ bool SetProgramDir(const char* argv0) {
     const std::string exe = dos::executable_path();
     return SetProgramDirFromArgv0(exe.empty() ? argv0 : exe.c_str());
 }
+
+} // namespace quilvera

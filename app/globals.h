@@ -17,6 +17,7 @@
 // that are still set at shutdown.
 #pragma once
 
+#include "app/lookupstate.h"
 #include "engine/cfgman.h"
 #include "engine/conceptlib.h"
 #include "engine/rscman.h"
@@ -25,6 +26,11 @@
 
 #include <cstddef>
 #include <cstdint>
+
+class UserDict;
+class UserCard;
+
+namespace quilvera {
 
 class SDIDecFrame;
 class TQvLansWindow;
@@ -38,24 +44,9 @@ class TQvUserFrameWindow;
 class TQvUserLayoutWindow;
 class UserCardWindow;
 class UsrButtonWindow;
-class UserDict;
-class UserCard;
 
-// The shared state of the current look-up and pointers to every long-lived window.
-struct TQvGlobals {
-    // Number of results of the last look-up; 0 when there are none.
-    int16_t HitCount = 0;
-    // Index of the current result, from 0; -1 while the overview is being built row by row.
-    int16_t CurrentHit = 0;
-    // Current cell of the left (index 0) and of the right (index 1) result list of the main view.
-    int16_t CurrentCell[2] = {0, 0};
-    // Current form row (form group) of the morphology window, and the current cell within that row
-    // (cell 0 is the group's heading, so the first form is cell 1).
-    int16_t MorphRow = 0;
-    int16_t MorphCell = 0;
-    // The morphological alternative shown.
-    int16_t MorphAlternative = 0;
-
+// The shared state of the current look-up (TQvLookUpState) and pointers to every long-lived window.
+struct TQvGlobals : TQvLookUpState {
     SDIDecFrame* MainFrame = nullptr;
     TQvLansWindow* LansWindow = nullptr;
     TQvTransWindow* TransWindow = nullptr; // the main view's pair of result lists
@@ -119,3 +110,5 @@ bool SetProgramDirFromArgv0(const char* argv0);
 // started through a symbolic link or found on the PATH reads the data beside its executable), in the way
 // of SetProgramDirFromArgv0; argv0 is used instead when the system does not tell the program's file.
 bool SetProgramDir(const char* argv0);
+
+} // namespace quilvera

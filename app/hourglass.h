@@ -5,6 +5,8 @@
 #include "platform/win/constants.h"
 #include "platform/win/system.h"
 
+namespace quilvera {
+
 class THourGlass {
 public:
     THourGlass() { SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
@@ -12,3 +14,5 @@ public:
     THourGlass(const THourGlass&) = delete;
     THourGlass& operator=(const THourGlass&) = delete;
 };
+
+} // namespace quilvera

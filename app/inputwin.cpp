@@ -3,14 +3,16 @@
 #include "app/buttonwin.h"
 #include "app/globals.h"
 #include "app/mainframe.h"
+#include "app/neighbourcombo.h"
 #include "app/resources.h"
 #include "app/transwin.h"
-#include "engine/fold.h"
 #include "platform/win/codepage.h"
 #include "platform/win/system.h"
 #include "userdict/neighbours.h"
 
 #include <cstring>
+
+namespace quilvera {
 
 namespace {
 
@@ -55,6 +57,10 @@ void QvEdit::EvLButtonDown(UINT, const TPoint&) {
         if (active->IsActive()) active->DeactivateCurrentCell();
     }
     Activate();
+}
+
+void ActivateInputLine() {
+    if (QvGlobals.InputWindow != nullptr) QvGlobals.InputWindow->GetEdit()->Activate();
 }
 
 // TQvInputWindow -----------------------------------------------------------------------------------------
@@ -132,14 +138,7 @@ void TQvInputWindow::EvInputChange() {
                           : TheConceptLib.NeighbourList(InputText, Neighbours, Before);
     // The plain beep when the nearest word follows the typed text without beginning with it (there is no
     // word to compare with when the list yields none).
-    if (nearest >= 0 && nearest < NeighbourCount && FoldComparePrefix(InputText, Neighbours[nearest], n) < 0)
-        MessageBeep(static_cast<UINT>(-1));
-    NeighbourList->ClearList();
-    for (int i = 0; i < NeighbourCount && Neighbours[i][0] != '\0'; ++i) {
-        OemToAnsi(Neighbours[i], Neighbours[i]);
-        NeighbourList->AddString(Neighbours[i]);
-    }
-    if (nearest >= 0) NeighbourList->SetSelIndex(nearest);
+    ShowNeighbours(*NeighbourList, InputText, n, Neighbours[0], kBufferSize, NeighbourCount, nearest);
 }
 
 void TQvInputWindow::SetTextQuietly(const char* ansiText, bool select) {
@@ -180,3 +179,5 @@ void TQvInputWindow::CmShiftTab() {
     Edit->Deactivate();
     pair->GetRight()->ActivateCurrentCell();
 }
+
+} // namespace quilvera

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace quilvera {
+
 class QvEdit : public TEdit {
 public:
     QvEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, UINT textLen);
@@ -33,6 +35,9 @@ private:
 
     DECLARE_RESPONSE_TABLE(QvEdit);
 };
+
+// Activates the main view's input line (nothing before the main client exists).
+void ActivateInputLine();
 
 class TQvInputWindow : public TLayoutWindow {
 public:
@@ -81,3 +86,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(TQvInputWindow);
 };
+
+} // namespace quilvera

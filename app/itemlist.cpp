@@ -1,5 +1,7 @@
 #include "app/itemlist.h"
 
+namespace quilvera {
+
 void TQvItemList::Init(int n) {
     if (n < 0) n = 0;
     texts_.assign(static_cast<size_t>(n), nullptr);
@@ -43,3 +45,5 @@ int16_t TQvItemList::GetSource(int cell) const {
 TRect TQvItemList::GetRect(int cell) const {
     return IsCell(cell) ? rects_[cell] : TRect();
 }
+
+} // namespace quilvera

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace quilvera {
+
 class TQvItemList {
 public:
     static constexpr int16_t kSeparator = -2;
@@ -44,3 +46,5 @@ private:
     std::vector<int16_t> sources_;
     std::vector<TRect> rects_;
 };
+
+} // namespace quilvera

@@ -13,18 +13,9 @@
 
 #include <string>
 
+namespace quilvera {
+
 namespace {
-
-TQvListBox* LeftList() {
-    return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetLeft() : nullptr;
-}
-TQvListBox* RightList() {
-    return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetRight() : nullptr;
-}
-
-void ActivateInput() {
-    if (QvGlobals.InputWindow != nullptr) QvGlobals.InputWindow->GetEdit()->Activate();
-}
 
 // After the concept library was given a pair: when it dropped the results (a new source language
 // deletes them), the lists must not keep pointing into them.
@@ -144,51 +135,44 @@ void TQvLansWindow::RefuseChange(TComboBox* list, int16_t position, int message)
     list->SetSelIndex(position);
 }
 
-void TQvLansWindow::EvSourceChange() {
-    int16_t p = static_cast<int16_t>(SourceList->GetSelIndex());
-    if (p == SourcePosition || LanguageAt(p) < 0) {
-        SourceList->SetSelIndex(SourcePosition);
-        return;
+bool TQvLansWindow::AcceptChange(TComboBox* list, int16_t& position, bool source) {
+    const int16_t p = static_cast<int16_t>(list->GetSelIndex());
+    if (p == position || LanguageAt(p) < 0) {
+        list->SetSelIndex(position);
+        return false;
     }
-    TQvListBox* left = LeftList();
-    bool resultsShown = left != nullptr && left->HasRows();
-    if (TheConceptLib.SelectLanguages(LanguageAt(p), LanguageAt(TargetPosition)) != ConceptLib::kSelected) {
-        RefuseChange(SourceList, SourcePosition, MsgLanguageMissing);
-        return;
+    const int16_t sourceLanguage = LanguageAt(source ? p : SourcePosition);
+    const int16_t targetLanguage = LanguageAt(source ? TargetPosition : p);
+    if (TheConceptLib.SelectLanguages(sourceLanguage, targetLanguage) != ConceptLib::kSelected) {
+        RefuseChange(list, position, MsgLanguageMissing);
+        return false;
     }
     if (!TheConceptLib.VersionsMatch()) {
-        RefuseChange(SourceList, SourcePosition, MsgVersionsDiffer);
-        return;
+        RefuseChange(list, position, MsgVersionsDiffer);
+        return false;
     }
-    SourcePosition = p;
+    position = p;
     DropResultsIfGone();
+    return true;
+}
+
+void TQvLansWindow::EvSourceChange() {
+    TQvListBox* left = LeftList();
+    const bool resultsShown = left != nullptr && left->HasRows();
+    if (!AcceptChange(SourceList, SourcePosition, true)) return;
     if (resultsShown && QvGlobals.ButtonWindow != nullptr)
         QvGlobals.ButtonWindow->CmLookUp();
     else
-        ActivateInput();
+        ActivateInputLine();
 }
 
 void TQvLansWindow::EvTargetChange() {
-    int16_t p = static_cast<int16_t>(TargetList->GetSelIndex());
-    if (p == TargetPosition || LanguageAt(p) < 0) {
-        TargetList->SetSelIndex(TargetPosition);
-        return;
-    }
-    if (TheConceptLib.SelectLanguages(LanguageAt(SourcePosition), LanguageAt(p)) != ConceptLib::kSelected) {
-        RefuseChange(TargetList, TargetPosition, MsgLanguageMissing);
-        return;
-    }
-    if (!TheConceptLib.VersionsMatch()) {
-        RefuseChange(TargetList, TargetPosition, MsgVersionsDiffer);
-        return;
-    }
-    TargetPosition = p;
-    DropResultsIfGone();
+    if (!AcceptChange(TargetList, TargetPosition, false)) return;
     TQvListBox* right = RightList();
     if (right != nullptr && right->HasRows())
         RefillRightPane();
     else
-        ActivateInput();
+        ActivateInputLine();
 }
 
 void TQvLansWindow::CmSwap() {
@@ -253,3 +237,5 @@ void TQvLansWindow::ReloadLanguages() {
         Inform(HWindow, MessageTable(MsgVersionsDiffer));
     DropResultsIfGone();
 }
+
+} // namespace quilvera

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace quilvera {
+
 class TQvLansWindow : public TLayoutWindow {
 public:
     TQvLansWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
@@ -56,6 +58,10 @@ protected:
 private:
     // A refused change: the default beep, the message, the list back at its position, the previous pair.
     void RefuseChange(TComboBox* list, int16_t position, int message);
+    // The choice of the source (source true) or target list, whose chosen position is position: false
+    // when it is no change, or when the new pair is refused (the list goes back); else the pair is
+    // selected, position takes the new choice and the results whose databases went are dropped.
+    bool AcceptChange(TComboBox* list, int16_t& position, bool source);
 
     TComboBox* SourceList;
     TComboBox* TargetList;
@@ -67,3 +73,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(TQvLansWindow);
 };
+
+} // namespace quilvera

@@ -1,9 +1,9 @@
 #include "app/listbox.h"
 
 #include "app/buttonwin.h"
-#include "app/celllabel.h"
 #include "app/globals.h"
 #include "app/inputwin.h"
+#include "app/listmodes.h"
 #include "app/mainframe.h"
 #include "app/resources.h"
 #include "app/secondary.h"
@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+
+namespace quilvera {
 
 namespace {
 
@@ -32,12 +34,6 @@ TColor WindowColor() {
 TColor WindowTextColor() {
     return TColor(GetSysColor(COLOR_WINDOWTEXT));
 }
-TColor HighlightColor() {
-    return TColor(GetSysColor(COLOR_HIGHLIGHT));
-}
-TColor HighlightTextColor() {
-    return TColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
-}
 
 } // namespace
 
@@ -46,7 +42,7 @@ EV_WM_KEYDOWN, EV_WM_LBUTTONDOWN, EV_WM_RBUTTONDOWN, EV_WM_LBUTTONDBLCLK, EV_WM_
     EV_COMMAND(CM_ENTER, CmEnter), EV_COMMAND(CM_TAB, CmTab),
     EV_COMMAND(CM_SHIFTTAB, CmShiftTab), END_RESPONSE_TABLE;
 
-TQvListBox::TQvListBox(TWindow* parent) : TWindow(parent) {
+TQvListBox::TQvListBox(TWindow* parent, TQvLookUpState& state) : TWindow(parent), State(state) {
     Attr.Style =
         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     Attr.AccelTable = IDA_RESULTLIST;
@@ -116,36 +112,29 @@ int TQvListBox::VertPos() const {
     return static_cast<int>(Scroller->YPos);
 }
 
+const TQvListBox::ModePolicy& TQvListBox::Policy() const {
+    return ModePolicy::Of(DisplayMode);
+}
+
+TQvPaneContext TQvListBox::Context() const {
+    return TQvPaneContext{State,
+                          QvGlobals.MainFrame,
+                          QvGlobals.InputWindow,
+                          QvGlobals.ButtonWindow,
+                          MorphAllFormsInOneList(),
+                          MorphSelectWithContext()};
+}
+
 int16_t TQvListBox::CurrentRow() const {
-    return DisplayMode <= GroupedDetail ? QvGlobals.CurrentHit : QvGlobals.MorphRow;
+    return Policy().CurrentRow(State);
 }
 
 int16_t TQvListBox::CurrentCell() const {
-    switch (DisplayMode) {
-    case FormLabels:
-        return 0;
-    case Forms:
-        return QvGlobals.MorphCell;
-    default:
-        return QvGlobals.CurrentCell[PaneIndex & 1];
-    }
+    return Policy().CurrentCell(State, PaneIndex);
 }
 
 void TQvListBox::StoreCurrent(int row, int cell) {
-    switch (DisplayMode) {
-    case FormLabels:
-        QvGlobals.MorphRow = static_cast<int16_t>(row);
-        QvGlobals.MorphCell = 1;
-        break;
-    case Forms:
-        QvGlobals.MorphRow = static_cast<int16_t>(row);
-        QvGlobals.MorphCell = static_cast<int16_t>(cell);
-        break;
-    default:
-        QvGlobals.CurrentHit = static_cast<int16_t>(row);
-        QvGlobals.CurrentCell[PaneIndex & 1] = static_cast<int16_t>(cell);
-        break;
-    }
+    Policy().StoreCurrent(State, PaneIndex, row, cell);
 }
 
 bool TQvListBox::HasCurrentCell() const {
@@ -174,7 +163,7 @@ TRect TQvListBox::ScreenRect(int row, int cell) const {
 
 bool TQvListBox::HitTest(const TPoint& point, int& row, int& cell) const {
     int first = 0, last = GetRowCount() - 1;
-    if (DisplayMode == MemberList || DisplayMode == GroupedDetail) first = last = CurrentRow();
+    if (Policy().HitsCurrentRowOnly()) first = last = CurrentRow();
     for (int r = std::max(0, first); r <= last && r < GetRowCount(); ++r) {
         const TQvItemList& items = Rows[static_cast<size_t>(r)];
         for (int c = 0; c < items.GetCount(); ++c) {
@@ -276,8 +265,7 @@ void TQvListBox::ApplyScroll(bool vertical, UINT code, UINT position) {
 void TQvListBox::EvVScroll(UINT code, UINT position) {
     if (Scroller->YRange <= 0) return;
     ApplyScroll(true, code, position);
-    bool together = DisplayMode != GroupedDetail && DisplayMode != FormLabels && DisplayMode != Forms;
-    if (together && Peer != nullptr && Peer->GetMode() != GroupedDetail)
+    if (Peer != nullptr && Policy().ScrollsWithPeer() && Peer->Policy().ScrollsWithPeer())
         Peer->ApplyScroll(true, code, position);
 }
 
@@ -326,7 +314,7 @@ void TQvListBox::ScrollCurrentIntoView() {
 }
 
 void TQvListBox::ScrollMorphRowToTop() {
-    const TQvItemList* row = GetRow(QvGlobals.MorphRow);
+    const TQvItemList* row = GetRow(State.MorphRow);
     if (row == nullptr || !row->IsCell(1)) return;
     int v = (row->GetRect(1).top - LineHeight) / LineHeight;
     ScrollVertTo(std::max(0, v));
@@ -391,23 +379,7 @@ void TQvListBox::ActivateCurrentCell() {
     Active = 1;
     RepaintCellNow(CurrentRow(), CurrentCell());
     ScrollCurrentIntoView();
-    if (DisplayMode <= GroupedDetail) {
-        const char* text = CurrentText();
-        TQvInputWindow* input = QvGlobals.InputWindow;
-        if (text != nullptr && input != nullptr) {
-            char ansi[kTextBuffer];
-            OemToAnsiBounded(text, ansi, sizeof ansi);
-            input->SetTextQuietly(ansi);
-        }
-        TQvButtonWindow* buttons = QvGlobals.ButtonWindow;
-        if (buttons != nullptr) buttons->EnableLookUp(true);
-        if (QvGlobals.MainFrame != nullptr) QvGlobals.MainFrame->ShowAttributes();
-        if (buttons != nullptr) buttons->EnableMorphology(text != nullptr && ActiveMorphCode() != nullptr);
-    } else if (DisplayMode == Forms) {
-        MorphEnableCopyButton(true);
-    } else {
-        MorphEnableCopyButton(false);
-    }
+    Policy().Activated(*this, Context());
 }
 
 void TQvListBox::DeactivateCurrentCell() {
@@ -417,10 +389,10 @@ void TQvListBox::DeactivateCurrentCell() {
 
 void TQvListBox::ShowDetailOfCurrent() {
     if (Peer == nullptr) return;
-    int16_t source = GetCellSource(QvGlobals.CurrentHit, CurrentCell());
+    int16_t source = GetCellSource(State.CurrentHit, CurrentCell());
     Peer->ClearRows();
-    Peer->AllocRows(QvGlobals.HitCount);
-    Peer->FillGroupedDetail(QvGlobals.CurrentHit, source);
+    Peer->AllocRows(State.HitCount);
+    Peer->FillGroupedDetail(State.CurrentHit, source);
     if (Peer->HWindow != nullptr) {
         Peer->Invalidate();
         Peer->UpdateWindow();
@@ -450,7 +422,7 @@ void TQvListBox::EvKeyDown(UINT key, UINT, UINT) {
 }
 
 void TQvListBox::MoveHorz(int d) {
-    if (!(DisplayMode == Overview || (DisplayMode == MemberList && PaneIndex == 1))) return;
+    if (!Policy().StepsAcross(PaneIndex)) return;
     int r = CurrentRow();
     const TQvItemList* row = GetRow(r);
     if (row == nullptr) return;
@@ -462,192 +434,39 @@ void TQvListBox::MoveHorz(int d) {
     StoreCurrent(r, n);
     RepaintCellNow(r, c);
     ActivateCurrentCell();
-    if (Peer != nullptr && Peer->GetMode() == GroupedDetail) ShowDetailOfCurrent();
+    if (Peer != nullptr) Peer->Policy().FollowAcross(*Peer, *this);
 }
 
 void TQvListBox::MoveVert(int d) {
-    int r = CurrentRow();
-    int c = CurrentCell();
-    switch (DisplayMode) {
-    case Overview: {
-        int nr = r + d;
-        if (nr < 0 || nr >= GetRowCount()) return;
-        StoreCurrent(nr, 0);
-        InvalidateRow(r);
-        InvalidateRow(nr);
-        ActivateCurrentCell();
-        if (Peer != nullptr) {
-            if (Peer->GetMode() == GroupedDetail) {
-                ShowDetailOfCurrent();
-            } else {
-                QvGlobals.CurrentCell[Peer->GetPaneIndex() & 1] = 0;
-                Peer->InvalidateRow(r);
-                Peer->InvalidateRow(nr);
-                Peer->UpdateWindow();
-            }
-        }
-        if (QvGlobals.ButtonWindow != nullptr) QvGlobals.ButtonWindow->ShowPosition();
-        return;
-    }
-    case MemberList: {
-        const TQvItemList* row = GetRow(r);
-        if (row == nullptr || !row->IsCell(c)) return;
-        int top = row->GetRect(c).top;
-        int n = c + d;
-        while (row->IsCell(n) && (row->GetSource(n) == TQvItemList::kSeparator || row->GetRect(n).top == top))
-            n += d;
-        if (!row->IsCell(n)) return;
-        while (n >= 2 && row->GetSource(n - 1) == TQvItemList::kSeparator) n -= 2;
-        StoreCurrent(r, n);
-        InvalidateCellLine(r, c);
-        InvalidateCellLine(r, n);
-        ActivateCurrentCell();
-        if (Peer != nullptr) {
-            if (Peer->GetMode() == GroupedDetail) {
-                ShowDetailOfCurrent();
-            } else {
-                int old = Peer->CurrentCell();
-                int found = Peer->FindPeerCell(r, -1);
-                QvGlobals.CurrentCell[Peer->GetPaneIndex() & 1] = static_cast<int16_t>(found);
-                Peer->InvalidateCellLine(r, old);
-                Peer->InvalidateCellLine(r, found);
-                Peer->UpdateWindow();
-            }
-        }
-        return;
-    }
-    case GroupedDetail: {
-        const TQvItemList* row = GetRow(r);
-        if (row == nullptr) return;
-        int n = c + d;
-        while (n >= 1 && n < row->GetCount() && row->GetSource(n) == TQvItemList::kSeparator) n += d;
-        if (n < 1 || n >= row->GetCount()) return;
-        InvalidateCell(r, c);
-        StoreCurrent(r, n);
-        InvalidateCell(r, n);
-        if (n == 1) ResetVertScroll();
-        ActivateCurrentCell();
-        return;
-    }
-    case FormLabels: {
-        int nr = QvGlobals.MorphRow + d;
-        if (nr < 0 || nr >= GetRowCount()) return;
-        int old = QvGlobals.MorphRow;
-        QvGlobals.MorphRow = static_cast<int16_t>(nr);
-        MorphUpdateFormButtons();
-        QvGlobals.MorphCell = 1;
-        InvalidateRow(old);
-        InvalidateRow(nr);
-        ActivateCurrentCell();
-        if (Peer != nullptr) {
-            if (MorphAllFormsInOneList()) {
-                Peer->ScrollMorphRowToTop();
-            } else {
-                Peer->ClearRows();
-                Peer->FillMorphForms(nr);
-                Peer->Invalidate();
-                Peer->UpdateWindow();
-            }
-        }
-        return;
-    }
-    case Forms: {
-        int row = QvGlobals.MorphRow;
-        int n = QvGlobals.MorphCell + d;
-        const TQvItemList* items = GetRow(row);
-        if (items == nullptr || n < 1 || n >= items->GetCount()) {
-            if (!MorphAllFormsInOneList()) return;
-            row = QvGlobals.MorphRow + d;
-            n = 1;
-            if (Peer == nullptr || row < 0 || row >= Peer->GetRowCount()) return;
-            const TQvItemList* next = GetRow(row);
-            if (next == nullptr || !next->IsCell(1)) return;
-        }
-        int oldRow = QvGlobals.MorphRow, oldCell = QvGlobals.MorphCell;
-        QvGlobals.MorphRow = static_cast<int16_t>(row);
-        MorphUpdateFormButtons();
-        QvGlobals.MorphCell = static_cast<int16_t>(n);
-        InvalidateCellLine(oldRow, oldCell);
-        InvalidateCellLine(row, n);
-        if (row == 0 && n == 1) ResetVertScroll();
-        ActivateCurrentCell();
-        if (row != oldRow && Peer != nullptr) {
-            Peer->InvalidateRow(oldRow);
-            Peer->InvalidateRow(row);
-            Peer->UpdateWindow();
-            Peer->ScrollCurrentIntoView();
-        }
-        return;
-    }
-    default:
-        return;
+    const TQvPaneContext context = Context();
+    const ModePolicy& mode = Policy();
+    const int oldRow = CurrentRow(), oldCell = CurrentCell(), oldMorphCell = State.MorphCell;
+    int row = oldRow, cell = oldCell;
+    if (!mode.StepVert(*this, context, d, row, cell)) return;
+    StoreCurrent(row, cell);
+    mode.ShowStep(*this, oldRow, oldCell, row, CurrentCell());
+    mode.SelectionMoved(context, oldRow, row);
+    ActivateCurrentCell();
+    if (Peer != nullptr && mode.PeerFollowsStep(oldRow, row)) {
+        Peer->Policy().Follow(*Peer, *this, context, oldRow, oldMorphCell);
+        Peer->UpdateWindow();
     }
 }
 
 // Mouse and commands ------------------------------------------------------------------------------------
 
 void TQvListBox::SelectAt(int row, int cell) {
-    int oldRow = CurrentRow(), oldCell = CurrentCell(), oldMorphCell = QvGlobals.MorphCell;
+    const TQvPaneContext context = Context();
+    int oldRow = CurrentRow(), oldCell = CurrentCell(), oldMorphCell = State.MorphCell;
     StoreCurrent(row, cell);
     InvalidateCellLine(oldRow, oldCell);
     InvalidateCellLine(row, CurrentCell());
-    if (DisplayMode == Overview && row != oldRow && QvGlobals.ButtonWindow != nullptr)
-        QvGlobals.ButtonWindow->ShowPosition();
+    Policy().SelectionMoved(context, oldRow, row);
     if (Peer != nullptr) Peer->SetActive(0);
-    if (QvGlobals.InputWindow != nullptr) QvGlobals.InputWindow->GetEdit()->Deactivate();
+    if (context.Input != nullptr) context.Input->GetEdit()->Deactivate();
     ActivateCurrentCell();
-    PeerFollows(oldRow, oldCell, oldMorphCell);
-}
-
-void TQvListBox::PeerFollows(int oldRow, int oldCell, int oldMorphCell) {
-    (void)oldCell;
     if (Peer == nullptr) return;
-    int row = CurrentRow();
-    if (DisplayMode == GroupedDetail) {
-        Peer->InvalidateCell(oldRow, Peer->CurrentCell());
-    } else {
-        switch (Peer->GetMode()) {
-        case GroupedDetail:
-            ShowDetailOfCurrent();
-            break;
-        case Overview:
-            if (row == oldRow) {
-                Peer->InvalidateCell(row, Peer->CurrentCell());
-            } else {
-                QvGlobals.CurrentCell[Peer->GetPaneIndex() & 1] = 0;
-                Peer->InvalidateRow(oldRow);
-                Peer->InvalidateRow(row);
-            }
-            break;
-        case MemberList: {
-            int old = Peer->CurrentCell();
-            int found = Peer->FindPeerCell(row, -1);
-            QvGlobals.CurrentCell[Peer->GetPaneIndex() & 1] = static_cast<int16_t>(found);
-            Peer->InvalidateCellLine(row, old);
-            Peer->InvalidateCellLine(row, found);
-            break;
-        }
-        case Forms:
-            if (MorphAllFormsInOneList()) {
-                Peer->InvalidateCellLine(oldRow, oldMorphCell);
-                Peer->ScrollMorphRowToTop();
-            } else {
-                Peer->ClearRows();
-                Peer->FillMorphForms(QvGlobals.MorphRow);
-                Peer->Invalidate();
-            }
-            MorphUpdateFormButtons();
-            break;
-        case FormLabels:
-            Peer->InvalidateRow(oldRow);
-            Peer->InvalidateRow(QvGlobals.MorphRow);
-            Peer->ScrollCurrentIntoView();
-            MorphUpdateFormButtons();
-            break;
-        default:
-            break;
-        }
-    }
+    Policy().LeadClick(*this, *Peer, context, oldRow, oldMorphCell);
     Peer->UpdateWindow();
 }
 
@@ -659,14 +478,11 @@ void TQvListBox::EvLButtonDown(UINT, const TPoint& point) {
 }
 
 void TQvListBox::EvRButtonDown(UINT, const TPoint& point) {
-    if (!HasRows() || DisplayMode == FormLabels) return;
+    if (!HasRows() || !Policy().CopiesOnRightButton()) return;
     int row = 0, cell = 0;
     if (!HitTest(point, row, cell)) return;
     SelectAt(row, cell);
-    if (DisplayMode == Forms)
-        MorphCopyForm();
-    else if (QvGlobals.MainFrame != nullptr)
-        QvGlobals.MainFrame->CmCopy();
+    Policy().CopySelection(Context());
 }
 
 void TQvListBox::EvLButtonDblClk(UINT, const TPoint&) {
@@ -674,42 +490,28 @@ void TQvListBox::EvLButtonDblClk(UINT, const TPoint&) {
 }
 
 void TQvListBox::CmEnter() {
-    if (!HasRows() || IsMorphPane()) return;
-    if (QvGlobals.ButtonWindow != nullptr) QvGlobals.ButtonWindow->CmLookUp();
+    if (!HasRows() || !Policy().LooksUp()) return;
+    if (TQvButtonWindow* buttons = Context().Buttons) buttons->CmLookUp();
 }
 
 void TQvListBox::CmTab() {
-    DeactivateCurrentCell();
-    if (PaneIndex == 0 || IsMorphPane()) {
-        if (Peer != nullptr) Peer->ActivateCurrentCell();
-    } else if (QvGlobals.InputWindow != nullptr) {
-        QvGlobals.InputWindow->GetEdit()->Activate();
-    }
+    TabFrom(0);
 }
 
 void TQvListBox::CmShiftTab() {
+    TabFrom(1);
+}
+
+void TQvListBox::TabFrom(int towardsPeer) {
     DeactivateCurrentCell();
-    if (PaneIndex == 1 || IsMorphPane()) {
+    if (PaneIndex == towardsPeer || Policy().InMorphologyWindow()) {
         if (Peer != nullptr) Peer->ActivateCurrentCell();
-    } else if (QvGlobals.InputWindow != nullptr) {
-        QvGlobals.InputWindow->GetEdit()->Activate();
+    } else if (TQvInputWindow* input = Context().Input) {
+        input->GetEdit()->Activate();
     }
 }
 
 // Painting ----------------------------------------------------------------------------------------------
-
-bool TQvListBox::IsCurrentLine(int r, const TQvItemList& row, int c) const {
-    switch (DisplayMode) {
-    case Overview:
-        return r == QvGlobals.CurrentHit;
-    case FormLabels:
-        return r == QvGlobals.MorphRow;
-    case MemberList:
-        return r == CurrentRow() && HasCurrentCell() && row.GetRect(c).top == row.GetRect(CurrentCell()).top;
-    default:
-        return false;
-    }
-}
 
 void TQvListBox::DrawLineMarker(TDC& dc, const TRect& cellRect, bool current, const TRect& update) {
     TBrush brush(current ? TColor::LtGray : WindowColor());
@@ -718,109 +520,39 @@ void TQvListBox::DrawLineMarker(TDC& dc, const TRect& cellRect, bool current, co
     dc.FillRect(TRect(0, top, kMargin, bottom), brush);
 }
 
-void TQvListBox::DrawCell(TDC& dc, const TQvItemList& row, int r, int c, const TRect& update) {
+void TQvListBox::DrawCell(TDC& dc, const TQvPaneContext& context, const TQvItemList& row, int r, int c,
+                          const TRect& update) {
     const char* text = row.GetText(c);
     char ansi[kTextBuffer];
     OemToAnsiBounded(text != nullptr ? text : "", ansi, sizeof ansi);
-    TRect rect = row.GetRect(c);
     dc.SelectObject(ViewFont(row.GetFont(c)));
     dc.SetBkMode(OPAQUE);
     dc.SetTextColor(WindowTextColor());
     dc.SetBkColor(WindowColor());
     bool isCurrent = Active != 0 && r == CurrentRow() && c == CurrentCell();
-    auto highlight = [&dc] {
-        dc.SetTextColor(HighlightTextColor());
-        dc.SetBkColor(HighlightColor());
-    };
-
-    switch (DisplayMode) {
-    case GroupedDetail:
-        if (ansi[0] == '*') {
-            dc.TextOut(rect.left, rect.top, ansi + 1);
-            int y = rect.top + LineHeight / 2;
-            dc.MoveTo(rect.left + MaxCharWidth, y);
-            dc.LineTo(ClientWidth() - 2 * MaxCharWidth, y);
-        } else {
-            int x = kMargin + AveCharWidth / 2;
-            dc.MoveTo(x, rect.top);
-            dc.LineTo(x, rect.top + LineHeight);
-            if (isCurrent) highlight();
-            dc.DrawText(ansi, -1, rect, DT_LEFT | DT_TOP);
-        }
-        return;
-    case Forms: {
-        if (row.GetSource(c) == TQvItemList::kSeparator) {
-            int y = rect.top + LineHeight / 2;
-            dc.MoveTo(kMargin, y);
-            dc.LineTo(kMargin + MaxCharWidth, y);
-            dc.TextOut(rect.left, rect.top, ansi);
-            dc.MoveTo(rect.right, y);
-            dc.LineTo(update.right, y);
-            return;
-        }
-        char label[kTextBuffer], form[kTextBuffer];
-        SplitCellLabel(ansi, label, sizeof label, form, sizeof form);
-        bool context = MorphSelectWithContext();
-        if (label[0] != '\0') {
-            dc.SelectObject(ViewFont(SDIDecFrame::FontTimesItalic));
-            TSize size = dc.GetTextExtent(label);
-            int x = 9 * AveCharWidth + kMargin - size.cx;
-            if (isCurrent && context) highlight();
-            dc.TextOut(x, rect.top, label);
-            dc.SetTextColor(WindowTextColor());
-            dc.SetBkColor(WindowColor());
-            LabelColumn = static_cast<int16_t>(x);
-        }
-        dc.SelectObject(ViewFont(row.GetFont(c)));
-        int formX = 10 * AveCharWidth + kMargin;
-        TSize size = dc.GetTextExtent(form);
-        if (isCurrent) highlight();
-        dc.TextOut(formX, rect.top, form);
-        int left = context ? LabelColumn - AveCharWidth : formX;
-        Rows[static_cast<size_t>(r)].SetRect(c, left, formX + size.cx, rect.top, rect.bottom);
-        RaiseContent(formX + size.cx, 0);
-        return;
-    }
-    default:
-        break;
-    }
-
-    bool marked = false;
-    if (isCurrent) {
-        highlight();
-    } else if (PaneIndex == 0 && Active == 0 && Peer != nullptr && Peer->GetMode() == GroupedDetail &&
-               r == CurrentRow() && c == CurrentCell()) {
-        dc.SetBkColor(TColor::LtGray);
-        marked = true;
-    } else if (IsCurrentLine(r, row, c)) {
-        dc.SetBkColor(TColor::LtGray);
-    }
-    dc.TextOut(rect.left, rect.top, ansi);
-    if (marked) {
-        dc.MoveTo(rect.left, rect.top + 1);
-        dc.LineTo(rect.right, rect.top + 1);
-        dc.MoveTo(rect.left, rect.bottom - 1);
-        dc.LineTo(rect.right, rect.bottom - 1);
-    }
+    Policy().DrawCell(*this, dc, context, r, c, ansi, isCurrent, update);
 }
 
 void TQvListBox::Paint(TDC& dc, bool, TRect& rect) {
     if (Rows.empty()) return;
+    const TQvPaneContext context = Context();
+    const ModePolicy& mode = Policy();
+    const ModePolicy::Markers markers = mode.LineMarkers();
     int first = 0, last = GetRowCount() - 1;
-    if (DisplayMode == MemberList || DisplayMode == GroupedDetail ||
-        (DisplayMode == Forms && !MorphAllFormsInOneList()))
-        first = last = CurrentRow();
+    if (mode.PaintsCurrentRowOnly(context)) first = last = CurrentRow();
     for (int r = std::max(0, first); r <= last && r < GetRowCount(); ++r) {
         const TQvItemList& row = Rows[static_cast<size_t>(r)];
         int count = row.GetCount();
         for (int c = 0; c < count; ++c) {
             TRect cell = row.GetRect(c);
             if (cell.bottom < rect.top || cell.top > rect.bottom) continue;
-            DrawCell(dc, row, r, c, rect);
-            if (DisplayMode == MemberList) DrawLineMarker(dc, row.GetRect(c), IsCurrentLine(r, row, c), rect);
+            DrawCell(dc, context, row, r, c, rect);
+            if (markers == ModePolicy::Markers::AfterEachCell)
+                DrawLineMarker(dc, row.GetRect(c), mode.IsCurrentLine(*this, State, r, row, c), rect);
         }
-        if ((DisplayMode == Overview || DisplayMode == FormLabels) && count > 0)
-            DrawLineMarker(dc, row.GetRect(count - 1), IsCurrentLine(r, row, count - 1), rect);
+        if (markers == ModePolicy::Markers::AfterEachRow && count > 0)
+            DrawLineMarker(dc, row.GetRect(count - 1), mode.IsCurrentLine(*this, State, r, row, count - 1),
+                           rect);
     }
     dc.RestoreFont();
 
@@ -831,3 +563,5 @@ void TQvListBox::Paint(TDC& dc, bool, TRect& rect) {
     Scroller->SetRange(std::max(0, horz), std::max(0, vert));
     FollowRangesLater();
 }
+
+} // namespace quilvera

@@ -31,10 +31,12 @@
 // | form-group heading (forms pane)              | label text            | 4       | -2            |
 // | form line                                    | form text             | 1       | -1            |
 //
-// The pane stores no selection of its own; TQvGlobals does, by mode: modes 0-2 row CurrentHit and cell
-// CurrentCell[pane index]; mode 3 row MorphRow and cell 0 (storing sets MorphCell to 1); mode 4 row
-// MorphRow and cell MorphCell. A current cell of -1 means none; a pane with no current cell marks no
-// cell and line, copies nothing into the input line and ignores Up and Down in the member list.
+// The pane stores no selection of its own; the look-up state it is given (app/lookupstate.h, the
+// program's is QvGlobals) does, by mode: modes 0-2 row CurrentHit and cell CurrentCell[pane index]; mode
+// 3 row MorphRow and cell 0 (storing sets MorphCell to 1); mode 4 row MorphRow and cell MorphCell. A
+// current cell of -1 means none; a pane with no current cell marks no cell and line, copies nothing into
+// the input line and ignores Up and Down in the member list. What differs between the modes lives in one
+// policy per mode (app/listmodes.h).
 //
 // Geometry: cells are laid out in content pixels, lines one line height apart from y = 0, the left margin
 // 6 pixels. A content point (x, y) shows at (x - h * average character width, y - v * line height), h and
@@ -46,17 +48,27 @@
 #pragma once
 
 #include "app/itemlist.h"
+#include "app/lookupstate.h"
 #include "platform/owl/window.h"
 
 #include <cstdint>
 #include <vector>
 
+class ConceptPart;
+
+namespace quilvera {
+
+struct TQvPaneContext;
+
 class TQvListBox : public TWindow {
 public:
     enum Mode : int16_t { Overview = 0, MemberList = 1, GroupedDetail = 2, FormLabels = 3, Forms = 4 };
     static constexpr int kMargin = 6;
+    // What differs between the display modes: one policy per mode (app/listmodes.h).
+    class ModePolicy;
 
-    explicit TQvListBox(TWindow* parent);
+    // A pane whose selection lives in state, which outlives it.
+    TQvListBox(TWindow* parent, TQvLookUpState& state);
     ~TQvListBox() override;
 
     // Rows ------------------------------------------------------------------------------------------------
@@ -188,9 +200,13 @@ protected:
     void SetupWindow() override;
 
 private:
+    // The policy of the pane's display mode, and the context its operations pass to it.
+    const ModePolicy& Policy() const;
+    TQvPaneContext Context() const;
     TQvItemList* Row(int r);
-    // Whether this pane belongs to the morphology window (its modes).
-    bool IsMorphPane() const { return DisplayMode == FormLabels || DisplayMode == Forms; }
+    // The start of a fill of row r (app/listfill.cpp): the row (null outside the rows, and then nothing
+    // changes), the display mode set, and the result's source and target parts.
+    TQvItemList* StartFill(int r, int16_t mode, ConceptPart*& source, ConceptPart*& target);
     void RepaintCellNow(int row, int cell);
     void RepaintCellLineNow(int row, int cell);
     void ScrollVertTo(int position);
@@ -198,18 +214,21 @@ private:
     void ApplyScroll(bool vertical, UINT code, UINT position);
     // Makes a cell current as a click does and lets the peer follow.
     void SelectAt(int row, int cell);
-    void PeerFollows(int oldRow, int oldCell, int oldMorphCell);
+    // Tab (from pane 0) and Shift+Tab (from pane 1) lead from that pane to its peer and from the other
+    // one to the input line; in the morphology window both lead to the peer.
+    void TabFrom(int towardsPeer);
     void RaiseContent(int right, int top);
     int ClientWidth() const;
     int ClientHeight() const;
     // Painting.
-    void DrawCell(TDC& dc, const TQvItemList& row, int r, int c, const TRect& update);
+    void DrawCell(TDC& dc, const TQvPaneContext& context, const TQvItemList& row, int r, int c,
+                  const TRect& update);
     void DrawLineMarker(TDC& dc, const TRect& cellRect, bool current, const TRect& update);
-    bool IsCurrentLine(int r, const TQvItemList& row, int c) const;
     // Whether both bars show the stored ranges; SetScrollRanges after the current message when they do not.
     bool BarsShowRanges() const;
     void FollowRangesLater();
 
+    TQvLookUpState& State;
     int16_t Active = 0;
     int16_t DisplayMode = Overview;
     int16_t PaneIndex = 0;
@@ -227,3 +246,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(TQvListBox);
 };
+
+} // namespace quilvera

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace quilvera {
+
 namespace {
 
 // The constant texts of separator and heading cells (rows borrow them).
@@ -116,13 +118,20 @@ TSize TQvListBox::MeasureCell(int row, int cell) {
     return measure.Measure(r->GetText(cell), r->GetFont(cell));
 }
 
-void TQvListBox::FillOverviewRow(int r) {
+TQvItemList* TQvListBox::StartFill(int r, int16_t mode, ConceptPart*& source, ConceptPart*& target) {
     TQvItemList* row = Row(r);
+    if (row == nullptr) return nullptr;
+    DisplayMode = mode;
+    source = TheConceptLib.GetSourcePart(r);
+    target = TheConceptLib.GetTargetPart(r);
+    return row;
+}
+
+void TQvListBox::FillOverviewRow(int r) {
+    ConceptPart *source = nullptr, *target = nullptr;
+    TQvItemList* row = StartFill(r, Overview, source, target);
     if (row == nullptr) return;
-    DisplayMode = Overview;
-    QvGlobals.CurrentCell[PaneIndex & 1] = 0;
-    ConceptPart* source = TheConceptLib.GetSourcePart(r);
-    ConceptPart* target = TheConceptLib.GetTargetPart(r);
+    State.CurrentCell[PaneIndex & 1] = 0;
     if (source == nullptr || source->GetCurrent() < 0) {
         row->Init(0); // a meaning without words in the source language shows nothing
         return;
@@ -153,12 +162,10 @@ void TQvListBox::FillOverviewRow(int r) {
 }
 
 void TQvListBox::FillKindRow(int r) {
-    TQvItemList* row = Row(r);
+    ConceptPart *source = nullptr, *target = nullptr;
+    TQvItemList* row = StartFill(r, Overview, source, target);
     if (row == nullptr) return;
-    DisplayMode = Overview;
-    QvGlobals.CurrentCell[PaneIndex & 1] = 0;
-    ConceptPart* source = TheConceptLib.GetSourcePart(r);
-    ConceptPart* target = TheConceptLib.GetTargetPart(r);
+    State.CurrentCell[PaneIndex & 1] = 0;
     if (source == nullptr || target == nullptr || source->GetCurrent() < 0) {
         row->Init(0);
         return;
@@ -190,17 +197,15 @@ void TQvListBox::FillMemberList(int r) {
         line.Place(WordOf(m), SDIDecFrame::FontSystem, i);
         right = std::max(right, line.right);
         bottom = line.y;
-        if (i == source->GetCurrent()) QvGlobals.CurrentCell[PaneIndex & 1] = i;
+        if (i == source->GetCurrent()) State.CurrentCell[PaneIndex & 1] = i;
     }
     RaiseContent(right, bottom);
 }
 
 void TQvListBox::FillKindList(int r) {
-    TQvItemList* row = Row(r);
+    ConceptPart *source = nullptr, *target = nullptr;
+    TQvItemList* row = StartFill(r, MemberList, source, target);
     if (row == nullptr) return;
-    DisplayMode = MemberList;
-    ConceptPart* source = TheConceptLib.GetSourcePart(r);
-    ConceptPart* target = TheConceptLib.GetTargetPart(r);
     if (source == nullptr || target == nullptr) {
         row->Init(0);
         return;
@@ -230,24 +235,22 @@ void TQvListBox::FillKindList(int r) {
         if (i == remembered) {
             // Without an 'a' translation the line's first cell is taken; an empty line leaves none.
             int current = firstA >= 0 ? firstA : (line.cell > lineStart ? lineStart : -1);
-            QvGlobals.CurrentCell[PaneIndex & 1] = static_cast<int16_t>(current);
+            State.CurrentCell[PaneIndex & 1] = static_cast<int16_t>(current);
             currentSet = true;
         }
     }
-    if (!currentSet) QvGlobals.CurrentCell[PaneIndex & 1] = -1;
+    if (!currentSet) State.CurrentCell[PaneIndex & 1] = -1;
     source->SetCurrent(remembered);
     RaiseContent(right, bottom);
 }
 
 void TQvListBox::FillGroupedDetail(int r, int m) {
-    TQvItemList* row = Row(r);
+    ConceptPart *source = nullptr, *target = nullptr;
+    TQvItemList* row = StartFill(r, GroupedDetail, source, target);
     if (row == nullptr) return;
-    DisplayMode = GroupedDetail;
-    ConceptPart* source = TheConceptLib.GetSourcePart(r);
-    ConceptPart* target = TheConceptLib.GetTargetPart(r);
     if (source == nullptr || target == nullptr || source->GetMember(m) == nullptr) {
         row->Init(0);
-        QvGlobals.CurrentCell[PaneIndex & 1] = -1;
+        State.CurrentCell[PaneIndex & 1] = -1;
         return;
     }
     const int16_t remembered = source->GetCurrent();
@@ -284,7 +287,7 @@ void TQvListBox::FillGroupedDetail(int r, int m) {
         });
     }
     // Without an 'a' translation the first translation is taken.
-    QvGlobals.CurrentCell[PaneIndex & 1] = static_cast<int16_t>(firstA >= 0 ? firstA : firstTranslation);
+    State.CurrentCell[PaneIndex & 1] = static_cast<int16_t>(firstA >= 0 ? firstA : firstTranslation);
     source->SetCurrent(remembered);
     RaiseContent(right, std::max(0, line - 1) * LineHeight);
 }
@@ -304,7 +307,7 @@ void TQvListBox::FillMorphList() {
         right = std::max(right, line.right);
     }
     RaiseContent(right, std::max(0, groups - 1) * LineHeight);
-    QvGlobals.MorphRow = 0;
+    State.MorphRow = 0;
 }
 
 void TQvListBox::FillMorphForms(int g) {
@@ -315,7 +318,7 @@ void TQvListBox::FillMorphForms(int g) {
     const MEnviron* table = MorphFormsTable();
     Measurer measure(*this);
     int line = 0, right = 0;
-    QvGlobals.MorphCell = 1; // the first form of the first group filled
+    State.MorphCell = 1; // the first form of the first group filled
     for (int i = 0; i < groups; ++i) {
         if (g != -1 && i != g) continue;
         int forms = std::max<int>(0, TheMorpher.FormCount(i));
@@ -340,3 +343,5 @@ void TQvListBox::FillMorphForms(int g) {
     }
     RaiseContent(right, std::max(0, line - 1) * LineHeight);
 }
+
+} // namespace quilvera

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <thread>
 
+namespace quilvera {
+
 TQvLogoWindow::TQvLogoWindow(TWindow* parent, TModule* module) : TWindow(parent, nullptr, module) {
     Attr.Style = WS_POPUP | WS_VISIBLE | WS_BORDER;
     Bitmap = std::make_unique<TBitmap>(module, IDB_LOGO);
@@ -33,3 +35,5 @@ void WaitTicks(uint32_t milliseconds) {
     const DWORD end = GetTickCount() + milliseconds; // wraps like the tick count
     while (GetTickCount() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
+
+} // namespace quilvera

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace quilvera {
+
 class TQvLogoWindow : public TWindow {
 public:
     static constexpr int16_t kShownWidth = 200;
@@ -31,3 +33,5 @@ private:
 // Waits without processing messages until the tick count has reached start + milliseconds, compared as
 // unsigned 32-bit values (so a start within that distance of the wrap-around ends the wait at once).
 void WaitTicks(uint32_t milliseconds);
+
+} // namespace quilvera

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace quilvera {
+
 namespace {
 constexpr int kLogoWidth = 350;
 constexpr int kLogoHeight = 211;
@@ -90,3 +92,5 @@ TBitmapData LogoPicture() {
         }
     return b;
 }
+
+} // namespace quilvera

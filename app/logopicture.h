@@ -6,4 +6,8 @@
 
 #include "platform/owl/module.h"
 
+namespace quilvera {
+
 TBitmapData LogoPicture();
+
+} // namespace quilvera

@@ -2,5 +2,5 @@
 #include "app/quilvera.h"
 
 int OwlMain(int argc, char* argv[]) {
-    return RunQuilvera(argc, argv);
+    return quilvera::RunQuilvera(argc, argv);
 }

@@ -7,6 +7,8 @@
 #include "app/radiowin.h"
 #include "app/transwin.h"
 
+namespace quilvera {
+
 namespace {
 
 // Left at 2 % and right at 98 % of the client's width.
@@ -56,3 +58,5 @@ TQvLayoutWindow::TQvLayoutWindow(TWindow* parent, const char* title, TModule* mo
     SetChildLayoutMetrics(*Input, BottomPane(32, 13));
     SetChildLayoutMetrics(*Buttons, BottomPane(16, 13));
 }
+
+} // namespace quilvera

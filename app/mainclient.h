@@ -16,6 +16,8 @@
 
 #include "platform/owl/layout.h"
 
+namespace quilvera {
+
 class TQvLansWindow;
 class TQvTransWindow;
 class TQvRadioWindow;
@@ -39,3 +41,5 @@ private:
     TQvInputWindow* Input;
     TQvButtonWindow* Buttons;
 };
+
+} // namespace quilvera

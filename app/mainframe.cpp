@@ -2,6 +2,7 @@
 
 #include "app/about.h"
 #include "app/buttonwin.h"
+#include "app/framebars.h"
 #include "app/globals.h"
 #include "app/hourglass.h"
 #include "app/inputwin.h"
@@ -23,19 +24,14 @@
 #include <cstring>
 #include <string>
 
+namespace quilvera {
+
 namespace {
 
 constexpr int kSelectAll = 80;
 constexpr int kMorphTitleWord = 126; // the input line's text in the morphology window's title
 constexpr const char* kHelpFile = "QUILVERA.HLP";
 constexpr const char* kNoHelpFileText = "Kan helpbestand QUILVERA.HLP niet openen.";
-
-TQvListBox* LeftList() {
-    return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetLeft() : nullptr;
-}
-TQvListBox* RightList() {
-    return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetRight() : nullptr;
-}
 
 // The first item of an attribute text with letter 'h'; ('?', -1) when there is none.
 AttributeItem PartOfSpeech(const Attributes& a) {
@@ -63,17 +59,8 @@ SDIDecFrame::SDIDecFrame(TWindow* parent, const char* title, TWindow* client, bo
       FileData(0, nullptr, nullptr, nullptr, nullptr, kFileNameSize) {
     ReadPlacement("Qv", MainWindowDefaults(), *this);
 
-    ToolBar = new TControlBar(this, TGadgetWindow::Horizontal, new TGadgetWindowFont(10));
-    const int buttons[] = {CM_OPENUSERDICT, CM_CUT, CM_PASTE, CM_COPY};
-    for (int id : buttons) {
-        if (id != CM_OPENUSERDICT) ToolBar->Insert(*new TSeparatorGadget(6));
-        ToolBar->Insert(*new TButtonGadget(id, id, TButtonGadget::Command, false));
-    }
-    ToolBar->SetHintMode(TGadgetWindow::EnterHints);
-    Insert(*ToolBar, Top);
-
-    StatusBar = new TStatusBar(this, TGadget::Recessed, 0, new TGadgetWindowFont(10));
-    Insert(*StatusBar, Bottom);
+    ToolBar = AddToolBar(*this, {CM_OPENUSERDICT, CM_CUT, CM_PASTE, CM_COPY});
+    StatusBar = AddStatusBar(*this);
 
     // The splash window: a top-level pop-up (the frame has no screen window yet), held for 1000 ms
     // without processing messages.
@@ -424,3 +411,5 @@ void CutExtension(char* path) {
     char* dot = std::strrchr(slash != nullptr ? slash : path, '.');
     if (dot != nullptr) *dot = '\0';
 }
+
+} // namespace quilvera

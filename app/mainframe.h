@@ -30,6 +30,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace quilvera {
+
 class SDIDecFrame : public TDecoratedFrame {
 public:
     enum FontIndex { FontSystemBold, FontSystem, FontTimesLight, FontTimesItalic, FontTimesBold };
@@ -113,3 +115,5 @@ const TFont& ViewFont(int index);
 // Cuts a path at its extension, in place: at the last '.' after the last '/' (a path without such a '.'
 // stays whole).
 void CutExtension(char* path);
+
+} // namespace quilvera

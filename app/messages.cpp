@@ -1,5 +1,7 @@
 #include "app/messages.h"
 
+namespace quilvera {
+
 namespace {
 
 struct Entry {
@@ -61,3 +63,5 @@ const char* LanguageName(int language) {
     if (language < 0 || language > 5) return "";
     return MessageTable(MsgLanguageName0 + language);
 }
+
+} // namespace quilvera

@@ -7,6 +7,8 @@
 // Numbers not in the table are not used; MessageTable gives "" for them.
 #pragma once
 
+namespace quilvera {
+
 // The entries by name (the numbers are the table's).
 enum MessageId : int {
     MsgMorphTitle = 1,       // title prefix of the morphology window
@@ -50,3 +52,5 @@ const char* MessageTable(int n);
 
 // The display name of language index 0 .. 5 (entry 21 + language); "" outside that range.
 const char* LanguageName(int language);
+
+} // namespace quilvera

@@ -1,16 +1,20 @@
 #include "app/morphwin.h"
 
 #include "app/celllabel.h"
+#include "app/framebars.h"
 #include "app/globals.h"
 #include "app/lanswin.h"
 #include "app/listbox.h"
 #include "app/messages.h"
+#include "app/repaint.h"
 #include "app/resources.h"
 #include "app/settings.h"
 #include "engine/attributes.h"
 #include "platform/win/codepage.h"
 #include "platform/win/msgbox.h"
 #include "platform/win/system.h"
+
+namespace quilvera {
 
 namespace {
 
@@ -27,12 +31,6 @@ void SpanWidth(TLayoutMetrics& m, int left, int right) {
 void RowAboveBottom(TLayoutMetrics& m, int above) {
     m.Y.Set(lmTop, lmAbove, lmParent, lmBottom, above);
     m.Height.Absolute(lmHeight, 12);
-}
-
-void RepaintNow(TWindow* w) {
-    if (w == nullptr) return;
-    w->Invalidate();
-    w->UpdateWindow();
 }
 
 } // namespace
@@ -329,20 +327,14 @@ TQvMorphFrameWindow::TQvMorphFrameWindow(TWindow* parent, const char* title, TWi
                  WS_MAXIMIZEBOX | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     ReadPlacement("Mrf", SecondaryWindowDefaults(), *this);
 
-    ToolBar = new TControlBar(this, TGadgetWindow::Horizontal, new TGadgetWindowFont(10));
-    ToolBar->SetHintMode(TGadgetWindow::EnterHints);
-    CopyGadget = new TButtonGadget(CM_COPY, CM_COPY, TButtonGadget::Command, false);
-    ToolBar->Insert(*CopyGadget);
-    Insert(*ToolBar, Top);
-
-    StatusBar = new TStatusBar(this, TGadget::Recessed, 0, new TGadgetWindowFont(10));
-    Insert(*StatusBar, Bottom);
+    ToolBar = AddToolBar(*this, {CM_COPY});
+    CopyGadget = CommandButton(*ToolBar, CM_COPY);
+    StatusBar = AddStatusBar(*this);
 
     AssignMenu(IDM_MORPHOLOGY);
     Attr.AccelTable = IDM_MORPHOLOGY;
 
-    ClipboardEdit = new TEdit(this, IDC_INPUT, "", 5, 5, 150, 100, kClipboardTextLength);
-    ClipboardEdit->Attr.Style &= ~WS_VISIBLE;
+    ClipboardEdit = AddClipboardEdit(*this);
 
     QvGlobals.MorphFrame = this;
 }
@@ -428,3 +420,5 @@ const char* GetActiveMorphCode() {
         part->GetMember(pane->GetCellSource(QvGlobals.CurrentHit, QvGlobals.CurrentCell[side]));
     return member != nullptr ? member->GetMorphology() : nullptr;
 }
+
+} // namespace quilvera

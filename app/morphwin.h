@@ -44,6 +44,8 @@
 #include <string>
 #include <vector>
 
+namespace quilvera {
+
 class TQvListBox;
 
 // The option pane: check box 504 (checked by the set-up) and 505 (unchecked).
@@ -153,9 +155,6 @@ private:
 
 class TQvMorphFrameWindow : public TDecoratedFrame {
 public:
-    // Characters the clipboard edit holds (text length 78).
-    static constexpr int kClipboardTextLength = 78;
-
     // Builds the frame as described (with a new TQvMorphLayoutWindow when no client is given): placement
     // from "MrfX" .. "MrfH", tool bar, status bar, menu and accelerators 1004, the hidden edit; records
     // itself as QvGlobals.MorphFrame.
@@ -193,3 +192,5 @@ private:
 // The morphology text of the member under the active main pane's current cell (left pane: the current
 // result's source part, right pane: its target part); null when it has none or no main pane is active.
 const char* GetActiveMorphCode();
+
+} // namespace quilvera

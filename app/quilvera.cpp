@@ -9,6 +9,8 @@
 #include "userdict/usercard.h"
 #include "userdict/userdict.h"
 
+namespace quilvera {
+
 quilveraApp::quilveraApp() : TApplication("Quilvera Demo") {}
 
 quilveraApp::~quilveraApp() {
@@ -56,3 +58,5 @@ int RunQuilvera(int argc, char* argv[]) {
     delete app;
     return result;
 }
+
+} // namespace quilvera

@@ -6,6 +6,8 @@
 
 #include "platform/owl/applicat.h"
 
+namespace quilvera {
+
 class quilveraApp : public TApplication {
 public:
     quilveraApp();
@@ -29,3 +31,5 @@ void CloseSecondaryWindows();
 // run and destroyed.
 // Returns the run's exit code.
 int RunQuilvera(int argc, char* argv[]);
+
+} // namespace quilvera

@@ -4,31 +4,31 @@
 #include "app/hourglass.h"
 #include "app/inputwin.h"
 #include "app/messages.h"
+#include "app/repaint.h"
 #include "app/resources.h"
 #include "app/transwin.h"
 
-namespace {
+namespace quilvera {
 
-TQvListBox* LeftList() {
-    return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetLeft() : nullptr;
-}
-TQvListBox* RightList() {
-    return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetRight() : nullptr;
-}
+namespace {
 
 // The source index of a list's current cell in the current result's row.
 int16_t SourceOfCurrent(const TQvListBox& list) {
     return list.GetCellSource(QvGlobals.CurrentHit, list.CurrentCell());
 }
 
-void Reset(TQvListBox& list) {
-    list.ClearRows();
-    list.AllocRows(QvGlobals.HitCount);
-}
-
-void RepaintNow(TQvListBox& list) {
-    list.Invalidate();
-    list.UpdateWindow();
+// Refills a main list for the results of the look-up, under the hourglass, and repaints it: its rows
+// made anew, fill(list), then findAgain(list, the source index of the cell that was current before).
+// Nothing without results or without the list.
+template <typename Fill, typename Find>
+void Refill(TQvListBox* list, Fill fill, Find findAgain) {
+    if (QvGlobals.HitCount <= 0 || list == nullptr) return;
+    THourGlass wait;
+    const int16_t source = SourceOfCurrent(*list);
+    ResetForResults(*list);
+    fill(*list);
+    findAgain(*list, source);
+    RepaintNow(list);
 }
 
 // A check box laid out in the pane: 2 units below the top, 8 high, its left edge 4 units right of the
@@ -119,15 +119,14 @@ void TQvRadioWindow::ViewChanged(UINT id) {
 
 void TQvRadioWindow::ShowRightDetail() {
     TQvListBox* left = LeftList();
-    TQvListBox* right = RightList();
-    if (QvGlobals.HitCount <= 0 || left == nullptr) return;
-    THourGlass wait;
-    int16_t a = SourceOfCurrent(*left), b = SourceOfCurrent(*right);
-    Reset(*right);
-    right->FillGroupedDetail(QvGlobals.CurrentHit, a);
-    if (right->IsActive() && right->RowHasSource(b))
-        QvGlobals.CurrentCell[1] = right->FindCellBySource(QvGlobals.CurrentHit, b);
-    RepaintNow(*right);
+    if (left == nullptr) return;
+    const int16_t a = SourceOfCurrent(*left);
+    Refill(
+        RightList(), [a](TQvListBox& right) { right.FillGroupedDetail(QvGlobals.CurrentHit, a); },
+        [](TQvListBox& right, int16_t b) {
+            if (right.IsActive() && right.RowHasSource(b))
+                QvGlobals.CurrentCell[1] = right.FindCellBySource(QvGlobals.CurrentHit, b);
+        });
 }
 
 void TQvRadioWindow::ShowOverview() {
@@ -136,65 +135,62 @@ void TQvRadioWindow::ShowOverview() {
     if (QvGlobals.HitCount <= 0 || left == nullptr) return;
     THourGlass wait;
     int16_t a = SourceOfCurrent(*left), b = SourceOfCurrent(*right);
-    Reset(*left);
-    Reset(*right);
+    ResetForResults(*left);
+    ResetForResults(*right);
     for (int i = 0; i < QvGlobals.HitCount; ++i) {
         left->FillOverviewRow(i);
         right->FillKindRow(i);
     }
     if (left->RowHasSource(a)) QvGlobals.CurrentCell[0] = left->FindCellBySource(QvGlobals.CurrentHit, a);
     if (right->RowHasSource(b)) QvGlobals.CurrentCell[1] = right->FindCellBySource(QvGlobals.CurrentHit, b);
-    RepaintNow(*left);
-    RepaintNow(*right);
+    RepaintNow(left);
+    RepaintNow(right);
 }
 
 void TQvRadioWindow::ShowLeftOverview() {
-    TQvListBox* left = LeftList();
-    if (QvGlobals.HitCount <= 0 || left == nullptr) return;
-    THourGlass wait;
-    LeftCellKept = 1;
-    int16_t a = SourceOfCurrent(*left);
-    Reset(*left);
-    for (int i = 0; i < QvGlobals.HitCount; ++i) left->FillOverviewRow(i);
-    if (left->RowHasSource(a))
-        QvGlobals.CurrentCell[0] = left->FindCellBySource(QvGlobals.CurrentHit, a);
-    else
-        LeftCellKept = 0;
-    RepaintNow(*left);
+    Refill(
+        LeftList(),
+        [](TQvListBox& left) {
+            LeftCellKept = 1;
+            for (int i = 0; i < QvGlobals.HitCount; ++i) left.FillOverviewRow(i);
+        },
+        [](TQvListBox& left, int16_t a) {
+            if (left.RowHasSource(a))
+                QvGlobals.CurrentCell[0] = left.FindCellBySource(QvGlobals.CurrentHit, a);
+            else
+                LeftCellKept = 0;
+        });
 }
 
 void TQvRadioWindow::ShowRightOverview() {
-    TQvListBox* right = RightList();
-    if (QvGlobals.HitCount <= 0 || right == nullptr) return;
-    THourGlass wait;
-    int16_t b = SourceOfCurrent(*right);
-    Reset(*right);
-    for (int i = 0; i < QvGlobals.HitCount; ++i) right->FillKindRow(i);
-    if (right->RowHasSource(b)) QvGlobals.CurrentCell[1] = right->FindCellBySource(QvGlobals.CurrentHit, b);
-    RepaintNow(*right);
+    Refill(
+        RightList(),
+        [](TQvListBox& right) {
+            for (int i = 0; i < QvGlobals.HitCount; ++i) right.FillKindRow(i);
+        },
+        [](TQvListBox& right, int16_t b) {
+            if (right.RowHasSource(b))
+                QvGlobals.CurrentCell[1] = right.FindCellBySource(QvGlobals.CurrentHit, b);
+        });
 }
 
 void TQvRadioWindow::ShowLeftMembers() {
-    TQvListBox* left = LeftList();
-    if (QvGlobals.HitCount <= 0 || left == nullptr) return;
-    THourGlass wait;
-    int16_t a = SourceOfCurrent(*left);
-    Reset(*left);
-    left->FillMemberList(QvGlobals.CurrentHit);
-    QvGlobals.CurrentCell[0] = left->FindCellBySource(QvGlobals.CurrentHit, a);
-    RepaintNow(*left);
+    Refill(
+        LeftList(), [](TQvListBox& left) { left.FillMemberList(QvGlobals.CurrentHit); },
+        [](TQvListBox& left, int16_t a) {
+            QvGlobals.CurrentCell[0] = left.FindCellBySource(QvGlobals.CurrentHit, a);
+        });
 }
 
 void TQvRadioWindow::ShowRightMembers() {
-    TQvListBox* right = RightList();
-    if (QvGlobals.HitCount <= 0 || right == nullptr) return;
-    THourGlass wait;
-    int16_t b = SourceOfCurrent(*right);
-    Reset(*right);
-    right->FillKindList(QvGlobals.CurrentHit);
-    int16_t cell = -1;
-    if (right->RowHasSource(b)) cell = right->FindPeerCell(QvGlobals.CurrentHit, b);
-    if (cell < 0) cell = right->FindPeerCell(QvGlobals.CurrentHit, -1);
-    QvGlobals.CurrentCell[1] = cell;
-    RepaintNow(*right);
+    Refill(
+        RightList(), [](TQvListBox& right) { right.FillKindList(QvGlobals.CurrentHit); },
+        [](TQvListBox& right, int16_t b) {
+            int16_t cell = -1;
+            if (right.RowHasSource(b)) cell = right.FindPeerCell(QvGlobals.CurrentHit, b);
+            if (cell < 0) cell = right.FindPeerCell(QvGlobals.CurrentHit, -1);
+            QvGlobals.CurrentCell[1] = cell;
+        });
 }
+
+} // namespace quilvera

@@ -10,6 +10,8 @@
 #include "platform/owl/controls.h"
 #include "platform/owl/layout.h"
 
+namespace quilvera {
+
 class TQvRadioWindow : public TLayoutWindow {
 public:
     TQvRadioWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
@@ -43,3 +45,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(TQvRadioWindow);
 };
+
+} // namespace quilvera

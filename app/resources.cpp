@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace quilvera {
+
 namespace {
 
 // Pixel art: one character per pixel, looked up in a palette; characters not in it are the button face.
@@ -264,3 +266,5 @@ void RegisterProgramResources() {
     m.AddBitmap(IDB_LOGO, LogoPicture());
     m.AddIcon(IDI_PROGRAM, ProgramIcon());
 }
+
+} // namespace quilvera

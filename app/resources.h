@@ -22,6 +22,8 @@
 // The pictures are the project's own, drawn in code.
 #pragma once
 
+namespace quilvera {
+
 // Resources.
 inline constexpr int IDI_PROGRAM = 1001;
 inline constexpr int IDM_MAIN = 1002;       // menu and accelerator table of the main frame
@@ -107,3 +109,5 @@ inline constexpr int IDC_PRODUCTPICTURE = 321;
 // Registers every resource of the table above in the program's module (registering again replaces
 // them with the same content).
 void RegisterProgramResources();
+
+} // namespace quilvera

@@ -8,10 +8,23 @@
 
 #include <string>
 
+namespace quilvera {
+
 namespace {
 
 TQvMorphLayoutWindow* OpenMorphLayout() {
     return OpenMorphFrame != nullptr ? OpenMorphFrame->GetLayout() : nullptr;
+}
+
+// Destroys and deletes the open secondary frame that open points to, if any, and clears open (which the
+// frame's destructor may have cleared already).
+template <typename Frame>
+void ShutDown(Frame*& open) {
+    if (open == nullptr) return;
+    Frame* frame = open;
+    frame->Destroy();
+    delete frame;
+    open = nullptr;
 }
 
 } // namespace
@@ -72,11 +85,7 @@ void CreateMorphologyWindow(const char* title) {
 }
 
 void ShutDownMorphologyWindow() {
-    if (OpenMorphFrame == nullptr) return;
-    TQvMorphFrameWindow* frame = OpenMorphFrame;
-    frame->Destroy();
-    delete frame;
-    OpenMorphFrame = nullptr;
+    ShutDown(OpenMorphFrame);
 }
 
 void BringMorphologyWindowToTop() {
@@ -96,11 +105,7 @@ void CreateUserDictWindow(const char* title) {
 }
 
 void ShutDownUserDictWindow() {
-    if (OpenUserFrame == nullptr) return;
-    TQvUserFrameWindow* frame = OpenUserFrame;
-    frame->Destroy();
-    delete frame;
-    OpenUserFrame = nullptr;
+    ShutDown(OpenUserFrame);
 }
 
 void BringUserDictWindowToTop() {
@@ -121,3 +126,5 @@ TFoundCardResult HandOverFoundCard(UserCard* card) {
         return FoundCardKept;
     }
 }
+
+} // namespace quilvera

@@ -10,6 +10,8 @@
 class MEnviron;
 class UserCard;
 
+namespace quilvera {
+
 // Morphology window -------------------------------------------------------------------------------------
 
 // Check box 504 "Alle vormen in een lijst" and 505 "Selekteren inclusief context" of the open window.
@@ -54,3 +56,5 @@ enum TFoundCardResult {
 };
 // Hands a card that the main look-up found (owned by the call) to the private-dictionary window.
 TFoundCardResult HandOverFoundCard(UserCard* card);
+
+} // namespace quilvera

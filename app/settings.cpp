@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace quilvera {
+
 namespace {
 
 constexpr const char* kIniName = "quilvera.ini";
@@ -86,3 +88,5 @@ void StorePlacement(const char* prefix, const TWindow& window) {
     SetPlacementValue(prefix, 'H', window.Attr.H);
     SaveSettings();
 }
+
+} // namespace quilvera

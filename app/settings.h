@@ -24,6 +24,8 @@
 
 #include <cstddef>
 
+namespace quilvera {
+
 // Size of a settings-path buffer, terminating NUL included.
 inline constexpr size_t kIniPathSize = 1024;
 
@@ -58,3 +60,5 @@ void ReadPlacement(const char* prefix, const TQvPlacement& defaults, TWindow& wi
 // Sets prefix + "X", "Y", "W", "H" from the window's last normal placement (its Attr) and saves the
 // settings file.
 void StorePlacement(const char* prefix, const TWindow& window);
+
+} // namespace quilvera

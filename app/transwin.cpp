@@ -3,11 +3,13 @@
 #include "app/globals.h"
 #include "app/inputwin.h"
 
+namespace quilvera {
+
 TQvTransWindow::TQvTransWindow(TWindow* parent, const char* title, TModule* module)
     : TLayoutWindow(parent, title, module) {
     Attr.Style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    Left = new TQvListBox(this);
-    Right = new TQvListBox(this);
+    Left = new TQvListBox(this, QvGlobals);
+    Right = new TQvListBox(this, QvGlobals);
     Left->SetPaneIndex(0);
     Right->SetPaneIndex(1);
     Left->SetPeer(Right);
@@ -28,6 +30,19 @@ TQvTransWindow::TQvTransWindow(TWindow* parent, const char* title, TModule* modu
     SetChildLayoutMetrics(*Right, right);
 }
 
+TQvListBox* LeftList() {
+    return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetLeft() : nullptr;
+}
+
+TQvListBox* RightList() {
+    return QvGlobals.TransWindow != nullptr ? QvGlobals.TransWindow->GetRight() : nullptr;
+}
+
+void ResetForResults(TQvListBox& list) {
+    list.ClearRows();
+    list.AllocRows(QvGlobals.HitCount);
+}
+
 void ActivateCurrentPane() {
     TQvTransWindow* pair = QvGlobals.TransWindow;
     if (pair == nullptr) return;
@@ -46,3 +61,5 @@ void SyncPaneScroll() {
     if (pair->GetRight()->VertPos() != position)
         pair->GetRight()->EvVScroll(SB_THUMBPOSITION, static_cast<UINT>(position));
 }
+
+} // namespace quilvera

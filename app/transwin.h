@@ -5,6 +5,8 @@
 #include "app/listbox.h"
 #include "platform/owl/layout.h"
 
+namespace quilvera {
+
 class TQvTransWindow : public TLayoutWindow {
 public:
     // The left list (pane index 0) from the left edge to 49 % of the width, the right list (pane index 1)
@@ -21,6 +23,13 @@ private:
     TQvListBox* Right;
 };
 
+// The main view's left and right lists; null before the main client exists.
+TQvListBox* LeftList();
+TQvListBox* RightList();
+
+// Empties a main list and gives it one empty row per result of the look-up, the rows its fills take.
+void ResetForResults(TQvListBox& list);
+
 // Restores the main view's active element: the left list activates its current cell when it is the
 // active one, else the right list when it is, else the input line when its input-active flag is set;
 // otherwise nothing.
@@ -28,3 +37,5 @@ void ActivateCurrentPane();
 
 // Gives the main view's right list the left list's vertical scroll position when they differ.
 void SyncPaneScroll();
+
+} // namespace quilvera

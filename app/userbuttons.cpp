@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace quilvera {
+
 namespace {
 
 // A column of the pane: its left and right edge as percentages of the pane's width.
@@ -344,3 +346,5 @@ void UsrButtonWindow::CmDelete() {
     }
     Refresh();
 }
+
+} // namespace quilvera

@@ -38,6 +38,8 @@
 
 class UserCard;
 
+namespace quilvera {
+
 class UsrButtonWindow : public TLayoutWindow {
 public:
     // Builds the ten buttons with the layout above; records itself as QvGlobals.CardButtons.
@@ -109,3 +111,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(UsrButtonWindow);
 };
+
+} // namespace quilvera

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/mainframe.h"
+#include "app/repaint.h"
 #include "app/resources.h"
 #include "app/userbuttons.h"
 #include "app/userwin.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+
+namespace quilvera {
 
 namespace {
 
@@ -47,12 +50,6 @@ std::string EditTextOem(const TEdit* edit, int chars) {
     if (text.size() > static_cast<size_t>(chars)) text.resize(static_cast<size_t>(chars));
     AnsiToOem(text.c_str(), text.data());
     return text;
-}
-
-void RepaintNow(TWindow* w) {
-    if (w == nullptr) return;
-    w->Invalidate();
-    w->UpdateWindow();
 }
 
 } // namespace
@@ -334,3 +331,5 @@ bool UserCardWindow::CardFieldsEmpty() const {
     return std::all_of(std::begin(ValueCells), std::end(ValueCells),
                        [](const UsrFieldWindow* cell) { return cell->GetEdit()->GetTextLen() == 0; });
 }
+
+} // namespace quilvera

@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <string>
 
+namespace quilvera {
+
 class UserCardWindow;
 
 // The edit of one cell: remembers its row and column (the cell's kind: 0 name, 1 value).
@@ -160,3 +162,5 @@ private:
     std::string Loaded[kRows];
     bool LoadedValid[kRows] = {};
 };
+
+} // namespace quilvera

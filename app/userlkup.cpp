@@ -1,13 +1,14 @@
 #include "app/userlkup.h"
 
 #include "app/globals.h"
-#include "engine/fold.h"
+#include "app/neighbourcombo.h"
 #include "platform/win/codepage.h"
-#include "platform/win/system.h"
 #include "userdict/userdict.h"
 
 #include <algorithm>
 #include <cstring>
+
+namespace quilvera {
 
 static_assert(UserDict::kNeighbourSize == 80, "the dialog's slots are neighbour-list slots");
 
@@ -64,14 +65,8 @@ void UsrLkupDlg::UpdateNeighbours() {
     if (CurrentUserDict == nullptr) return;
     const int16_t nearest = CurrentUserDict->NeighbourList(Key, Slots, BeforeCount, nullptr, nullptr);
     if (nearest < 0 || nearest >= SlotCount) return;
-    if (FoldComparePrefix(Key, Slots[nearest], static_cast<int>(std::strlen(Key))) < 0)
-        MessageBeep(0xFFFFFFFF);
-    Combo->ClearList();
-    for (int i = 0; i < SlotCount && Slots[i][0] != '\0'; ++i) {
-        OemToAnsi(Slots[i], Slots[i]);
-        Combo->AddString(Slots[i]);
-    }
-    Combo->SetSelIndex(nearest);
+    ShowNeighbours(*Combo, Key, static_cast<int>(std::strlen(Key)), Slots[0], UserDict::kNeighbourSize,
+                   SlotCount, nearest);
     CopyComboText();
 }
 
@@ -84,3 +79,5 @@ void UsrLkupDlg::NeighbourChosen() {
     Edit->Insert(word);
     Updating = 0;
 }
+
+} // namespace quilvera

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace quilvera {
+
 class UsrLkupDlg : public TDialog {
 public:
     static constexpr int kKeySize = 80;    // the typed text (79 characters and a NUL)
@@ -56,3 +58,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(UsrLkupDlg);
 };
+
+} // namespace quilvera

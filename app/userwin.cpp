@@ -1,7 +1,9 @@
 #include "app/userwin.h"
 
 #include "app/dosfilebuf.h"
+#include "app/framebars.h"
 #include "app/globals.h"
+#include "app/hourglass.h"
 #include "app/mainframe.h"
 #include "app/messages.h"
 #include "app/resources.h"
@@ -18,6 +20,8 @@
 #include <ostream>
 #include <string>
 
+namespace quilvera {
+
 namespace {
 
 void ShowError(const TWindow* owner, int text) {
@@ -31,15 +35,6 @@ bool IsDictionaryFile(const std::string& base, const char* path) {
         if (dos::same_file(path, (base + ext).c_str())) return true;
     return false;
 }
-
-// The hourglass for the lifetime of the object.
-class WaitCursor {
-public:
-    WaitCursor() { SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
-    ~WaitCursor() { SetCursor(LoadCursor(nullptr, IDC_ARROW)); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -84,23 +79,15 @@ TQvUserFrameWindow::TQvUserFrameWindow(TWindow* parent, const char* title, TWind
                   WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     ReadPlacement("Usr", SecondaryWindowDefaults(), *this);
 
-    ToolBar = new TControlBar(this, TGadgetWindow::Horizontal, new TGadgetWindowFont(10));
-    ToolBar->SetHintMode(TGadgetWindow::EnterHints);
-    PasteGadget = new TButtonGadget(CM_PASTECARD, CM_PASTECARD, TButtonGadget::Command, false);
-    CopyGadget = new TButtonGadget(CM_COPY, CM_COPY, TButtonGadget::Command, false);
-    ToolBar->Insert(*PasteGadget);
-    ToolBar->Insert(*new TSeparatorGadget(6));
-    ToolBar->Insert(*CopyGadget);
-    Insert(*ToolBar, Top);
-
-    StatusBar = new TStatusBar(this, TGadget::Recessed, 0, new TGadgetWindowFont(10));
-    Insert(*StatusBar, Bottom);
+    ToolBar = AddToolBar(*this, {CM_PASTECARD, CM_COPY});
+    PasteGadget = CommandButton(*ToolBar, CM_PASTECARD);
+    CopyGadget = CommandButton(*ToolBar, CM_COPY);
+    StatusBar = AddStatusBar(*this);
 
     AssignMenu(IDM_USERDICT);
     Attr.AccelTable = IDM_USERDICT;
 
-    ClipboardEdit = new TEdit(this, IDC_INPUT, "", 5, 5, 150, 100, kClipboardTextLength);
-    ClipboardEdit->Attr.Style &= ~WS_VISIBLE;
+    ClipboardEdit = AddClipboardEdit(*this);
 
     QvGlobals.UserFrame = this;
     LookUpDialogOpen = 0;
@@ -186,7 +173,7 @@ void TQvUserFrameWindow::CmImport() {
         }
         int32_t result;
         {
-            WaitCursor wait;
+            THourGlass wait;
             result = CurrentUserDict->Import(in);
         }
         if (result < 0) {
@@ -214,7 +201,7 @@ void TQvUserFrameWindow::CmExport() {
         int32_t result;
         bool written;
         {
-            WaitCursor wait;
+            THourGlass wait;
             DosFileBuf buffer(handle);
             std::ostream out(&buffer);
             result = CurrentUserDict->Export(out, -1);
@@ -286,3 +273,5 @@ int TQvUserFrameWindow::ShowFoundCard(UserCard* card) {
     if (buttons != nullptr) buttons->UpdateButtons();
     return FoundCardShown;
 }
+
+} // namespace quilvera

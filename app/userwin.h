@@ -38,6 +38,8 @@
 
 class UserCard;
 
+namespace quilvera {
+
 class TQvUserLayoutWindow : public TLayoutWindow {
 public:
     // Builds the card window and the button pane; records itself as QvGlobals.UserLayout.
@@ -55,7 +57,6 @@ class TQvUserFrameWindow : public TDecoratedFrame {
 public:
     static constexpr int kKeyBufferSize = 132; // the looked-up word (127 characters and a NUL)
     static constexpr int kFileNameSize = 1024; // the file chosen for Import and Export
-    static constexpr int kClipboardTextLength = 78;
 
     // Results of ShowFoundCard.
     enum FoundCard { FoundCardShown = 0, FoundCardDialogOpen = 1, FoundCardNotShown = 2 };
@@ -132,3 +133,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(TQvUserFrameWindow);
 };
+
+} // namespace quilvera

@@ -2,6 +2,8 @@
 
 #include "platform/owl/gdi.h"
 
+namespace quilvera {
+
 UsrStaticWindow::UsrStaticWindow(TWindow* parent, const char* text, TModule* module)
     : TWindow(parent, text, module), text(text) {
     Attr.Style = (Attr.Style | WS_CHILD | WS_VISIBLE) & ~WS_BORDER;
@@ -18,3 +20,5 @@ void UsrStaticWindow::Paint(TDC& dc, bool, TRect&) {
     if (text != nullptr) dc.TextOut(0, 0, text);
     dc.RestoreFont();
 }
+
+} // namespace quilvera

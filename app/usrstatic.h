@@ -10,6 +10,8 @@
 
 #include "platform/owl/window.h"
 
+namespace quilvera {
+
 class UsrStaticWindow : public TWindow {
 public:
     // A TWindow with the text as its title; the style gains WS_CHILD and WS_VISIBLE and loses WS_BORDER.
@@ -21,3 +23,5 @@ public:
 
     const char* text;
 };
+
+} // namespace quilvera

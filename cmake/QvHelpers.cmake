@@ -1,3 +1,27 @@
+# qv_include_root(<target> <paths...>)
+# The target's own include root: the folder include/<target> of the build tree, holding a symbolic link
+# to each of paths (folders or single headers, relative to the project root) under the same relative
+# path, so that #include "engine/fold.h" keeps its form. The root is a public include directory of the
+# target (an interface one for an interface library): only the target and what links it, directly or
+# through its dependencies, reach those headers, and a use against the layer rule does not compile.
+function(qv_include_root target)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  foreach(path ${ARGN})
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${path})
+      message(FATAL_ERROR "qv_include_root(${target}): no ${path} in the project")
+    endif()
+    get_filename_component(parent ${root}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${path} ${root}/${path} SYMBOLIC)
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
+
 # qv_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable; its cases are registered with CTest one by one. Tests run on Qt's
 # offscreen platform and find the program directory through QV_PROGRAM_DIR.
@@ -22,9 +46,6 @@ endfunction()
 
 # qv_add_bench(<name> SOURCES <files...> LIBS <targets...>)
 function(qv_add_bench name)
-  if(NOT QV_BUILD_BENCH OR QV_FUZZ)
-    return()
-  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
@@ -41,7 +62,8 @@ function(qv_add_program name)
 endfunction()
 
 # qv_library(<target> [LIBS <public deps...>] [TEST_LIBS <extra test deps...>])
-# The library of one folder: every *.cpp of the folder. Its tests: one executable per tests/*_test.cpp,
+# The library of one folder: every *.cpp of the folder, with the folder as its include root
+# (qv_include_root). Its tests: one executable per tests/*_test.cpp,
 # named <target>_<file stem>, each linked with the library, with TEST_LIBS and with the folder's test
 # support (tests/support/*.cpp, when present). The fuzzing build makes the library only.
 function(qv_library target)
@@ -54,6 +76,8 @@ function(qv_library target)
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE ${ARG_LIBS})
   endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  qv_include_root(${target} ${folder})
   if(QV_FUZZ)
     return()
   endif()

@@ -3,9 +3,11 @@
 #include <cstring>
 #include <fstream>
 #include <locale>
+#include <sstream>
 
 #include "engine/textfuncs.h"
 #include "engine/textline.h"
+#include "platform/dos/dos.h"
 
 bool StrList::Add(const char* text) {
     if (text == nullptr) return false;
@@ -91,12 +93,11 @@ StrList& StrList::LoadFile(const char* name) {
 }
 
 bool StrList::SaveFile(const char* name) const {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    std::ostringstream out(std::ios::binary);
     out << count << WriteLineEnd;
     WriteLines(out);
-    out.close();
-    return !out.fail();
+    const std::string bytes = std::move(out).str();
+    return dos::replace_file_whole(name, bytes.data(), bytes.size()) == 0;
 }
 
 void StrList::Print(std::ostream& out) const {

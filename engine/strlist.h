@@ -45,7 +45,8 @@ public:
     void WriteLines(std::ostream& out) const;
     // Loads the text file above: nothing when it cannot be opened or its first line holds no number.
     StrList& LoadFile(const char* name);
-    // Writes the text file above; false when it cannot be created or written.
+    // Writes the text file above, replacing the file whole (dos::replace_file_whole); false when it cannot
+    // be created or written, and an old file is then as it was.
     bool SaveFile(const char* name) const;
     // Writes the texts separated by single blanks, then a line end.
     void Print(std::ostream& out = std::cout) const;

@@ -20,6 +20,8 @@
 // distribution lacks are skipped. The program file is made executable after it is copied.
 #pragma once
 
+namespace installer {
+
 struct InstallFile {
     const char* source;
     const char* destination;
@@ -44,3 +46,5 @@ inline constexpr const char* kProgramFile = "quilvera";
 inline constexpr const char* kProgramSource = "quilvera._";
 // The program's icon in the target directory.
 inline constexpr const char* kIconFile = "quilvera.png";
+
+} // namespace installer

@@ -5,6 +5,8 @@
 #include "platform/owl/gadgets.h"
 #include "platform/win/system.h"
 
+namespace installer {
+
 installApp::installApp() : TApplication(kAppName) {}
 
 installApp::~installApp() = default;
@@ -34,3 +36,5 @@ SDIDecFrame::SDIDecFrame(TWindow* parent, const char* title, TWindow* client, bo
 }
 
 SDIDecFrame::~SDIDecFrame() = default;
+
+} // namespace installer

@@ -11,6 +11,8 @@
 #include "platform/owl/applicat.h"
 #include "platform/owl/framewin.h"
 
+namespace installer {
+
 class installApp : public TApplication {
 public:
     installApp();
@@ -24,3 +26,5 @@ public:
                 TModule* module = nullptr);
     ~SDIDecFrame() override;
 };
+
+} // namespace installer

@@ -16,24 +16,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace installer {
 
-constexpr const char* kErrorCaption = "Quilvera foutmelding";
-constexpr const char* kSameDirectoryText = "Bron- en doelbestanden mogen niet gelijk zijn...";
-constexpr const char* kNoDirectoryCaption = "Kan directory niet aanmaken...";
-// Texts of the messages that show paths, in UTF-8 ("\xC3\xAB" is e with diaeresis).
-constexpr const char* kCopyFailedCaption = "Kan bestand niet kopi\xC3\xABren...";
-constexpr const char* kCopyFailedText =
-    "Deze bestanden konden niet worden gekopieerd; wat er stond, is gebleven:";
-constexpr const char* kSameFileText =
-    "Deze doelbestanden zijn de bronbestanden zelf (een koppeling ernaar) en zijn niet overschreven:";
-constexpr const char* kNotRegisteredText = "Het programma is niet in het menu opgenomen.";
-constexpr const char* kSourceTooLongText = "De naam van de bronmap is te lang (meer dan 119 bytes):";
-constexpr const char* kTargetTooLongText = "De naam van de doelmap is te lang (meer dan 119 bytes):";
-constexpr const char* kUnshownText =
-    "Dit pad bevat tekens die niet kunnen worden weergegeven (\xEF\xBF\xBD); "
-    "kies een andere map:";
-constexpr const char* kNoProgramText = "In de bronmap staat het programma (quilvera._) niet:";
+namespace {
 
 // Whether the directory can be made the current one. The current directory is given back: the two fields'
 // texts may be relative, and the finishing step and a further run read them against it again.
@@ -220,3 +205,5 @@ int InstallLayout::AskLanguage(const char* fileName) {
             return MessageBox(HWindow, q.question, "Quilvera Installation", MB_YESNO) == IDYES ? 1 : 0;
     return 1;
 }
+
+} // namespace installer

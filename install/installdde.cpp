@@ -1,5 +1,6 @@
 // InstallLayout: the Program Manager conversation.
 #include "install/filetable.h"
+#include "install/installglobals.h"
 #include "install/installlayout.h"
 #include "install/samedir.h"
 #include "platform/dde/dde.h"
@@ -13,20 +14,13 @@
 #include <cstring>
 #include <string>
 
+namespace installer {
+
 namespace {
 
 constexpr const char* kService = "PROGMAN";
 constexpr const char* kGroupName = "Quilvera";
 constexpr const char* kItemName = "Quilvera\nDEMO V2.0";
-constexpr const char* kDdeCaption = "Message dispatched";
-constexpr const char* kErrorCaption = "Quilvera foutmelding";
-constexpr const char* kQuoteRefusal =
-    "Het menu-item kan geen programma in deze map noemen: de naam mag geen aanhalingsteken (\") bevatten.";
-constexpr const char* kPercentRefusal =
-    "Het menu-item kan geen programma in deze map noemen: de naam mag geen procentteken (%) bevatten.";
-constexpr const char* kRefusedText =
-    "Het menu-item voor Quilvera kon niet worden aangemaakt; het programma is "
-    "wel ge\xC3\xAFnstalleerd in:";
 
 // printf-style formatting of the two commands into a string of the length they need.
 template <typename... Args>
@@ -134,3 +128,5 @@ void InstallLayout::DdeTerminate() {
     if (partner != nullptr && IsWindow(partner))
         ::PostMessage(partner, WM_DDE_TERMINATE, reinterpret_cast<WPARAM>(HWindow), 0);
 }
+
+} // namespace installer

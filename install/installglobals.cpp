@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 
+namespace installer {
+
 char SourceDir[kSourceDirSize] = "";
 const char* InstallMessage = kWelcomeText;
 InstallLayout* TheInstallLayout = nullptr;
@@ -33,3 +35,5 @@ std::string DefaultTargetDir() {
     if (base.empty() || base.back() != '/') base += '/';
     return base + "qvdemo";
 }
+
+} // namespace installer

@@ -18,6 +18,8 @@
 
 #include <string>
 
+namespace installer {
+
 class InstallLayout;
 
 // The buffer size of SourceDir.
@@ -40,6 +42,34 @@ inline constexpr const char* kWelcomeText =
     "de tekst aan te passen.\n\n"
     "Druk op \"Start kopi\xEBren\" om de installatie van Quilvera te starten.";
 
+// The captions and texts of the installer's messages. The texts of the copying's messages that show
+// paths are UTF-8 ("\xC3\xAB" is e with diaeresis), as the paths are.
+inline constexpr const char* kErrorCaption = "Quilvera foutmelding";
+inline constexpr const char* kSameDirectoryText = "Bron- en doelbestanden mogen niet gelijk zijn...";
+inline constexpr const char* kNoDirectoryCaption = "Kan directory niet aanmaken...";
+inline constexpr const char* kCopyFailedCaption = "Kan bestand niet kopi\xC3\xABren...";
+inline constexpr const char* kCopyFailedText =
+    "Deze bestanden konden niet worden gekopieerd; wat er stond, is gebleven:";
+inline constexpr const char* kSameFileText =
+    "Deze doelbestanden zijn de bronbestanden zelf (een koppeling ernaar) en zijn niet overschreven:";
+inline constexpr const char* kNotRegisteredText = "Het programma is niet in het menu opgenomen.";
+inline constexpr const char* kSourceTooLongText = "De naam van de bronmap is te lang (meer dan 119 bytes):";
+inline constexpr const char* kTargetTooLongText = "De naam van de doelmap is te lang (meer dan 119 bytes):";
+inline constexpr const char* kUnshownText =
+    "Dit pad bevat tekens die niet kunnen worden weergegeven (\xEF\xBF\xBD); "
+    "kies een andere map:";
+inline constexpr const char* kNoProgramText = "In de bronmap staat het programma (quilvera._) niet:";
+// Program Manager's answers: the caption of its acknowledgement, and the registration's refusals
+// (UTF-8, "\xC3\xAF" is i with diaeresis).
+inline constexpr const char* kDdeCaption = "Message dispatched";
+inline constexpr const char* kQuoteRefusal =
+    "Het menu-item kan geen programma in deze map noemen: de naam mag geen aanhalingsteken (\") bevatten.";
+inline constexpr const char* kPercentRefusal =
+    "Het menu-item kan geen programma in deze map noemen: de naam mag geen procentteken (%) bevatten.";
+inline constexpr const char* kRefusedText =
+    "Het menu-item voor Quilvera kon niet worden aangemaakt; het programma is "
+    "wel ge\xC3\xAFnstalleerd in:";
+
 // Sets SourceDir to the directory of a program's path (see above); a directory longer than 255
 // characters is cut (and then refused by the copying as longer than its field).
 void SetSourceDir(const char* programPath);
@@ -48,3 +78,5 @@ void SetSourceDirFromProgram(const char* argv0);
 
 // The default target directory (see above).
 std::string DefaultTargetDir();
+
+} // namespace installer

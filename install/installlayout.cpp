@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace installer {
+
 namespace {
 
 constexpr int kSourceEditId = 400;
@@ -126,3 +128,5 @@ std::string InstallLayout::TargetDirectory() const {
 void InstallLayout::CloseInstaller() {
     GetTopLevelWindow()->CloseWindow();
 }
+
+} // namespace installer

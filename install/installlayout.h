@@ -48,11 +48,13 @@
 #include <cstdint>
 #include <string>
 
+namespace installer {
+
 class MessageWindow;
 class TQvLogoWindow;
 
 // The installer's text labels are the dictionary program's.
-using StaticWindow = UsrStaticWindow;
+using StaticWindow = quilvera::UsrStaticWindow;
 
 // The buffer of a directory text: at most 119 characters and a NUL.
 inline constexpr int kDirTextSize = 120;
@@ -139,3 +141,5 @@ private:
 
     DECLARE_RESPONSE_TABLE(InstallLayout);
 };
+
+} // namespace installer

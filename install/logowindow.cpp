@@ -2,6 +2,8 @@
 
 #include "install/resources.h"
 
+namespace installer {
+
 TQvLogoWindow::TQvLogoWindow(TWindow* parent, TModule* module)
     : TWindow(parent, nullptr, module), Picture(new TBitmap(module, IDB_INSTALL_LOGO)), Width(200),
       Height(static_cast<int16_t>(Picture->Height())) {
@@ -20,3 +22,5 @@ void TQvLogoWindow::Paint(TDC& dc, bool, TRect&) {
     dc.BitBlt(0, 0, Width, Height, memory, 0, 0, SRCCOPY);
     memory.RestoreBitmap();
 }
+
+} // namespace installer

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace installer {
+
 class TQvLogoWindow : public TWindow {
 public:
     explicit TQvLogoWindow(TWindow* parent, TModule* module = nullptr);
@@ -18,3 +20,5 @@ public:
     int16_t Width;
     int16_t Height;
 };
+
+} // namespace installer

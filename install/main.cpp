@@ -5,11 +5,11 @@
 #include "platform/dde/progman.h"
 
 int OwlMain(int /*argc*/, char* argv[]) {
-    AddInstallResources();
+    installer::AddInstallResources();
     // No Program Manager runs on this system: its service, which writes desktop menu entries, answers
     // the installer's request from inside this program while it runs.
     ProgmanServer programManager;
-    installApp app;
-    SetSourceDirFromProgram(argv[0]);
+    installer::installApp app;
+    installer::SetSourceDirFromProgram(argv[0]);
     return app.Run();
 }

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace installer {
+
 MessageWindow::MessageWindow(TWindow* parent, TModule* module) : TWindow(parent, nullptr, module) {
     Attr.Style |= WS_BORDER;
 }
@@ -27,3 +29,5 @@ void MessageWindow::Paint(TDC& dc, bool, TRect& rect) {
     dc.RestoreFont();
     if (TheInstallLayout != nullptr) TheInstallLayout->FocusStartButton();
 }
+
+} // namespace installer

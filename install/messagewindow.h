@@ -5,6 +5,8 @@
 
 #include "platform/owl/window.h"
 
+namespace installer {
+
 class MessageWindow : public TWindow {
 public:
     explicit MessageWindow(TWindow* parent, TModule* module = nullptr);
@@ -14,3 +16,5 @@ public:
 protected:
     void SetupWindow() override;
 };
+
+} // namespace installer

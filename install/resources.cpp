@@ -4,6 +4,10 @@
 
 #include "platform/owl/module.h"
 
+namespace installer {
+
 void AddInstallResources(TModule* module) {
-    TModule::Of(module).AddBitmap(IDB_INSTALL_LOGO, LogoPicture());
+    TModule::Of(module).AddBitmap(IDB_INSTALL_LOGO, quilvera::LogoPicture());
 }
+
+} // namespace installer

@@ -8,7 +8,11 @@
 
 class TModule;
 
+namespace installer {
+
 inline constexpr int IDB_INSTALL_LOGO = 920;
 
 // Adds the resources to the module (null: the program's).
 void AddInstallResources(TModule* module = nullptr);
+
+} // namespace installer

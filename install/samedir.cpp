@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace installer {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,3 +61,5 @@ bool SameDirectory(const std::string& source, const std::string& target) {
     std::error_code ec;
     return fs::equivalent(source.empty() ? "." : source, target.empty() ? "." : target, ec) && !ec;
 }
+
+} // namespace installer

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace installer {
+
 // The directory text as an absolute path: a relative text is taken from the current directory; the
 // text itself is not changed otherwise ("." and ".." stay, no trailing '/' is added or removed). An
 // empty text stays empty.
@@ -25,3 +27,5 @@ bool HoldsUnshownCharacter(const std::string& text);
 // without regard to ASCII case (as the installer always compared directory names). Two paths that both
 // exist and are one directory (a bind mount, a case-insensitive file system) are the same too.
 bool SameDirectory(const std::string& source, const std::string& target);
+
+} // namespace installer

@@ -1,4 +1,4 @@
-// Whole-file reading and writing for the tools' command-line front ends.
+// Whole-file reading and writing for the tools, through the DOS file services (platform/dos).
 #pragma once
 
 #include <string>
@@ -6,5 +6,7 @@
 // Reads the whole file as bytes into bytes; false when it cannot be opened or read.
 bool ReadAll(const std::string& path, std::string& bytes);
 
-// Creates or truncates the file and writes the bytes; false when that fails.
+// Writes the bytes as the file's whole content, replacing it only once they are all written (a file
+// beside it, renamed over it: dos::replace_file_whole); false when a step fails, and the file that was
+// there is then as it was.
 bool WriteAll(const std::string& path, const std::string& bytes);

@@ -2,10 +2,10 @@
 
 #include "engine/fold.h"
 #include "engine/reader.h"
+#include "tools/fileio.h"
 #include "tools/indexedtext.h"
 
 #include <algorithm>
-#include <fstream>
 #include <numeric>
 #include <sstream>
 #include <string_view>
@@ -52,6 +52,20 @@ bool ChooseLinesPerBlock(uint16_t asked, uint16_t start, int lines, int (*blocks
     }
     chosen = asked;
     return true;
+}
+
+// One section's text behind its index, with its lines per block chosen as ChooseLinesPerBlock does (and
+// kept in options); none (with a message in error) when no choice fits or the text does not fit the
+// format.
+std::optional<IndexedText> BuildSection(const std::vector<std::string>& lines, IndexedTextOptions& options,
+                                        uint16_t asked, uint16_t start, int (*blocks)(int, int),
+                                        const char* what, std::string& error) {
+    if (!ChooseLinesPerBlock(asked, start, static_cast<int>(lines.size()), blocks, options.linesPerBlock,
+                             what, error))
+        return std::nullopt;
+    std::optional<IndexedText> text = BuildIndexedText(lines, options);
+    if (!text) error = std::string("the ") + what + " does not fit the format";
+    return text;
 }
 
 bool HasAny(const std::string& text, std::string_view bytes) {
@@ -183,14 +197,9 @@ bool BuildWordDatabase(const Lexicon& lexicon, int language, const WdbOptions& o
     IndexedTextOptions wordOptions;
     wordOptions.letterTable = options.letterTable;
     wordOptions.addressing = LineAddressing::Entries;
-    if (!ChooseLinesPerBlock(options.wordLinesPerBlock, 8, static_cast<int>(lines.size()), BlocksForEntries,
-                             wordOptions.linesPerBlock, "word list", error))
-        return false;
-    std::optional<IndexedText> wordText = BuildIndexedText(lines, wordOptions);
-    if (!wordText) {
-        error = "the word list does not fit the format";
-        return false;
-    }
+    std::optional<IndexedText> wordText =
+        BuildSection(lines, wordOptions, options.wordLinesPerBlock, 8, BlocksForEntries, "word list", error);
+    if (!wordText) return false;
 
     // The concept text.
     std::vector<std::string> records;
@@ -212,14 +221,9 @@ bool BuildWordDatabase(const Lexicon& lexicon, int language, const WdbOptions& o
     }
     IndexedTextOptions conceptOptions;
     conceptOptions.addressing = LineAddressing::Records;
-    if (!ChooseLinesPerBlock(options.conceptLinesPerBlock, 1, conceptCount, BlocksForRecords,
-                             conceptOptions.linesPerBlock, "concept text", error))
-        return false;
-    std::optional<IndexedText> conceptText = BuildIndexedText(records, conceptOptions);
-    if (!conceptText) {
-        error = "the concept text does not fit the format";
-        return false;
-    }
+    std::optional<IndexedText> conceptText = BuildSection(
+        records, conceptOptions, options.conceptLinesPerBlock, 1, BlocksForRecords, "concept text", error);
+    if (!conceptText) return false;
 
     std::ostringstream out(std::ios::binary);
     if (options.header) {
@@ -253,10 +257,7 @@ bool WriteWordDatabase(const Lexicon& lexicon, int language, const WdbOptions& o
                        const std::string& path, std::string& error, WdbStats* stats) {
     std::string bytes;
     if (!BuildWordDatabase(lexicon, language, options, bytes, error, stats)) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
+    if (!WriteAll(path, bytes)) {
         error = path + ": cannot be written";
         return false;
     }

@@ -43,6 +43,7 @@ struct WdbStats {
 bool BuildWordDatabase(const Lexicon& lexicon, int language, const WdbOptions& options, std::string& bytes,
                        std::string& error, WdbStats* stats = nullptr);
 
-// The same, written to a file (created or replaced). False also when the file cannot be written.
+// The same, written to a file (created, or replaced whole: WriteAll in tools/fileio.h). False also when
+// the file cannot be written, which then stays as it was.
 bool WriteWordDatabase(const Lexicon& lexicon, int language, const WdbOptions& options,
                        const std::string& path, std::string& error, WdbStats* stats = nullptr);

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+using namespace quilvera;
+
 namespace {
 
 using Texts = std::vector<std::string>;

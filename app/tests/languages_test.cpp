@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace quilvera;
+
 namespace {
 
 using Texts = std::vector<std::string>;

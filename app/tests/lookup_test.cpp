@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace quilvera;
+
 namespace {
 
 using Texts = std::vector<std::string>;

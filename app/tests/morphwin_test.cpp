@@ -37,6 +37,8 @@
 #include <utility>
 #include <vector>
 
+using namespace quilvera;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -231,6 +233,119 @@ TEST_F(MorphWindowTest, SteppingScrollsToTheGroupWithAllFormsAndShowsTheGroupAlo
     EXPECT_EQ(forms->VertPos(), 7);
     EXPECT_EQ(QvGlobals.MorphCell, 1);
     EXPECT_EQ(CurrentForm(m), "[ik] liep");
+}
+
+// The arrow keys in both panes: the forms pane steps through the forms of a group and, with all forms in
+// one list, on to the first form of the next or previous group, with the label pane marking the group;
+// the first form of the first group brings the pane back to its top, heading and all. Alone, a group
+// ends where its forms end. The label pane steps through the groups and shows the new group in the forms
+// pane: at the top of the list, or alone. "lopen" has groups of 6, 6, 1, 1 and 1 forms.
+TEST_F(MorphWindowTest, ArrowKeysStepThroughTheFormsAndTheGroupsAsTheFormsPaneShowsThem) {
+    Start({"MrfH = 300"}); // the forms pane shows fewer lines than the verb's 20
+    TQvMorphLayoutWindow* m = Open("lopen");
+    ASSERT_NE(m, nullptr);
+    TQvListBox* labels = m->GetLabelPane();
+    TQvListBox* forms = m->GetFormPane();
+    ClickCell(forms, 0, 5);
+    ASSERT_EQ(QvGlobals.MorphCell, 5);
+
+    struct Step {
+        TQvListBox* pane;
+        UINT key;
+        bool allForms;
+        int row, cell;    // MorphRow, MorphCell after the key
+        const char* form; // the current form
+        bool previous;    // "<<" enabled
+    };
+    const Step steps[] = {
+        {forms, VK_DOWN, true, 0, 6, "[zij] lopen", false},
+        {forms, VK_DOWN, true, 1, 1, "[ik] liep", true}, // past the group's end: the next group
+        {forms, VK_DOWN, true, 1, 2, "[jij] liep", true},
+        {forms, VK_DOWN, true, 1, 3, "[hij/zij] liep", true},
+        {forms, VK_DOWN, true, 1, 4, "[wij] liepen", true},
+        {forms, VK_DOWN, true, 1, 5, "[jullie] liepen", true},
+        {forms, VK_DOWN, true, 1, 6, "[zij] liepen", true}, // the pane has scrolled down
+        {forms, VK_UP, true, 1, 5, "[jullie] liepen", true},
+        {forms, VK_UP, true, 1, 4, "[wij] liepen", true},
+        {forms, VK_UP, true, 1, 3, "[hij/zij] liep", true},
+        {forms, VK_UP, true, 1, 2, "[jij] liep", true},
+        {forms, VK_UP, true, 1, 1, "[ik] liep", true},
+        {forms, VK_UP, true, 0, 1, "[ik] loop", false}, // before the group: the first form of the one before
+        {forms, VK_UP, true, 0, 1, "[ik] loop", false}, // nothing before the first group
+        {labels, VK_DOWN, true, 1, 1, "[ik] liep", true},
+        {labels, VK_DOWN, true, 2, 1, "gelopen", true},
+        {labels, VK_UP, true, 1, 1, "[ik] liep", true},
+        {forms, VK_DOWN, false, 1, 2, "[jij] liep", true},
+        {forms, VK_UP, false, 1, 1, "[ik] liep", true},
+        {forms, VK_UP, false, 1, 1, "[ik] liep", true}, // alone, the group ends at its first form
+        {labels, VK_DOWN, false, 2, 1, "gelopen", true},
+        {forms, VK_DOWN, false, 2, 1, "gelopen", true}, // and at its last
+        {labels, VK_UP, false, 1, 1, "[ik] liep", true},
+        {labels, VK_UP, false, 0, 1, "[ik] loop", false},
+        {labels, VK_UP, false, 0, 1, "[ik] loop", false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.pane == forms ? "forms " : "labels ") + (s.key == VK_UP ? "up" : "down") +
+                     " to " + s.form);
+        if (m->IsAllFormsChecked() != s.allForms) {
+            qvtest::ClickControl(*m->GetCheckWindow()->GetAllFormsBox());
+            qvtest::PumpMessages();
+        }
+        qvtest::PressKeyIn(*s.pane, s.key);
+        qvtest::PumpMessages();
+        EXPECT_EQ(QvGlobals.MorphRow, s.row);
+        EXPECT_EQ(QvGlobals.MorphCell, s.cell);
+        EXPECT_EQ(CurrentForm(m), s.form);
+        EXPECT_TRUE(s.pane->IsActive());
+        EXPECT_EQ(Enabled(m->GetPreviousButton()), s.previous);
+        // The label pane marks the current group: its margin light grey on that line alone.
+        for (int g = 0; g < m->GetGroupCount(); ++g) {
+            TPoint margin(2, labels->ScreenRect(g, 0).top + 2);
+            EXPECT_EQ(qvtest::PixelAt(*labels, margin) == TColor::LtGray, g == s.row)
+                << "label of group " << g;
+        }
+        if (s.allForms) {
+            EXPECT_EQ(RowTexts(forms, 0).size(), 7u) << "every group listed";
+            // The current form is in view; at the first form of the first group, so is its heading.
+            TRect cell = forms->ScreenRect(s.row, s.cell);
+            EXPECT_GE(cell.top, s.row == 0 && s.cell == 1 ? forms->GetLineHeight() : 0);
+            EXPECT_LE(cell.bottom, forms->GetClientRect().Height() + 1);
+        } else {
+            for (int g = 0; g < m->GetGroupCount(); ++g)
+                EXPECT_EQ(RowTexts(forms, g).empty(), g != s.row) << "group " << g << " alone";
+            EXPECT_EQ(forms->GetRow(s.row)->GetRect(0).top, 0) << "from the top";
+        }
+    }
+}
+
+// Tab and Shift+Tab both switch between the two panes; the right button copies the clicked form in the
+// forms pane and does nothing in the label pane.
+TEST_F(MorphWindowTest, TabSwitchesBetweenThePanesAndTheRightButtonCopiesAForm) {
+    Start();
+    TQvMorphLayoutWindow* m = Open("lopen");
+    ASSERT_NE(m, nullptr);
+    TQvListBox* labels = m->GetLabelPane();
+    TQvListBox* forms = m->GetFormPane();
+    ASSERT_TRUE(labels->IsActive());
+    for (bool shift : {false, false, true, true}) {
+        TQvListBox* from = labels->IsActive() ? labels : forms;
+        TQvListBox* to = from == labels ? forms : labels;
+        qvtest::PressKey(VK_TAB, false, shift);
+        qvtest::PumpMessages();
+        EXPECT_TRUE(to->IsActive()) << (shift ? "Shift+Tab" : "Tab");
+        EXPECT_FALSE(from->IsActive());
+        EXPECT_EQ(qvtest::FocusWindow(), to);
+    }
+
+    SetClipboardText("old");
+    ClickCell(labels, 3, 0, true);
+    EXPECT_EQ(QvGlobals.MorphRow, 0) << "the label pane takes no right click";
+    EXPECT_EQ(GetClipboardText(), "old");
+    ClickCell(forms, 1, 2, true); // "[jij] liep"
+    EXPECT_EQ(QvGlobals.MorphRow, 1);
+    EXPECT_EQ(QvGlobals.MorphCell, 2);
+    EXPECT_EQ(GetClipboardText(), "liep");
+    EXPECT_TRUE(forms->IsActive());
 }
 
 // Every label that the shipped morphology books give a form (the pronoun, case or gender in square

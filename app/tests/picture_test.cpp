@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace quilvera;
+
 namespace {
 
 using PictureTest = QuilveraTest;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace quilvera;
+
 namespace {
 
 using Texts = std::vector<std::string>;

@@ -16,8 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
+
+using namespace quilvera;
 
 namespace {
 
@@ -115,60 +119,38 @@ TEST_F(StartedProgramTest, FindsItsDataBesideItsExecutableWhenStartedThroughALin
 
 // The program-wide texts ------------------------------------------------------------------------------
 
-TEST(MessageTable, HoldsTheNumberedTextsAndNothingElse) {
-    // Every entry, byte for byte (code page 1252).
-    const std::pair<int, const char*> entries[] = {
-        {1, "Quilvera morfologie: "},
-        {2, "Zoekwoord:"},
-        {3, "...."},
-        {4, "Morfologie..."},
-        {5, "Zoek op"},
-        {6, "Eerste"},
-        {7, "Laatste"},
-        {8, "Nieuw"},
-        {9, "Bewaren"},
-        {10, "Verwijderen"},
-        {11, "Wijzigen"},
-        {12, "Annuleren"},
-        {15, "Overzicht"},
-        {16, "Thesaurus"},
-        {17, "Gedetailleerd"},
-        {18, "Alternatieven"},
-        {19, "Alle vormen in een lijst"},
-        {20, "Selekteren inclusief context"},
-        {21, "Nederlands"},
-        {22, "Engels"},
-        {23, "Frans"},
-        {24, "Duits"},
-        {25, "Spaans"},
-        {26, "Italiaans"},
-        {27, "Een lege woordkaart wordt niet bewaard!"},
-        {28, "Quilvera melding"},
-        {29, "Gewenste taal niet aanwezig."},
-        {31, "De versie nummers van bron- en doeltaal stemmen niet overeen!"},
-        {32, "Geen permissie tot wijzigen"},
-        {33, "U heeft nog een opzoek-dialoog open. Selecteer priv\xE9-woordenboek en sluit dialoog af."},
-        {35, " niet compatibel!"},
-        {37, "Geen permissie de woordkaart te verwijderen"},
-        {41, "Kan gebruikerswoordenboek niet openen"},
-        {47, "Kan bestand niet openen."},
-        {48, "Importeren afgebroken..."},
-        {49, "Exporteren afgebroken..."},
-        {53, "Quilvera foutmelding"},
-        {54, "Woordkaart niet bewaard!"},
-        {55, "Wijzigingen zijn niet bewaard!"},
-    };
-    for (const auto& [n, text] : entries) EXPECT_STREQ(MessageTable(n), text) << n;
-    // The numbers between them are unused.
-    for (int n = -1; n <= 60; ++n) {
-        bool inTable = false;
-        for (const auto& e : entries) inTable = inTable || e.first == n;
-        if (!inTable) {
-            EXPECT_STREQ(MessageTable(n), "") << n;
-        }
+// The expected texts, from the data file (tests/data/messages.txt) of numbers and bytes.
+std::map<int, std::string> ExpectedMessages() {
+    std::map<int, std::string> texts;
+    std::ifstream in(QV_MESSAGES_FILE);
+    EXPECT_TRUE(in.is_open()) << QV_MESSAGES_FILE;
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        if (line.find_first_not_of(' ') == std::string::npos) continue;
+        std::istringstream fields(line);
+        int number = 0;
+        char colon = 0;
+        fields >> number >> colon;
+        EXPECT_EQ(colon, ':') << line;
+        std::string text;
+        for (unsigned byte = 0; fields >> std::hex >> byte;) text += static_cast<char>(byte);
+        EXPECT_TRUE(texts.emplace(number, text).second) << "entry " << number << " given twice";
     }
-    const char* names[] = {"Nederlands", "Engels", "Frans", "Duits", "Spaans", "Italiaans"};
-    for (int i = 0; i < 6; ++i) EXPECT_STREQ(LanguageName(i), names[i]);
+    return texts;
+}
+
+TEST(MessageTable, HoldsTheNumberedTextsAndNothingElse) {
+    const std::map<int, std::string> expected = ExpectedMessages();
+    ASSERT_FALSE(expected.empty());
+    // Every number up to beyond the last entry, byte for byte; the numbers between them are unused.
+    for (int n = -1; n <= expected.rbegin()->first + 5; ++n) {
+        auto it = expected.find(n);
+        EXPECT_EQ(std::string(MessageTable(n)), it != expected.end() ? it->second : "") << n;
+    }
+    // The language names are entries 21 to 26.
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(std::string(LanguageName(i)), expected.at(21 + i)) << i;
+    EXPECT_STREQ(LanguageName(-1), "");
     EXPECT_STREQ(LanguageName(6), "");
 }
 

@@ -17,6 +17,8 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/testhook.h"
 #include "platform/win/window.h"
+#include "userdict/tests/support/dictfixture.h"
+#include "userdict/tests/support/othercopy.h"
 #include "userdict/usercard.h"
 #include "userdict/userdict.h"
 
@@ -34,6 +36,8 @@
 #include <string>
 #include <vector>
 
+using namespace quilvera;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,62 +47,14 @@ std::string ProgramDirectory() {
     return dir != nullptr ? dir : ".";
 }
 
-// The cards of a dictionary in key order as their Print texts ("a | - | c").
-std::vector<std::string> Walk(UserDict& dict) {
-    std::vector<std::string> cards;
-    for (UserCard* card = dict.First(); card != nullptr && card->FieldCount() > 0;) {
-        std::ostringstream text;
-        card->Print(text);
-        cards.push_back(text.str());
-        UserCard* next = dict.Next(card->RecNo());
-        delete card;
-        card = next;
-    }
-    return cards;
-}
+using udtest::OtherCopy;
+using udtest::Walk;
 
 std::string FileText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The other running copy: its own UserDict on the same files. Requests on the card whose key is sent
-// first (the key is fixed per child: key): 'l' lock it and keep the lock, 'r' release it, 'd' delete it,
-// 't' try to lock it and release at once. Answers '+' done, '-' refused; any other request ends it.
-int OtherCopy(dostest::Channel& ch, const std::string& name, const std::string& key) {
-    dos::set_lock_pause(0);
-    UserDict dict(name.c_str());
-    if (!dict.IsOpen()) return 1;
-    std::unique_ptr<UserCard> held;
-    ch.send('o');
-    for (;;) {
-        const char request = ch.receive();
-        std::unique_ptr<UserCard> card(dict.Find(key.c_str(), true));
-        char answer = '-';
-        switch (request) {
-        case 'l':
-            if (card && dict.Lock(card.get()) == 0) {
-                held = std::move(card);
-                answer = '+';
-            }
-            break;
-        case 'r':
-            answer = held && dict.Release(held.get()) == 0 ? '+' : '-';
-            held.reset();
-            break;
-        case 'd':
-            answer = card && dict.Delete(*card) == 0 ? '+' : '-';
-            break;
-        case 't':
-            if (card && dict.Lock(card.get()) == 0) answer = dict.Release(card.get()) == 0 ? '+' : '?';
-            break;
-        default:
-            return 0;
-        }
-        ch.send(answer);
-    }
 }
 
 // The program on the demo data, its settings in a scratch directory that also holds the dictionaries.

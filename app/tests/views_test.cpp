@@ -3,10 +3,13 @@
 #include "app/tests/support/fixture.h"
 
 #include "app/resources.h"
+#include "platform/win/system.h"
 
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace quilvera;
 
 namespace {
 
@@ -222,3 +225,140 @@ TEST_F(ManyResultsTest, TheCurrentRowIsScrolledIntoView) {
 }
 
 } // namespace
+
+// One meaning with three Dutch words, each with its own translations: stoel (chair 'a', armchair 'b'),
+// zetel (seat and settee 'a') and kruk (none); and a meaning of 60 Dutch words.
+class ThesaurusTest : public QuilveraTest {
+protected:
+    void SetUp() override {
+        QuilveraTest::SetUp();
+        std::string lexicon = "version 1 0 1\nconcept zit 7 S*\nnl stoel : 1\nnl zetel : 2\nnl kruk : 9\n"
+                              "en chair : 1\nen armchair : 1b\nen seat : 2\nen settee : 2\n"
+                              "concept many 7 S*\nen many : 1\n";
+        for (char a = 'a'; a < 'g'; ++a)
+            for (char b = 'a'; b < 'k'; ++b) lexicon += std::string("nl veel") + a + b + " : 1\n";
+        WriteDatabases(lexicon.c_str(), {0, 1});
+        Start();
+    }
+    void Key(TQvListBox& list, UINT key) {
+        qvtest::PressKeyIn(list, key);
+        qvtest::PumpMessages();
+    }
+};
+
+// In the thesaurus the right list holds a line of translations for each word of the left list. Up and
+// Down in either list go to the first word of the line before or after, and the other list takes the
+// first cell of that line (none when the line is empty); Left and Right step within a line of the right
+// list and do nothing in the left one.
+TEST_F(ThesaurusTest, TheListsFollowEachOthersLinesAndTheRightOneStepsWithinALine) {
+    LookUp("stoel");
+    qvtest::Click(*Left(), CellCentre(*Left(), 0, 0));
+    Alt('T');
+    ASSERT_EQ(Left()->GetMode(), TQvListBox::MemberList);
+    ASSERT_TRUE(Left()->IsActive());
+    ASSERT_EQ(LineTexts(*Right(), 0, 0), (Texts{"chair", ", ", "armchair"}));
+    ASSERT_EQ(LineTexts(*Right(), 0, 1), (Texts{"seat", ", ", "settee"}));
+    ASSERT_EQ(LineTexts(*Right(), 0, 2), Texts{});
+    ASSERT_EQ(QvGlobals.CurrentCell[0], 0);
+    ASSERT_EQ(QvGlobals.CurrentCell[1], 0);
+
+    struct Step {
+        bool right; // the key goes to the right list
+        UINT key;
+        int left,
+            rightCell; // the current cells afterwards (right cells: 0 chair, 2 armchair, 3 seat, 5 settee)
+        const char* input;
+    };
+    const Step steps[] = {
+        {false, VK_DOWN, 1, 3, "zetel"},    {false, VK_DOWN, 2, -1, "kruk"}, // kruk's line is empty
+        {false, VK_DOWN, 2, -1, "kruk"},    {false, VK_UP, 1, 3, "zetel"},
+        {false, VK_RIGHT, 1, 3, "zetel"},   {true, VK_RIGHT, 1, 5, "settee"},
+        {true, VK_RIGHT, 1, 5, "settee"}, // the line ends
+        {true, VK_UP, 0, 0, "chair"},     // the first word of the line above, past armchair
+        {true, VK_RIGHT, 0, 2, "armchair"}, {true, VK_LEFT, 0, 0, "chair"},
+        {true, VK_LEFT, 0, 0, "chair"},     {true, VK_DOWN, 1, 3, "seat"},
+        {true, VK_DOWN, 1, 3, "seat"}, // no translation below
+    };
+    for (const Step& s : steps) {
+        TQvListBox& list = s.right ? *Right() : *Left();
+        if (!list.IsActive()) {
+            qvtest::PressKey(VK_TAB); // from the left list to the right one
+            qvtest::PumpMessages();
+        }
+        ASSERT_TRUE(list.IsActive());
+        Key(list, s.key);
+        SCOPED_TRACE(s.input);
+        EXPECT_EQ(QvGlobals.CurrentCell[0], s.left);
+        EXPECT_EQ(QvGlobals.CurrentCell[1], s.rightCell);
+        EXPECT_EQ(Edit()->GetWindowTextString(), s.input);
+        EXPECT_TRUE(list.IsActive());
+    }
+}
+
+// The member lists scroll together line for line, unless the right list shows the detail.
+TEST_F(ThesaurusTest, TheMemberListsScrollTogetherUnlessTheRightOneShowsTheDetail) {
+    LookUp("veelaa");
+    Alt('T');
+    qvtest::PumpMessages(); // painting computes the scroll ranges
+    ASSERT_EQ(Left()->GetRow(0)->GetCount(), 60);
+    ASSERT_GT(Left()->GetVertRange(), 2);
+    qvtest::ScrollBarAction(*Left(), SB_VERT, SB_LINEDOWN);
+    qvtest::ScrollBarAction(*Left(), SB_VERT, SB_LINEDOWN);
+    EXPECT_EQ(Left()->VertPos(), 2);
+    EXPECT_EQ(Right()->VertPos(), 2);
+    Alt('D');
+    qvtest::ScrollBarAction(*Left(), SB_VERT, SB_LINEDOWN);
+    EXPECT_EQ(Left()->VertPos(), 3);
+    EXPECT_EQ(Right()->VertPos(), 0);
+}
+
+// With the detail on, Left and Right in the overview show the detail of the word they reach. The left
+// list marks that word, light grey between two lines, while the right list is active; the detail's
+// headings carry a rule, and in the thesaurus the current line is light grey in the left list's margin.
+TEST_F(ThesaurusTest, TheDetailFollowsTheWordOfTheLeftListWhichMarksIt) {
+    LookUp("stoel");
+    ASSERT_EQ(RowTexts(*Left(), 0), (Texts{"stoel", " (", "zetel", ", ", "kruk", ")"}));
+    qvtest::Click(*Left(), CellCentre(*Left(), 0, 0));
+    Alt('D');
+    Key(*Left(), VK_RIGHT);
+    EXPECT_EQ(QvGlobals.CurrentCell[0], 2);
+    EXPECT_EQ(RowTexts(*Right(), 0), (Texts{"*a", "seat", "settee", "*c", "chair", "armchair"}));
+    Key(*Left(), VK_RIGHT);
+    EXPECT_EQ(RowTexts(*Right(), 0), (Texts{"*c", "chair", "armchair", "seat", "settee"}));
+    Key(*Left(), VK_LEFT);
+    Key(*Left(), VK_LEFT);
+    EXPECT_EQ(RowTexts(*Right(), 0), (Texts{"*a", "chair", "*b", "armchair", "*c", "seat", "settee"}));
+
+    // The right list active: the left one's current word between two lines on light grey.
+    qvtest::Click(*Right(), CellCentre(*Right(), 0, 3));
+    qvtest::PumpMessages();
+    ASSERT_TRUE(Right()->IsActive());
+    const TColor window(GetSysColor(COLOR_WINDOW));
+    TRect word = Left()->ScreenRect(0, 0);
+    const TColor rule = qvtest::PixelAt(*Left(), TPoint(word.left, word.top + 1));
+    EXPECT_NE(rule, TColor::LtGray);
+    EXPECT_NE(rule, window);
+    for (int x = word.left; x < word.right; x += 3) {
+        EXPECT_EQ(qvtest::PixelAt(*Left(), TPoint(x, word.top + 1)), rule) << x;
+        EXPECT_EQ(qvtest::PixelAt(*Left(), TPoint(x, word.bottom - 1)), rule) << x;
+    }
+    EXPECT_EQ(qvtest::PixelAt(*Left(), TPoint(word.left, word.top + 3)), TColor::LtGray);
+    // The heading "b" and its rule at the middle of its line, from one character width right of it.
+    TRect heading = Right()->ScreenRect(0, 2);
+    const int middle = heading.top + Right()->GetLineHeight() / 2;
+    for (int x = heading.left + Right()->GetMaxCharWidth(); x < heading.left + 4 * Right()->GetMaxCharWidth();
+         x += 3)
+        EXPECT_EQ(qvtest::PixelAt(*Right(), TPoint(x, middle)), rule) << x;
+    EXPECT_EQ(qvtest::PixelAt(*Right(), TPoint(heading.left + Right()->GetMaxCharWidth(), middle - 2)),
+              window);
+
+    // In the thesaurus, with the left list active, its current line is light grey in the margin.
+    Alt('D');
+    Alt('T');
+    Key(*Left(), VK_DOWN);
+    ASSERT_EQ(QvGlobals.CurrentCell[0], 1);
+    for (int line = 0; line < 3; ++line) {
+        TPoint margin(2, Left()->ScreenRect(0, line).top + 2);
+        EXPECT_EQ(qvtest::PixelAt(*Left(), margin), line == 1 ? TColor::LtGray : window) << line;
+    }
+}

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Checks the lexicon source files (data/lexicon/*.lex) and reports counts per language.
 
-A developer aid, not part of the build: mkwdb parses the files itself. This script checks what the
-parser does not know about: the attribute letters and numbers, parts of speech and subject fields that
-data/lexicon/README.md lists, the paradigm tables of the morphology codes, that every concept has words
-in all six languages, and that the sense codes give every word a translation of class 'a' or 'b' in
-every other language (the classification the result lists make).
+A test of the source (LexiconSource.PassesItsChecks in make test), not part of the build: mkwdb
+parses the files itself. This script checks what the parser does not know about: the attribute letters
+and numbers, parts of speech and subject fields that data/lexicon/README.md lists, the paradigm tables
+of the morphology codes, that every concept has words in all six languages, and that the sense codes
+give every word a translation of class 'a' or 'b' in every other language (the classification the
+result lists make).
 
     check_lexicon.py [--tables] [--quiet] [files...]
 

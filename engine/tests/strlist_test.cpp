@@ -1,5 +1,7 @@
 #include "engine/strlist.h"
 
+#include "platform/dos/dos.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -242,6 +244,16 @@ TEST_F(StrListFile, SavesCountAndCrLfLines) {
     back.LoadFile(path.c_str());
     EXPECT_TRUE(back == list);
     EXPECT_FALSE(list.SaveFile((path / "no" / "such").c_str()));
+}
+
+TEST_F(StrListFile, AFailedSaveLeavesTheOldFile) {
+    ASSERT_TRUE(ListOf({"old"}).SaveFile(path.c_str()));
+    for (dos::Fault kind : {dos::Fault::open, dos::Fault::write}) {
+        dos::fail_at(kind, 1);
+        EXPECT_FALSE(ListOf({"new", "list"}).SaveFile(path.c_str()));
+        dos::clear_faults();
+        EXPECT_EQ(Get(), "1\r\nold\r\n");
+    }
 }
 
 TEST_F(StrListFile, LoadsEveryLineWhateverTheCount) {

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: mkicon <output.png>\n";
         return 1;
     }
-    RegisterProgramResources();
-    const TBitmapData* icon = TModule::Program().FindIcon(IDI_PROGRAM);
+    quilvera::RegisterProgramResources();
+    const TBitmapData* icon = TModule::Program().FindIcon(quilvera::IDI_PROGRAM);
     if (icon == nullptr || !TModule::SaveBitmapFile(*icon, argv[1])) {
         std::cerr << "mkicon: cannot write " << argv[1] << "\n";
         return 1;

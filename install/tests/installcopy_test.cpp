@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace installer;
+
 namespace {
 
 // The installer's client, recording what the two fields show while they change.

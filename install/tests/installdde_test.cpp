@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace installer;
+
 namespace {
 
 // The request for a program, with its icon (the program itself when no icon was installed).

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace installer {
+
 namespace fs = std::filesystem;
 
 using Bytes = std::vector<uint8_t>;
@@ -193,3 +195,5 @@ protected:
     fs::path cwd, root, dist, target;
     int atoms = 0, blocks = 0, invalidFrees = 0;
 };
+
+} // namespace installer

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace installer;
+
 namespace {
 
 // A child's rectangle in the client's coordinates.

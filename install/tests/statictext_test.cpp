@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+using quilvera::UsrStaticWindow;
+
 namespace {
 
 class StaticWindowTest : public OwlTest {};

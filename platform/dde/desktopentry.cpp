@@ -148,12 +148,5 @@ bool WriteDesktopFile(const std::filesystem::path& file, const std::string& cont
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) return false;
-    std::string temp;
-    int h = dos::create_temp_beside(file.c_str(), &temp, 0666);
-    if (h < 0) return false;
-    bool ok = dos::write_bytes(h, contents.data(), contents.size()) == static_cast<int64_t>(contents.size());
-    ok = dos::close_file(h) == 0 && ok;
-    if (ok && dos::replace_file(temp.c_str(), file.c_str()) == 0) return true;
-    dos::remove_file(temp.c_str());
-    return false;
+    return dos::replace_file_whole(file.c_str(), contents.data(), contents.size()) == 0;
 }

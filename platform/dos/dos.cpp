@@ -1,6 +1,8 @@
 // Files, byte locks, file status, directories and the environment on POSIX.
 #include "platform/dos/dos.h"
 
+#include "platform/dos/byte0lock.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -15,18 +17,7 @@ namespace {
 
 std::atomic<int> lock_pause_us{2000};
 
-int set_byte0_lock(int handle, short type) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 1;
-    lock.l_pid = 0; // required for open-file-description locks
-    while (fcntl(handle, F_OFD_SETLK, &lock) != 0) {
-        if (errno != EINTR) return -1;
-    }
-    return 0;
-}
+using detail::set_byte0_lock;
 
 // Test seam: per kind of call, the call that fail_at names fails (and, after fail_from, every later one).
 struct FaultPlan {
@@ -248,6 +239,24 @@ int sync_file(int handle) {
         if (errno != EINTR) return -1;
     }
     return 0;
+}
+
+int replace_file_whole(const char* path, const void* data, std::size_t n, unsigned mode) {
+    if (path == nullptr || (data == nullptr && n > 0)) return -1;
+    std::string temp;
+    const int handle = create_temp_beside(path, &temp, mode);
+    if (handle == kNoHandle) return -1;
+    bool ok = write_bytes(handle, data, n) == static_cast<int64_t>(n) && sync_file(handle) == 0;
+    int error = errno;
+    if (close_file(handle) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && replace_file(temp.c_str(), path) == 0) return 0;
+    if (ok) error = errno;
+    remove_file(temp.c_str());
+    errno = error;
+    return -1;
 }
 
 bool is_directory(const char* path) {

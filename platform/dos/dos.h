@@ -134,6 +134,12 @@ int replace_file(const char* from, const char* to);
 // Writes the handle's data to the disk (fsync); 0, or -1.
 int sync_file(int handle);
 
+// Replaces the file at path whole with the n bytes at data, in the way above: a temporary file beside it
+// (with the permission bits given, before the umask), written, synced to the disk and renamed over it.
+// 0, or -1 when a step fails: the file at path is then as it was and the temporary file is removed
+// (errno as the failing step set it).
+int replace_file_whole(const char* path, const void* data, std::size_t n, unsigned mode = 0666);
+
 // Directories ---------------------------------------------------------------------------------------
 
 // True when the path names a directory.

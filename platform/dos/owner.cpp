@@ -1,6 +1,8 @@
 // Owner ids of the running copies: a registry of one locked file per id.
 #include "platform/dos/dos.h"
 
+#include "platform/dos/byte0lock.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
@@ -76,16 +78,7 @@ int open_id_file(const std::string& path) {
 }
 
 bool try_lock(int handle) {
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 1;
-    lock.l_pid = 0;
-    while (::fcntl(handle, F_OFD_SETLK, &lock) != 0) {
-        if (errno != EINTR) return false;
-    }
-    return true;
+    return detail::set_byte0_lock(handle, F_WRLCK) == 0;
 }
 
 void claim(OwnerState& s) {
@@ -143,12 +136,7 @@ bool owner_running(int16_t id) {
         ::close(h); // no id file: whoever the id belongs to is taken to run
         return true;
     }
-    struct flock probe {};
-    probe.l_type = F_RDLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_start = 0;
-    probe.l_len = 1;
-    probe.l_pid = 0;
+    struct flock probe = detail::byte0_lock(F_RDLCK);
     int r;
     do {
         r = ::fcntl(h, F_OFD_GETLK, &probe);

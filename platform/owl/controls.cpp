@@ -20,6 +20,7 @@
 
 using qvplatform::AnsiToQString;
 using qvplatform::Bridged;
+using qvplatform::OuterAs;
 using qvplatform::QStringToAnsi;
 
 namespace {
@@ -109,12 +110,6 @@ TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int
 TEdit::TEdit(TWindow* parent, int resId, UINT textLen, TModule* module)
     : TControl(parent, resId, module), TextLen(textLen), Limit(textLen > 0 ? textLen - 1 : 0) {}
 
-namespace {
-QLineEdit* LineOf(const TWindow* w) {
-    return w->Bridge() != nullptr ? dynamic_cast<QLineEdit*>(w->Bridge()->Outer()) : nullptr;
-}
-} // namespace
-
 void TEdit::CreateScreenWindow() {
     auto* w = Make<EditWidget>(this);
     w->setMaxLength(32767);
@@ -144,7 +139,7 @@ int TEdit::GetTextLen() const {
 
 void TEdit::SetText(const char* text) {
     Title = text != nullptr ? text : "";
-    QLineEdit* w = LineOf(this);
+    QLineEdit* w = OuterAs<QLineEdit>(this);
     if (w == nullptr) return;
     w->setProperty("qvQuiet", true);
     w->setText(qvplatform::TextToQString(Title, Utf8Text));
@@ -157,7 +152,7 @@ void TEdit::Clear() {
 }
 
 int TEdit::RoomLeft() const {
-    QLineEdit* w = LineOf(this);
+    QLineEdit* w = OuterAs<QLineEdit>(this);
     if (Limit == 0) return std::numeric_limits<int>::max() / 2;
     int len = w != nullptr ? static_cast<int>(w->text().size()) : static_cast<int>(Title.size());
     int sel = w != nullptr ? static_cast<int>(w->selectedText().size()) : 0;
@@ -165,7 +160,7 @@ int TEdit::RoomLeft() const {
 }
 
 void TEdit::Insert(const char* text) {
-    QLineEdit* w = LineOf(this);
+    QLineEdit* w = OuterAs<QLineEdit>(this);
     if (w == nullptr || text == nullptr) return;
     QString s = qvplatform::TextToQString(text, Utf8Text);
     int room = RoomLeft();
@@ -175,7 +170,7 @@ void TEdit::Insert(const char* text) {
 }
 
 void TEdit::SetSelection(int start, int end) {
-    QLineEdit* w = LineOf(this);
+    QLineEdit* w = OuterAs<QLineEdit>(this);
     if (w == nullptr) return;
     int len = static_cast<int>(w->text().size());
     int s = std::clamp(start, 0, len);
@@ -184,7 +179,7 @@ void TEdit::SetSelection(int start, int end) {
 }
 
 void TEdit::GetSelection(int& start, int& end) const {
-    QLineEdit* w = LineOf(this);
+    QLineEdit* w = OuterAs<QLineEdit>(this);
     start = end = 0;
     if (w == nullptr) return;
     if (w->hasSelectedText()) {
@@ -196,12 +191,12 @@ void TEdit::GetSelection(int& start, int& end) const {
 }
 
 bool TEdit::HasSelection() const {
-    QLineEdit* w = LineOf(this);
+    QLineEdit* w = OuterAs<QLineEdit>(this);
     return w != nullptr && w->hasSelectedText();
 }
 
 void TEdit::Copy() {
-    QLineEdit* w = LineOf(this);
+    QLineEdit* w = OuterAs<QLineEdit>(this);
     if (w == nullptr || !w->hasSelectedText()) return;
     if (Utf8Text)
         SetClipboardUtf8(w->selectedText().toStdString());
@@ -210,14 +205,14 @@ void TEdit::Copy() {
 }
 
 void TEdit::Cut() {
-    QLineEdit* w = LineOf(this);
+    QLineEdit* w = OuterAs<QLineEdit>(this);
     if (w == nullptr || !w->hasSelectedText()) return;
     Copy();
     w->del();
 }
 
 void TEdit::Paste() {
-    if (LineOf(this) == nullptr || !IsClipboardFormatAvailable(CF_TEXT)) return;
+    if (OuterAs<QLineEdit>(this) == nullptr || !IsClipboardFormatAvailable(CF_TEXT)) return;
     std::string text = Utf8Text ? GetClipboardUtf8() : GetClipboardText();
     size_t stop = text.find_first_of("\r\n");
     if (stop != std::string::npos) text.resize(stop);
@@ -249,12 +244,6 @@ TComboBox::TComboBox(TWindow* parent, int id, int x, int y, int w, int h, uint32
 TComboBox::TComboBox(TWindow* parent, int resId, UINT textLen, TModule* module)
     : TControl(parent, resId, module), ComboStyle(CBS_DROPDOWNLIST), TextLen(textLen) {}
 
-namespace {
-QComboBox* ComboOf(const TWindow* w) {
-    return w->Bridge() != nullptr ? dynamic_cast<QComboBox*>(w->Bridge()->Outer()) : nullptr;
-}
-} // namespace
-
 void TComboBox::CreateScreenWindow() {
     if (BoundToResource) ComboStyle = Attr.Style & 0xFFFF;
     auto* w = Make<ComboWidget>(this);
@@ -267,7 +256,7 @@ void TComboBox::CreateScreenWindow() {
 }
 
 int TComboBox::AddString(const char* text) {
-    QComboBox* w = ComboOf(this);
+    QComboBox* w = OuterAs<QComboBox>(this);
     if (w == nullptr) return -1;
     QSignalBlocker block(w);
     w->addItem(AnsiToQString(text != nullptr ? text : ""));
@@ -276,7 +265,7 @@ int TComboBox::AddString(const char* text) {
 }
 
 int TComboBox::InsertString(const char* text, int index) {
-    QComboBox* w = ComboOf(this);
+    QComboBox* w = OuterAs<QComboBox>(this);
     if (w == nullptr) return -1;
     QSignalBlocker block(w);
     int at = index < 0 || index > w->count() ? w->count() : index;
@@ -287,7 +276,7 @@ int TComboBox::InsertString(const char* text, int index) {
 }
 
 int TComboBox::DeleteString(int index) {
-    QComboBox* w = ComboOf(this);
+    QComboBox* w = OuterAs<QComboBox>(this);
     if (w == nullptr || index < 0 || index >= w->count()) return -1;
     QSignalBlocker block(w);
     w->removeItem(index);
@@ -295,19 +284,19 @@ int TComboBox::DeleteString(int index) {
 }
 
 void TComboBox::ClearList() {
-    QComboBox* w = ComboOf(this);
+    QComboBox* w = OuterAs<QComboBox>(this);
     if (w == nullptr) return;
     QSignalBlocker block(w);
     w->clear();
 }
 
 int TComboBox::GetCount() const {
-    QComboBox* w = ComboOf(this);
+    QComboBox* w = OuterAs<QComboBox>(this);
     return w != nullptr ? w->count() : 0;
 }
 
 int TComboBox::SetSelIndex(int index) {
-    QComboBox* w = ComboOf(this);
+    QComboBox* w = OuterAs<QComboBox>(this);
     if (w == nullptr || index >= w->count() || index < -1) return -1;
     QSignalBlocker block(w);
     w->setCurrentIndex(index);
@@ -315,12 +304,12 @@ int TComboBox::SetSelIndex(int index) {
 }
 
 int TComboBox::GetSelIndex() const {
-    QComboBox* w = ComboOf(this);
+    QComboBox* w = OuterAs<QComboBox>(this);
     return w != nullptr ? w->currentIndex() : -1;
 }
 
 int TComboBox::GetString(char* buf, int maxChars, int index) const {
-    QComboBox* w = ComboOf(this);
+    QComboBox* w = OuterAs<QComboBox>(this);
     if (w == nullptr || index < 0 || index >= w->count()) return -1;
     return CopyOut(QStringToAnsi(w->itemText(index)), buf, maxChars);
 }
@@ -330,12 +319,12 @@ int TComboBox::GetText(char* buf, int maxChars) const {
 }
 
 bool TComboBox::IsListShown() const {
-    QComboBox* w = ComboOf(this);
+    QComboBox* w = OuterAs<QComboBox>(this);
     return w != nullptr && w->view() != nullptr && w->view()->isVisible();
 }
 
 void TComboBox::ShowList(bool show) {
-    QComboBox* w = ComboOf(this);
+    QComboBox* w = OuterAs<QComboBox>(this);
     if (w == nullptr) return;
     if (show)
         w->showPopup();
@@ -382,12 +371,6 @@ TCheckBox::TCheckBox(TWindow* parent, int id, const char* title, int x, int y, i
 TCheckBox::TCheckBox(TWindow* parent, int resId, TGroupBox* group, TModule* module)
     : TControl(parent, resId, module), Group(group) {}
 
-namespace {
-QAbstractButton* ButtonOf(const TWindow* w) {
-    return w->Bridge() != nullptr ? dynamic_cast<QAbstractButton*>(w->Bridge()->Outer()) : nullptr;
-}
-} // namespace
-
 void TCheckBox::CreateScreenWindow() {
     auto* w = Make<CheckWidget>(this);
     w->setText(AnsiToQString(Title));
@@ -404,7 +387,7 @@ void TCheckBox::SetupWindow() {
 
 void TCheckBox::ApplyCheck(UINT state) {
     InitialState = state;
-    if (QAbstractButton* b = ButtonOf(this)) {
+    if (QAbstractButton* b = OuterAs<QAbstractButton>(this)) {
         QSignalBlocker block(b);
         b->setChecked(state == BF_CHECKED);
     }
@@ -416,14 +399,15 @@ void TCheckBox::SetCheck(UINT state) {
 }
 
 UINT TCheckBox::GetCheck() const {
-    QAbstractButton* b = ButtonOf(this);
+    QAbstractButton* b = OuterAs<QAbstractButton>(this);
     if (b == nullptr) return InitialState;
     return b->isChecked() ? BF_CHECKED : BF_UNCHECKED;
 }
 
 void TCheckBox::UserClicked() {
     auto alive = AliveToken().lock();
-    if (QAbstractButton* b = ButtonOf(this)) InitialState = b->isChecked() ? BF_CHECKED : BF_UNCHECKED;
+    if (QAbstractButton* b = OuterAs<QAbstractButton>(this))
+        InitialState = b->isChecked() ? BF_CHECKED : BF_UNCHECKED;
     if (Group != nullptr) Group->SelectionChanged(Attr.Id);
     NotifyParent(BN_CLICKED);
 }
@@ -532,12 +516,6 @@ TListBox::TListBox(TWindow* parent, int id, int x, int y, int w, int h, TModule*
 
 TListBox::TListBox(TWindow* parent, int resId, TModule* module) : TControl(parent, resId, module) {}
 
-namespace {
-QListWidget* ListOf(const TWindow* w) {
-    return w->Bridge() != nullptr ? dynamic_cast<QListWidget*>(w->Bridge()->Outer()) : nullptr;
-}
-} // namespace
-
 void TListBox::CreateScreenWindow() {
     auto* w = Make<ListWidget>(this);
     w->setFrameShape((Attr.Style & WS_BORDER) != 0 ? QFrame::Box : QFrame::NoFrame);
@@ -548,34 +526,34 @@ void TListBox::CreateScreenWindow() {
 }
 
 int TListBox::AddString(const char* text) {
-    QListWidget* w = ListOf(this);
+    QListWidget* w = OuterAs<QListWidget>(this);
     if (w == nullptr) return -1;
     w->addItem(AnsiToQString(text != nullptr ? text : ""));
     return w->count() - 1;
 }
 
 void TListBox::ClearList() {
-    if (QListWidget* w = ListOf(this)) w->clear();
+    if (QListWidget* w = OuterAs<QListWidget>(this)) w->clear();
 }
 
 int TListBox::GetCount() const {
-    QListWidget* w = ListOf(this);
+    QListWidget* w = OuterAs<QListWidget>(this);
     return w != nullptr ? w->count() : 0;
 }
 
 int TListBox::GetString(char* buf, int maxChars, int index) const {
-    QListWidget* w = ListOf(this);
+    QListWidget* w = OuterAs<QListWidget>(this);
     if (w == nullptr || index < 0 || index >= w->count()) return -1;
     return CopyOut(QStringToAnsi(w->item(index)->text()), buf, maxChars);
 }
 
 int TListBox::GetSelIndex() const {
-    QListWidget* w = ListOf(this);
+    QListWidget* w = OuterAs<QListWidget>(this);
     return w != nullptr ? w->currentRow() : -1;
 }
 
 int TListBox::SetSelIndex(int index) {
-    QListWidget* w = ListOf(this);
+    QListWidget* w = OuterAs<QListWidget>(this);
     if (w == nullptr || index < -1 || index >= w->count()) return -1;
     w->setCurrentRow(index);
     if (index < 0) w->clearSelection();

@@ -189,12 +189,16 @@ int TDialog::Execute() {
 void TDialog::CloseWindow(int retVal) {
     if (!CanClose()) return;
     TransferData(tdGetData);
+    End(retVal);
+}
+
+void TDialog::End(int result) {
     if (Modal) {
         Ended = true;
-        Result = retVal;
+        Result = result;
         return;
     }
-    ShutDownWindow(retVal);
+    ShutDownWindow(result);
 }
 
 void TDialog::CmOk() {
@@ -202,12 +206,7 @@ void TDialog::CmOk() {
 }
 
 void TDialog::CmCancel() {
-    if (Modal) {
-        Ended = true;
-        Result = IDCANCEL;
-        return;
-    }
-    ShutDownWindow(IDCANCEL);
+    End(IDCANCEL);
 }
 
 void TDialog::EvClose() {

@@ -40,6 +40,8 @@ protected:
     void CreateScreenWindow() override;
     void SetupWindow() override;
     void CreateTemplateControls();
+    // Ends the dialog with result: a modal one's loop ends, a modeless one is shut down.
+    void End(int result);
 
     int ResId;
     bool Modal = false;

@@ -60,14 +60,8 @@ bool TModule::SaveBitmapFile(const TBitmapData& bitmap, const std::string& pngPa
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
-    std::string temp;
-    int h = dos::create_temp_beside(pngPath.c_str(), &temp, 0666);
-    if (h < 0) return false;
-    bool ok = dos::write_bytes(h, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
-    ok = dos::close_file(h) == 0 && ok;
-    if (ok && dos::replace_file(temp.c_str(), pngPath.c_str()) == 0) return true;
-    dos::remove_file(temp.c_str());
-    return false;
+    return dos::replace_file_whole(pngPath.c_str(), bytes.constData(), static_cast<size_t>(bytes.size())) ==
+           0;
 }
 
 namespace {

@@ -334,6 +334,33 @@ void WindowBridge::LayoutNonClient() {
     client_->setGeometry(r);
 }
 
+namespace {
+
+struct ScrollCode {
+    UINT code;
+    QAbstractSlider::SliderAction action;
+};
+constexpr ScrollCode kScrollCodes[] = {
+    {SB_LINEDOWN, QAbstractSlider::SliderSingleStepAdd}, {SB_LINEUP, QAbstractSlider::SliderSingleStepSub},
+    {SB_PAGEDOWN, QAbstractSlider::SliderPageStepAdd},   {SB_PAGEUP, QAbstractSlider::SliderPageStepSub},
+    {SB_TOP, QAbstractSlider::SliderToMinimum},          {SB_BOTTOM, QAbstractSlider::SliderToMaximum},
+    {SB_THUMBTRACK, QAbstractSlider::SliderMove},
+};
+
+} // namespace
+
+int ScrollCodeOf(int sliderAction) {
+    for (const ScrollCode& c : kScrollCodes)
+        if (c.action == sliderAction) return static_cast<int>(c.code);
+    return -1;
+}
+
+QAbstractSlider::SliderAction SliderActionOf(UINT scrollCode) {
+    for (const ScrollCode& c : kScrollCodes)
+        if (c.code == scrollCode) return c.action;
+    return QAbstractSlider::SliderNoAction;
+}
+
 void WindowBridge::CreateScrollBar(int bar) {
     Bar& b = ScrollBarState(bar);
     if (b.widget != nullptr) return;
@@ -346,32 +373,9 @@ void WindowBridge::CreateScrollBar(int bar) {
     UpdateScrollBar(bar);
     UINT msg = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
     QObject::connect(sb, &QScrollBar::actionTriggered, sb, [this, sb, msg, bar](int action) {
-        UINT code;
-        switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd:
-            code = SB_LINEDOWN;
-            break;
-        case QAbstractSlider::SliderSingleStepSub:
-            code = SB_LINEUP;
-            break;
-        case QAbstractSlider::SliderPageStepAdd:
-            code = SB_PAGEDOWN;
-            break;
-        case QAbstractSlider::SliderPageStepSub:
-            code = SB_PAGEUP;
-            break;
-        case QAbstractSlider::SliderToMinimum:
-            code = SB_TOP;
-            break;
-        case QAbstractSlider::SliderToMaximum:
-            code = SB_BOTTOM;
-            break;
-        case QAbstractSlider::SliderMove:
-            code = SB_THUMBTRACK;
-            break;
-        default:
-            return;
-        }
+        const int mapped = ScrollCodeOf(action);
+        if (mapped < 0) return;
+        const UINT code = static_cast<UINT>(mapped);
         int track = sb->sliderPosition();
         // The window, not the bar, moves the thumb (except while it is dragged).
         if (code != SB_THUMBTRACK) sb->setSliderPosition(ScrollBarState(bar).pos);

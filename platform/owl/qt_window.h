@@ -10,6 +10,7 @@
 #include "platform/win/qt_support.h"
 #include "platform/win/window.h"
 
+#include <QAbstractSlider>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -182,5 +183,17 @@ protected:
         if (qvBridge != nullptr) qvBridge->OnFocus(false);
     }
 };
+
+// The scroll-bar codes (SB_LINEDOWN ... SB_THUMBTRACK) and the slider actions that stand for them: the
+// code of an action (-1 for an action that has none), and the action of a code (SliderNoAction for a code
+// that has none).
+int ScrollCodeOf(int sliderAction);
+QAbstractSlider::SliderAction SliderActionOf(UINT scrollCode);
+
+// The outer widget of a window's screen window as a W: null without a screen window or when it is no W.
+template <typename W>
+W* OuterAs(const TWindow* window) {
+    return window->Bridge() != nullptr ? dynamic_cast<W*>(window->Bridge()->Outer()) : nullptr;
+}
 
 } // namespace qvplatform

@@ -135,15 +135,29 @@ TWindow* FocusWindow() {
     return qvplatform::FocusWindow();
 }
 
-void PressKey(UINT vk, bool ctrl, bool shift, bool alt) {
-    QWidget* target = QApplication::focusWidget();
-    if (target == nullptr) target = QApplication::activeWindow();
+namespace {
+
+Qt::KeyboardModifiers ModifiersOf(bool ctrl, bool shift, bool alt) {
     Qt::KeyboardModifiers mods;
     if (ctrl) mods |= Qt::ControlModifier;
     if (shift) mods |= Qt::ShiftModifier;
     if (alt) mods |= Qt::AltModifier;
-    int key = QtKeyOf(vk);
-    if (key == Qt::Key_Tab && shift) key = Qt::Key_Backtab;
+    return mods;
+}
+
+// The Qt key of a virtual key, Shift+Tab being Backtab.
+int KeyOf(UINT vk, bool shift) {
+    const int key = QtKeyOf(vk);
+    return key == Qt::Key_Tab && shift ? Qt::Key_Backtab : key;
+}
+
+} // namespace
+
+void PressKey(UINT vk, bool ctrl, bool shift, bool alt) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = QApplication::activeWindow();
+    const Qt::KeyboardModifiers mods = ModifiersOf(ctrl, shift, alt);
+    const int key = KeyOf(vk, shift);
     QString text;
     if (!ctrl && !alt && vk >= 'A' && vk <= 'Z') text = QString(QChar(shift ? vk : vk + 32));
     if (!ctrl && !alt && vk >= '0' && vk <= '9') text = QString(QChar(vk));
@@ -155,13 +169,7 @@ void PressKeyIn(TWindow& window, UINT vk, bool ctrl, bool shift, bool alt) {
     window.SetFocus();
     QWidget* c = ClientOf(window);
     if (c != nullptr) c->setFocus();
-    Qt::KeyboardModifiers mods;
-    if (ctrl) mods |= Qt::ControlModifier;
-    if (shift) mods |= Qt::ShiftModifier;
-    if (alt) mods |= Qt::AltModifier;
-    int key = QtKeyOf(vk);
-    if (key == Qt::Key_Tab && shift) key = Qt::Key_Backtab;
-    SendKey(c, key, mods, QString());
+    SendKey(c, KeyOf(vk, shift), ModifiersOf(ctrl, shift, alt), QString());
 }
 
 void TypeText(TWindow& window, const char* text) {
@@ -227,7 +235,7 @@ void HoverGadget(TGadgetWindow& window, TGadget& gadget) {
 }
 
 void ChooseComboEntry(TComboBox& combo, int index) {
-    auto* w = combo.Bridge() != nullptr ? dynamic_cast<QComboBox*>(combo.Bridge()->Outer()) : nullptr;
+    auto* w = qvplatform::OuterAs<QComboBox>(&combo);
     if (w == nullptr || index < 0 || index >= w->count()) return;
     w->setCurrentIndex(index);
     Q_EMIT w->activated(index);
@@ -273,30 +281,8 @@ bool ChooseMenuItem(TFrameWindow& frame, int id) {
 void ScrollBarAction(TWindow& window, int bar, UINT code) {
     QScrollBar* sb = BarOf(window, bar);
     if (sb == nullptr) return;
-    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
-    switch (code) {
-    case SB_LINEDOWN:
-        action = QAbstractSlider::SliderSingleStepAdd;
-        break;
-    case SB_LINEUP:
-        action = QAbstractSlider::SliderSingleStepSub;
-        break;
-    case SB_PAGEDOWN:
-        action = QAbstractSlider::SliderPageStepAdd;
-        break;
-    case SB_PAGEUP:
-        action = QAbstractSlider::SliderPageStepSub;
-        break;
-    case SB_TOP:
-        action = QAbstractSlider::SliderToMinimum;
-        break;
-    case SB_BOTTOM:
-        action = QAbstractSlider::SliderToMaximum;
-        break;
-    default:
-        return;
-    }
-    sb->triggerAction(action);
+    const QAbstractSlider::SliderAction action = qvplatform::SliderActionOf(code);
+    if (action != QAbstractSlider::SliderNoAction) sb->triggerAction(action);
 }
 
 void DragThumb(TWindow& window, int bar, int position) {

@@ -7,6 +7,17 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+namespace {
+
+// The clipboard's text; empty when it holds none.
+QString ClipboardQString() {
+    qvplatform::EnsureQtApplication();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data != nullptr && data->hasText() ? data->text() : QString();
+}
+
+} // namespace
+
 BOOL OpenClipboard(HWND) {
     return TRUE;
 }
@@ -33,10 +44,7 @@ void SetClipboardText(const std::string& ansiText) {
 }
 
 std::string GetClipboardText() {
-    qvplatform::EnsureQtApplication();
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data == nullptr || !data->hasText()) return "";
-    return qvplatform::QStringToAnsi(data->text());
+    return qvplatform::QStringToAnsi(ClipboardQString());
 }
 
 void SetClipboardUtf8(const std::string& utf8Text) {
@@ -45,8 +53,5 @@ void SetClipboardUtf8(const std::string& utf8Text) {
 }
 
 std::string GetClipboardUtf8() {
-    qvplatform::EnsureQtApplication();
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data == nullptr || !data->hasText()) return "";
-    return data->text().toStdString();
+    return ClipboardQString().toStdString();
 }

@@ -3,10 +3,10 @@
 //   mklexgen [--concepts <n>] [--words <n>] [--languages <n>] [--seed <n>] [-o <file.lex>]
 //
 // Without -o the source goes to the standard output. Exit status 0, or 1 with a message.
+#include "tools/fileio.h"
 #include "tools/lexgen.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -52,10 +52,7 @@ int main(int argc, char** argv) {
         WriteSyntheticLexicon(std::cout, options);
         return std::cout ? 0 : 1;
     }
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    WriteSyntheticLexicon(out, options);
-    out.close();
-    if (!out) {
+    if (!WriteAll(output, SyntheticLexicon(options))) {
         std::cerr << "mklexgen: " << output << ": cannot be written\n";
         return 1;
     }

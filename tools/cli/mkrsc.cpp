@@ -5,7 +5,6 @@
 #include "tools/rscwriter.h"
 
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>

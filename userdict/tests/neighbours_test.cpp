@@ -13,7 +13,7 @@
 
 #include "engine/fold.h"
 #include "engine/tests/wdbfixture.h"
-#include "userdict/tests/dictfixture.h"
+#include "userdict/tests/support/dictfixture.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "userdict/tests/dictfixture.h"
+#include "userdict/tests/support/dictfixture.h"
+#include "userdict/tests/support/othercopy.h"
 
 namespace {
 
@@ -15,48 +16,10 @@ using dostest::Channel;
 using dostest::Child;
 using udtest::TestDict;
 
-// The other copy: its own UserDict on the same files. Requests on the card "huis": 'l' lock it (and keep
-// the lock), 'u' change its second field to "by the other copy" (lock, change, update), 'r' release, 'd'
-// delete it, 's' send the first letter of its second field; any other byte ends the copy. Answers: '+'
-// done, '-' refused.
+// The other copy works on the card "huis" (udtest::OtherCopy: 'l' lock, 'u' change its second field, 'r'
+// release, 'd' delete, 's' its second field's first letter).
 int OtherCopy(Channel& ch, const std::string& name) {
-    dos::set_lock_pause(0);
-    UserDict dict(name.c_str());
-    if (!dict.IsOpen()) return 1;
-    std::unique_ptr<UserCard> held;
-    ch.send('o');
-    for (;;) {
-        const char request = ch.receive();
-        std::unique_ptr<UserCard> card(dict.Find("huis", true));
-        char answer = '-';
-        switch (request) {
-        case 'l':
-            if (card && dict.Lock(card.get()) == 0) {
-                held = std::move(card);
-                answer = '+';
-            }
-            break;
-        case 'u':
-            if (card && dict.Lock(card.get()) == 0) {
-                card->SetField(1, "by the other copy");
-                answer = dict.Update(card.get()) == 0 ? '+' : '?';
-            }
-            break;
-        case 'r':
-            answer = held && dict.Release(held.get()) == 0 ? '+' : '-';
-            held.reset();
-            break;
-        case 'd':
-            answer = card && dict.Delete(*card) == 0 ? '+' : '-';
-            break;
-        case 's':
-            answer = card ? card->Field(1)[0] : '?';
-            break;
-        default:
-            return 0;
-        }
-        ch.send(answer);
-    }
+    return udtest::OtherCopy(ch, name, "huis");
 }
 
 TEST(UserDictTwoCopies, TheRecordLockRefusesTheOthersChangeAndDelete) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "userdict/tests/dictfixture.h"
+#include "userdict/tests/support/dictfixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "userdict/tests/dictfixture.h"
+#include "userdict/tests/support/dictfixture.h"
 
 namespace {
 

@@ -39,6 +39,8 @@
 #include <thread>
 #include <vector>
 
+using namespace quilvera;
+
 namespace {
 
 namespace fs = std::filesystem;

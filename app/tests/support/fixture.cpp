@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+namespace quilvera {
+
 namespace fs = std::filesystem;
 
 const char* const kTestLexicon = R"(version 1 0 1
@@ -318,3 +320,5 @@ std::vector<std::string> QuilveraTest::Messages() const {
         if (r.kind == qvtest::ModalKind::MessageBox) out.push_back(r.caption + ": " + r.text);
     return out;
 }
+
+} // namespace quilvera

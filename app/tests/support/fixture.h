@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace quilvera {
+
 // A small lexicon in Dutch, English and German (the databases dutch.wdb, english.wdb, german.wdb):
 //   bank      three meanings: bench (with zitbank; bench 'a', seat 'b', pew 'c'), money, couch (sofa, divan)
 //   huis      house (woning; house, dwelling); boom tree; lopen walk
@@ -106,3 +108,5 @@ private:
     std::string oldCwd_;
     quilveraApp* app_ = nullptr;
 };
+
+} // namespace quilvera
