@@ -18,7 +18,7 @@
 #include "isam/tests/crash_point.h"
 #include "isam/tests/isam_check.h"
 #include "isam/vlen3.h"
-#include "userdict/tests/dictfixture.h"
+#include "userdict/tests/support/dictfixture.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "isam/tests/dbfixture.h"
 #include "isam/tests/isam_check.h"
-#include "userdict/tests/dictfixture.h"
+#include "userdict/tests/support/dictfixture.h"
 
 namespace {
 
