@@ -296,6 +296,17 @@ H_UnCompress::Cursor H_UnCompress::Loaded(Cursor c) {
     return c;
 }
 
+inline void H_UnCompress::TopUp(Cursor& c, Window& w) {
+    const uint64_t byte = c.bit >> 3;
+    if (byte >= w.start && byte + 8 <= w.end) {
+        c.acc = LoadBigEndian64(w.bytes + (byte - w.start)) << (c.bit & 7);
+        c.avail = 64 - static_cast<int>(c.bit & 7);
+    } else {
+        c = Loaded(c);
+        w = CurrentWindow();
+    }
+}
+
 H_UnCompress::Code H_UnCompress::OneCode(Cursor c) {
     if (c.avail >= kTableBits) {
         const Entry e = table_[c.acc >> (64 - kTableBits)];
@@ -319,25 +330,11 @@ int16_t H_UnCompress::GetLine(char* buffer, int16_t limit, int16_t stop) {
     // NUL, unless another stop character could be among them.
     const int fastMax = stopChar < 0 || stopChar == kLf ? limit - 1 - 4 : -1;
     const Entry* const table = table_.get();
-    // The window in locals: the stores into the buffer could otherwise alias the members.
-    const uint8_t* bytes = bytes_;
-    uint64_t winStart = winStart_;
-    uint64_t winEnd = winStart_ + winLen_;
+    Window w = CurrentWindow();
     int count = 0;
     Cursor c{bitPos_, 0, 0};
     for (;;) {
-        if (c.avail < kTableBits) {
-            const uint64_t byte = c.bit >> 3;
-            if (byte >= winStart && byte + 8 <= winEnd) {
-                c.acc = LoadBigEndian64(bytes + (byte - winStart)) << (c.bit & 7);
-                c.avail = 64 - static_cast<int>(c.bit & 7);
-            } else {
-                c = Loaded(c);
-                bytes = bytes_;
-                winStart = winStart_;
-                winEnd = winStart_ + winLen_;
-            }
-        }
+        if (c.avail < kTableBits) TopUp(c, w);
         if (c.avail >= kTableBits) {
             const Entry e = table[c.acc >> (64 - kTableBits)];
             const int n = static_cast<int>((e >> kCountShift) & 3);
@@ -359,9 +356,7 @@ int16_t H_UnCompress::GetLine(char* buffer, int16_t limit, int16_t stop) {
         }
         // One code with every rule: near the data's end or the limit, a long code, the end code.
         const Code code = OneCode(c);
-        bytes = bytes_;
-        winStart = winStart_;
-        winEnd = winStart_ + winLen_;
+        w = CurrentWindow();
         if (code.child < 0) { // the input ends
             bitPos_ = code.end;
             buffer[count] = '\0';
@@ -408,24 +403,11 @@ void H_UnCompress::DecodeToStream(std::ostream& out) {
         if (used) out.write(chunk, static_cast<std::streamsize>(used));
         used = 0;
     };
-    const uint8_t* bytes = bytes_;
-    uint64_t winStart = winStart_;
-    uint64_t winEnd = winStart_ + winLen_;
+    Window w = CurrentWindow();
     Cursor c{bitPos_, 0, 0};
     for (;;) {
         if (used >= 4096) flush();
-        if (c.avail < kTableBits) {
-            const uint64_t byte = c.bit >> 3;
-            if (byte >= winStart && byte + 8 <= winEnd) {
-                c.acc = LoadBigEndian64(bytes + (byte - winStart)) << (c.bit & 7);
-                c.avail = 64 - static_cast<int>(c.bit & 7);
-            } else {
-                c = Loaded(c);
-                bytes = bytes_;
-                winStart = winStart_;
-                winEnd = winStart_ + winLen_;
-            }
-        }
+        if (c.avail < kTableBits) TopUp(c, w);
         if (c.avail >= kTableBits) {
             const Entry e = table[c.acc >> (64 - kTableBits)];
             const int n = static_cast<int>((e >> kCountShift) & 3);
@@ -439,9 +421,7 @@ void H_UnCompress::DecodeToStream(std::ostream& out) {
             }
         }
         const Code code = OneCode(c);
-        bytes = bytes_;
-        winStart = winStart_;
-        winEnd = winStart_ + winLen_;
+        w = CurrentWindow();
         if (code.child < 0) {
             bitPos_ = code.end;
             break;

@@ -151,6 +151,17 @@ private:
     Cursor Loaded(Cursor c);
     // The one code at c.bit: by the table entry where it gives one code, else bit by bit.
     Code OneCode(Cursor c);
+    // The coded bytes of the window, held in a decoding loop's locals (stores into the caller's buffer
+    // could otherwise alias the members).
+    struct Window {
+        const uint8_t* bytes;
+        uint64_t start;
+        uint64_t end;
+    };
+    Window CurrentWindow() const { return Window{bytes_, winStart_, winStart_ + winLen_}; }
+    // Tops the cursor up to at least kTableBits bits: from the window when the 8 bytes at the cursor lie
+    // in it, else through Loaded, which may move the window (w follows).
+    void TopUp(Cursor& c, Window& w);
 
     // Without a cache the coded bytes come from the file's pages when the stream is a PagedFileBuffer
     // (engine/pagedfile.h), else through a window read from the stream. The first read after a seek
