@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <new>
 
+#include "engine/countedarray.h"
 #include "engine/mlist.h"
 
 template <class T>
@@ -69,20 +70,7 @@ public:
         int at = IndexOf(item);
         if (at < 0) return nullptr;
         T* taken = items[at];
-        int newCapacity = CapacityFor(count - 1);
-        if (newCapacity == capacity) {
-            std::copy(items + at + 1, items + count, items + at);
-        } else {
-            T** fresh = new (std::nothrow) T*[newCapacity];
-            if (fresh == nullptr) return nullptr;
-            std::copy(items, items + at, fresh);
-            std::copy(items + at + 1, items + count, fresh + at);
-            delete[] items;
-            items = fresh;
-            capacity = static_cast<int16_t>(newCapacity);
-        }
-        --count;
-        return taken;
+        return EraseAt(items, count, capacity, at, CapacityFor(count - 1)) ? taken : nullptr;
     }
 
     // Remove, and delete the removed item when owning.

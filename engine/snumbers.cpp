@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "engine/countedarray.h"
 #include "engine/textfuncs.h"
 
 sNumbers::sNumbers(int capacity) {
@@ -82,19 +83,7 @@ bool sNumbers::AddUnique(int16_t v) {
 void sNumbers::Remove(int16_t v) {
     int at = IndexOf(v);
     if (at < 0) return;
-    int newCapacity = CapacityFor(count - 1);
-    if (newCapacity == capacity) {
-        std::copy(items + at + 1, items + count, items + at);
-    } else {
-        int16_t* fresh = new (std::nothrow) int16_t[newCapacity];
-        if (fresh == nullptr) return;
-        std::copy(items, items + at, fresh);
-        std::copy(items + at + 1, items + count, fresh + at);
-        delete[] items;
-        items = fresh;
-        capacity = static_cast<int16_t>(newCapacity);
-    }
-    --count;
+    EraseAt(items, count, capacity, at, CapacityFor(count - 1));
 }
 
 int16_t sNumbers::IndexOf(int16_t v) const {
