@@ -156,6 +156,34 @@ NodeSearch search_node(FlenDesc* d, BtreeNode* n, uint8_t* key) {
     return {high, middle, n->count > 0 && c == 0};
 }
 
+// Whether the serial of the key a stands before that of b (keys whose compared parts are equal).
+bool serial_before(const FlenDesc* d, const uint8_t* a, const uint8_t* b) {
+    int at = serial_in_front(d) ? 0 : key_length(d) - 4;
+    int32_t sa = db_get32(a + at), sb = db_get32(b + at);
+    return direction(d) > 0 ? sa < sb : sa > sb;
+}
+
+// Whether the key a stands before the key b in the tree's order, as the entries of a node must. Keys of a
+// type that the installed comparator orders are compared as it compares them now: the folded comparison
+// of the layer above may take keys for equal that the tree keeps apart, so equal compared parts pass.
+bool in_order(const FlenDesc* d, const uint8_t* a, const uint8_t* b) {
+    int c = compare_parts(d, a, b);
+    if (c != 0) return c < 0;
+    int type = key_type(d) & 0x0F;
+    bool own_type = type == 1 || type == 3 || type == 4 || type == 5;
+    if (!own_type) return true;
+    return duplicates(d) && serial_before(d, a, b);
+}
+
+// Whether a step from the key a reached the key b after it, as a step into a subtree must; a child that leads
+// back (an index damaged from outside) would make a walk go round. Steps compare as the tree is ordered, so
+// here the serials of equal keys decide also for the comparator's types.
+bool stepped_on(const FlenDesc* d, const uint8_t* a, const uint8_t* b) {
+    int c = compare_parts(d, a, b);
+    if (c != 0) return c < 0;
+    return duplicates(d) && serial_before(d, a, b);
+}
+
 int fail(FlenDesc* d, int taken, int id, int code, int line) {
     return mu_fail(d, taken, kSource, id, code, line);
 }
@@ -323,6 +351,9 @@ int btree_read_node(FlenDesc* desc, int32_t node, BtreeNode* out) {
         std::memcpy(out->entry[i].key, e, static_cast<std::size_t>(kl));
         out->entry[i].child = db_get32(e + kl);
         out->entry[i].record = db_get32(e + kl + 4);
+        if (out->entry[i].record < 1) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
+        if (i > 0 && !in_order(desc, out->entry[i - 1].key, out->entry[i].key))
+            return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
     }
     return 0;
 }
@@ -624,7 +655,11 @@ int32_t btree_next(FlenDesc* desc, uint8_t* key_out) {
     int32_t child = i < 0 ? n.left : n.entry[i].child;
     int32_t r;
     if (child != 0) {
+        uint8_t before[kBtreeKeyBuffer];
+        std::memcpy(before, desc->key, static_cast<std::size_t>(key_length(desc)));
         r = btree_descend_first(desc, child, key_out);
+        if (r >= 0 && !stepped_on(desc, before, desc->key))
+            r = mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
     } else if (i + 1 < n.count) {
         r = land(desc, n.entry[i + 1], key_out);
     } else {
@@ -664,7 +699,11 @@ int32_t btree_prev(FlenDesc* desc, uint8_t* key_out) {
     int32_t child = i == 0 ? n.left : n.entry[i - 1].child;
     int32_t r;
     if (child != 0) {
+        uint8_t before[kBtreeKeyBuffer];
+        std::memcpy(before, desc->key, static_cast<std::size_t>(key_length(desc)));
         r = btree_descend_last(desc, child, key_out);
+        if (r >= 0 && !stepped_on(desc, desc->key, before))
+            r = mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
     } else if (i > 0) {
         r = land(desc, n.entry[i - 1], key_out);
     } else {

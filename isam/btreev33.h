@@ -27,7 +27,10 @@
 // keys with the serial at the end, else the whole key); a null key out receives nothing.
 //
 // Reads check every node before use: its offset lies among the file's blocks, its count is within
-// 0..2 x order, a walk is at most 10 levels deep. A damaged node fails with code 239, a walk deeper than
+// 0..2 x order, its record numbers are 1 or more, its keys stand in the tree's order (strictly, serials
+// included, for the key types the module compares itself; for the comparator's types keys that compare
+// equal pass), a walk is at most 10 levels deep. A step into a subtree must land after the key it starts
+// from (serials deciding between equal keys). A damaged node fails with code 239, a walk deeper than
 // 10 levels or needing more than 20 in-memory nodes with 236. Insert and delete take the header lock in
 // every mode but read-only (flen3.h: a change holds it to its end), the reading operations in a shared
 // file; each releases it before it returns.

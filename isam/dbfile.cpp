@@ -1,6 +1,7 @@
 // The object layer: DBRecord and DBFile over one variable-kind indexed database.
 #include "isam/dbfile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -248,6 +249,7 @@ int DBFile::Find(DBRecord& key, DBRecord& result, int exact) {
     CollateExact = static_cast<int16_t>(exact ? 1 : 0);
     int r = exact ? isam_find_exact(handle_, buffer_) : isam_find_ge(handle_, buffer_);
     CollateExact = 1;
+    walk_direction_ = 0;
     last_length_ = static_cast<int16_t>(r);
     if (r > 0) { // also -4, a record without data, finds nothing
         status_ = 0;
@@ -261,6 +263,22 @@ int DBFile::Find(DBRecord& key, DBRecord& result, int exact) {
 }
 
 int DBFile::ResultOfStep(int result, int16_t end_position) {
+    // Steps one after another in one direction pass each record once: more of them than there are records go
+    // round a damaged index, and the walk fails. A step the other way, or one that ends the walk, starts
+    // anew. The records are counted anew at each step (as the step's lock read them), and the most of them
+    // counts: another copy's deletes do not cut a walk short.
+    const int8_t direction = end_position == ISAM_AT_END ? 1 : end_position == ISAM_AT_BEGINNING ? -1 : 0;
+    const int32_t records = isam_count(handle_);
+    if (direction == 0 || direction != walk_direction_) {
+        walk_steps_ = 0;
+        walk_records_ = 0;
+    }
+    walk_direction_ = direction;
+    walk_records_ = std::max(walk_records_, records);
+    if (direction != 0 && result != -1 && isam_position(handle_) == end_position)
+        walk_direction_ = 0; // the walk ended
+    else if (direction != 0 && ++walk_steps_ > walk_records_)
+        result = -1;
     last_length_ = static_cast<int16_t>(result);
     if (result == -1 || (end_position != 0 && isam_position(handle_) == end_position) ||
         (end_position != 0 && isam_current(handle_) == 0))
@@ -294,6 +312,7 @@ int DBFile::GoTo(int32_t recno) {
     bool again = recno == -1;
     if (again) recno = isam_current(handle_);
     int r = isam_read(handle_, recno, buffer_);
+    walk_direction_ = 0;
     last_length_ = static_cast<int16_t>(r);
     if (r == -1) return status_ = 1;
     current_ = isam_current(handle_);

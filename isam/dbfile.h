@@ -5,8 +5,9 @@
 // DBFile status values:
 //   0  success
 //   1  Open or Create failed; First or Last failed; Next at the end or Prev at the beginning (or their
-//      failure); GoTo read another record than the one asked for, or failed; Lock refused; Update failed to
-//      write; Delete refused the lock, or could not read the record that became current
+//      failure, also a step beyond as many steps in a row in one direction as there are records, which only
+//      a damaged index gives); GoTo read another record than the one asked for, or failed; Lock refused;
+//      Update failed to write; Delete refused the lock, or could not read the record that became current
 //   2  Find found nothing (or failed); Insert failed (also for a duplicate); Update wrote but failed to
 //      release the lock; Delete failed
 //   3  Update failed to read the locked record again
@@ -165,4 +166,9 @@ private:
     int16_t flush_after_change_ = 1;
     uint8_t deleted_ = 0;
     uint8_t busy_ = 0;
+    // Steps in one direction (walk_direction_: 1 Next, -1 Prev, 0 none) since the last First, Last, Find or
+    // GoTo, the step that reached an end, or a step the other way; the most records counted meanwhile.
+    int32_t walk_steps_ = 0;
+    int32_t walk_records_ = 0;
+    int8_t walk_direction_ = 0;
 };

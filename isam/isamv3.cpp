@@ -1019,6 +1019,23 @@ int isam_fetch(isam_db* db, int32_t recno, uint8_t* record) {
     return got - 4;
 }
 
+namespace {
+
+// Whether the record just fetched into the handle's buffer is the one the tree's entry names: its key, built
+// from the record, compares equal to the entry's key, and its serial is the entry's. An index damaged from
+// outside can name another record, or one without data; a walk that went on from such an entry could come
+// back to it for ever. (Equal, not the same bytes: an update that leaves a key comparing equal leaves the
+// entry's bytes as they were.)
+bool entry_matches(isam_db* db, const FlenDesc* t) {
+    uint8_t buffer[ISAM_KEY_BUFFER] = {};
+    const uint8_t* key = isam_make_key(db, db->current_index, db->buffer, buffer);
+    int off = key_offset(t);
+    if (off > 0 && std::memcmp(key, t->key, static_cast<std::size_t>(off)) != 0) return false;
+    return btree_compare_keys(key_bytes(t), key_type(t), key + off, t->key + off) == 0;
+}
+
+} // namespace
+
 int isam_find(isam_db* db, uint8_t* record, int mode) {
     constexpr int kId = 319;
     int m = mode & ~ISAM_FIND_POSITION_ONLY;
@@ -1084,6 +1101,10 @@ int isam_find(isam_db* db, uint8_t* record, int mode) {
     db->position = ISAM_POSITIONED;
     int got = isam_fetch(db, r, position_only ? nullptr : record);
     if (got == -1) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    if (!position_only && !entry_matches(db, t)) {
+        db->read_flag = 0; // not the entry's record: nothing may change it
+        return ismu_fail(db, bits, kSource, kId, kOtherRecord, __LINE__);
+    }
     if (ismu_release(db, bits) != 0) return ISAM_FAIL(kId, 14);
     return got;
 }
@@ -1108,6 +1129,10 @@ int first_or_last(isam_db* db, uint8_t* record, bool first) {
     db->position = first ? ISAM_AT_BEGINNING : ISAM_AT_END;
     int got = isam_fetch(db, r, record);
     if (got == -1) return ismu_fail(db, bits, kSource, first ? 312 : 315, 0, __LINE__);
+    if (r != 0 && record && !entry_matches(db, t)) {
+        db->read_flag = 0; // not the entry's record: nothing may change it
+        return ismu_fail(db, bits, kSource, id, kOtherRecord, __LINE__);
+    }
     if (ismu_release(db, bits) != 0) return ISAM_FAIL(id, 14);
     return got;
 }
@@ -1150,6 +1175,10 @@ int isam_skip(isam_db* db, uint8_t* record, int32_t n) {
     }
     int got = isam_fetch(db, reached, record);
     if (got == -1) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    if (record && !entry_matches(db, t)) {
+        db->read_flag = 0; // not the entry's record: nothing may change it
+        return ismu_fail(db, bits, kSource, kId, kOtherRecord, __LINE__);
+    }
     if (ismu_release(db, bits) != 0) return ISAM_FAIL(kId, 14);
     return got;
 }

@@ -168,6 +168,10 @@ const char* isam_error_text();
 
 // Record access -----------------------------------------------------------------------------------------
 
+// Finds, firsts, lasts and steps that read the record they land on check that it is the record the index
+// entry names (its key compares equal to the entry's, its serial is the entry's): an entry of a damaged index
+// that names another record, or one without data, fails with 352.
+//
 // Finds through the current index by the key fields of the record buffer (modes above). The record length
 // found (the buffer then holds the record), 0 when not found, -1 on error (20 bad mode).
 int isam_find(isam_db* db, uint8_t* record, int mode);

@@ -39,30 +39,44 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
     if (n < 0) n = 0;
     UserCard* centre = Find(word, false);
     if (centre == nullptr) return -1;
+    // The list is made apart and copied into the slots at the end: a walk that goes round a damaged index
+    // leaves them untouched. Each step in one direction passes one record, so more steps than records go
+    // round.
+    std::unique_ptr<Slot[]> list(new (std::nothrow) Slot[2 * n + 1]());
+    if (!list) {
+        delete centre;
+        return -1;
+    }
+    const int32_t records = Count();
+    int32_t steps = 0;
     // The bounds come from a list in key order, so they are compared in key order too: a key word that
     // folds equal to a bound but sorts after the lower (before the upper) one lies within the bounds.
     // A centre without key word gives its slot to the first word after it.
     const bool keyless = centre->Field(0)[0] == '\0';
     const bool centreEmpty = keyless || (upper != nullptr && FoldCompareExact(centre->Field(0), upper) >= 0);
-    CopyWord(slots[n], centreEmpty ? "" : centre->Field(0));
+    CopyWord(list[n], centreEmpty ? "" : centre->Field(0));
     const int32_t centreNo = centre->RecNo();
     delete centre;
 
     // Words are compared as they stand in the slots, so a long word of duplicate cards is taken once.
     char word_cut[kSlot];
-    const char* last = slots[n];
+    const char* last = list[n];
     int before = 0;
     int32_t r = centreNo;
     while (before < n) {
         UserCard* v = Prev(r);
         if (v == nullptr) break;
+        if (++steps > records) {
+            delete v;
+            return -1;
+        }
         if (lower != nullptr && FoldCompareExact(v->Field(0), lower) <= 0) {
             delete v;
             break;
         }
         CopyWord(word_cut, v->Field(0));
         if (TakesWord(*v, word_cut, last)) {
-            char* slot = slots[n - 1 - before];
+            char* slot = list[n - 1 - before];
             std::strcpy(slot, word_cut);
             last = slot;
             ++before;
@@ -74,18 +88,23 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
     // Slots from n on: the centre when it has a word, then the words after it.
     int fromCentre = centreEmpty ? 0 : 1;
     if (!centreEmpty || keyless) {
-        last = slots[n];
+        last = list[n];
         r = centreNo;
+        steps = 0;
         while (fromCentre <= n) {
             UserCard* v = Next(r);
             if (v == nullptr) break;
+            if (++steps > records) {
+                delete v;
+                return -1;
+            }
             if (upper != nullptr && FoldCompareExact(v->Field(0), upper) >= 0) {
                 delete v;
                 break;
             }
             CopyWord(word_cut, v->Field(0));
             if (TakesWord(*v, word_cut, last)) {
-                char* slot = slots[n + fromCentre];
+                char* slot = list[n + fromCentre];
                 std::strcpy(slot, word_cut);
                 last = slot;
                 ++fromCentre;
@@ -97,9 +116,12 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
 
     const int total = before + fromCentre;
     const int shift = n - before;
-    if (shift > 0)
-        for (int s = 0; s < total; ++s) std::strcpy(slots[s], slots[s + shift]);
-    for (int s = total; s <= 2 * n; ++s) slots[s][0] = '\0';
+    for (int s = 0; s <= 2 * n; ++s) {
+        if (s < total)
+            std::strcpy(slots[s], list[s + shift]);
+        else
+            slots[s][0] = '\0';
+    }
     return static_cast<int16_t>(before);
 }
 

@@ -275,6 +275,12 @@ int16_t UserDict::FillCardList(const char* word) {
     cards_.Clear();
     UserCard* card = Find(word, true);
     while (card != nullptr && card->CompareWord(word) == 0) {
+        // More cards than records: a damaged index leads the walk round; the list is not to be trusted.
+        if (cards_.Count() >= Count()) {
+            delete card;
+            cards_.Clear();
+            return 0;
+        }
         int16_t before = cards_.Count();
         cards_.Append(card);
         if (cards_.Count() == before) break; // the list could not grow: card is still ours

@@ -126,7 +126,8 @@ public:
     // Card list: every card of one key word at once ----------------------------------------------------
 
     // Empties the list and fills it with every ordinary card folding equal to word, in key order; their
-    // number.
+    // number. A walk that would take more cards than the dictionary holds records (a damaged index) leaves
+    // the list empty: 0.
     int16_t FillCardList(const char* word);
     int16_t CardListCount() const { return cards_.Count(); }
     // Card i of the list (owned by the list), null outside the list.
@@ -148,9 +149,9 @@ public:
     // Word lists (userdict/wordlist.cpp; the line format is in userdict/usercard.h) ----------------------
 
     // Writes every ordinary card with at least one slot, in key order, as a word-list line (ExportLine with
-    // limit) ended by CR LF, and flushes out. The number of cards written; when a record cannot be read,
-    // the stream fails or the database is not open: minus the number of cards written before, or -1 when
-    // none was.
+    // limit) ended by CR LF, and flushes out. The number of cards written; when a record cannot be read (also
+    // when the walk would take more steps than there are records: a damaged index), the stream fails or the
+    // database is not open: minus the number of cards written before, or -1 when none was.
     int32_t Export(std::ostream& out, int limit);
     // Reads word-list lines (of any length; LF ends a line) until the stream fails and inserts one card per
     // line with at least one closed quoted field. The number of cards inserted; when an insert is refused
@@ -161,7 +162,8 @@ public:
     static constexpr std::chrono::seconds kBusyWait{30};
     // Inserts a copy of every ordinary card of other, in other's key order: the number copied; -999 when
     // other is this dictionary; -2 other has no ordinary card; -1 the first insert failed; minus the number
-    // copied when a later insert fails.
+    // copied (-1 for none) when a later insert fails or the walk over other would take more cards than other
+    // holds records (a damaged index).
     int32_t CopyCardsFrom(UserDict& other);
 
 private:

@@ -103,6 +103,11 @@ int32_t UserDict::CopyCardsFrom(UserDict& other) {
     if (card == nullptr) return -2;
     int32_t count = 0;
     for (;;) {
+        // More cards than other holds records: a damaged index leads the walk round.
+        if (count >= other.Count()) {
+            delete card;
+            return Failed(count);
+        }
         const int32_t recno = card->RecNo(); // Insert gives the card its number in this dictionary
         const int inserted = Insert(*card);
         delete card;

@@ -18,7 +18,8 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr int kOrder = 2;
 constexpr int kKeyLength = 4;
-constexpr int kNodeSize = (kKeyLength + 8) * kOrder * 2 + 6;
+constexpr int kEntry = kKeyLength + 8;
+constexpr int kNodeSize = kEntry * kOrder * 2 + 6;
 constexpr int kHeader = 250;
 
 // A sound tree of order 2 over the keys 1..40 (three levels), in a one-slot index file.
@@ -98,6 +99,19 @@ TEST_F(HostileTree, DamagedNodesAreRefusedByEveryWalk) {
         {"root past the end", [&](Bytes& b) { dbtest::set32(b, 40, end + 100); }, 239},
         {"root in the header", [&](Bytes& b) { dbtest::set32(b, 40, 4); }, 239},
         {"empty inner node", [&](Bytes& b) { b[inner] = 0; }, 0},
+        {"record number 0 in a leaf", [&](Bytes& b) { dbtest::set32(b, leaf + 5 + kKeyLength + 4, 0); }, 239},
+        {"negative record number in the root",
+         [&](Bytes& b) { dbtest::set32(b, root + 5 + kKeyLength + 4, -3); }, 239},
+        {"a leaf's first key above its second",
+         [&](Bytes& b) { dbtest::set32(b, leaf + 5, dbtest::le32(b, leaf + 5 + kEntry) + 1); }, 239},
+        {"a leaf's two first keys equal (no duplicates)",
+         [&](Bytes& b) { dbtest::set32(b, leaf + 5, dbtest::le32(b, leaf + 5 + kEntry)); }, 239},
+        {"an inner node's last key below its first",
+         [&](Bytes& b) {
+             int count = b[inner];
+             dbtest::set32(b, inner + 5 + (count - 1) * kEntry, dbtest::le32(b, inner + 5) - 1);
+         },
+         239},
     };
     for (const Patch& p : patches) {
         SCOPED_TRACE(p.what);
@@ -127,7 +141,8 @@ TEST_F(HostileTree, TreesDeeperThanThePathAreRefused) {
         Bytes node(kNodeSize, 0);
         node[0] = 1;
         dbtest::set32(node, 1, i < 11 ? first + (i + 1) * kNodeSize : 0);
-        dbtest::set32(node, 5, 1000 + i);
+        dbtest::set32(node, 5, 1000 + i);                  // its key
+        dbtest::set32(node, 5 + kKeyLength + 4, 1000 + i); // its record
         b.insert(b.end(), node.begin(), node.end());
     }
     dbtest::set32(b, 40, first);

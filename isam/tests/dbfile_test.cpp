@@ -17,6 +17,7 @@
 
 #include "isam/isamv3.h"
 #include "isam/mu.h"
+#include "isam/tests/dbfixture.h"
 #include "isam/tests/isam_check.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/tests/support/child.h"
@@ -393,6 +394,31 @@ TEST_F(DBFileTest, ADatabaseWithoutCardsEndsEveryLoop) {
     }
     EXPECT_EQ(cards, 2);
     EXPECT_EQ(db->Count(), 0);
+}
+
+// A walk of steps passes each record once. A store whose header counts fewer records than its index holds
+// entries (damaged from outside) makes a walk fail once it has taken as many steps as there are records,
+// forward and backward; steps back and forth within the records go on.
+TEST_F(DBFileTest, AWalkLongerThanTheRecordsFails) {
+    for (const char* key : {"a", "b", "c", "d", "e", "f"}) add(key, "x");
+    db->First();
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(i % 2 ? db->Prev() : db->Next(), 0) << i;
+    db->Close();
+    // Two of the six numbers counted as freed: four records.
+    std::string map = name + ".mp";
+    dbtest::patch32(map, 12, 2);
+    dbtest::patch32(map, 8, 6);
+    db = open_db(name, 0x002);
+    ASSERT_TRUE(db->IsOpen());
+    ASSERT_EQ(db->Count(), 4);
+    for (bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "forward" : "backward");
+        ASSERT_EQ(forward ? db->First() : db->Last(), 0);
+        int steps = 0;
+        while ((forward ? db->Next() : db->Prev()) == 0 && steps < 10) ++steps;
+        EXPECT_EQ(steps, 4);
+        EXPECT_EQ(db->LastLength(), -1) << "the walk ends as if it had reached the end";
+    }
 }
 
 // The child: its own copy of the program on the same database. Requests: 'u' lock and update "huis",

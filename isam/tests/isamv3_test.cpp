@@ -453,6 +453,50 @@ TEST_F(IsamTest, ADatabaseWithoutRecordsEndsEveryLoop) {
     isam_free_batch(b);
 }
 
+// An index that came damaged from outside: every walk over it ends, with a failure, within the records.
+TEST_F(IsamTest, AWalkOverADamagedIndexEndsWithAFailure) {
+    struct Damage {
+        const char* what;
+        int index; // its tree's slot in NAME.nx
+        std::function<void(std::vector<uint8_t>&, std::size_t entry, int entry_size)> apply;
+    };
+    const std::vector<Damage> damages = {
+        {"record number 0 in an entry", 0,
+         [](std::vector<uint8_t>& nx, std::size_t e, int size) { dbtest::set32(nx, e + 2 * size - 4, 0); }},
+        {"the first key above the second", 1,
+         [](std::vector<uint8_t>& nx, std::size_t e, int size) {
+             dbtest::set32(nx, e, dbtest::le32(nx, e + size) + 1);
+         }},
+    };
+    make();
+    five();
+    close();
+    const std::vector<uint8_t> sound = dbtest::read_file(name + ".nx");
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        std::vector<uint8_t> nx = sound;
+        dbtest::Slot slot = dbtest::decode_slot(nx, d.index);
+        ASSERT_EQ(dbtest::decode_node(nx, slot.root, slot.key_length).count, 5); // one leaf
+        d.apply(nx, static_cast<std::size_t>(slot.root) + 5, slot.key_length + 8);
+        dbtest::write_file(name + ".nx", nx);
+        open();
+        ASSERT_EQ(isam_select_index(db, d.index), 0);
+        for (bool forward : {true, false}) {
+            SCOPED_TRACE(forward ? "forward" : "backward");
+            int r = forward ? isam_first(db, rec) : isam_last(db, rec);
+            int steps = 0;
+            while (r >= 0 && isam_position(db) != (forward ? ISAM_AT_END : ISAM_AT_BEGINNING) &&
+                   steps <= 10) {
+                r = forward ? isam_next(db, rec) : isam_prev(db, rec);
+                ++steps;
+            }
+            EXPECT_LE(steps, 5) << "the walk goes on past the records";
+            EXPECT_EQ(r, -1) << "the walk ends as if the index were sound";
+        }
+        close();
+    }
+}
+
 TEST_F(IsamTest, ADuplicateInAUniqueIndexLeavesNoTrace) {
     make();
     five();
