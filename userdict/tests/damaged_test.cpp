@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "isam/tests/dbfixture.h"
-#include "userdict/tests/dictfixture.h"
+#include "userdict/tests/support/dictfixture.h"
 
 namespace {
 
