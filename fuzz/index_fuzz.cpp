@@ -6,6 +6,7 @@
 #include "engine/indexreader.h"
 #include "fuzz/support/fuzzsupport.h"
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,11 +98,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (n >= 1 && entry.block == -1 && entry.line >= 0)
             qvfuzz::Check(entry.line == n - 1, "a record of group -1 on another line");
 
-        // Line entries of any block and line count normalise to a line count within one group.
+        // Line entries of any block and line count normalise to a line count within one group, but for
+        // one carried past block 32767, which stays as it is.
         IndexEntry line{static_cast<int16_t>(n >> 16), static_cast<int16_t>(n), s};
+        const IndexEntry given = line;
         const bool textStart = line.block < 0 && line.line < 0;
+        const bool pastTheEntry = IndexReader::Carry(line).block > INT16_MAX;
         IndexReader::NormaliseEntry(line);
-        if (!textStart)
+        if (pastTheEntry)
+            qvfuzz::Check(line == given, "an entry carried past block 32767 is changed");
+        else if (!textStart)
             qvfuzz::Check(line.line > -s && line.line < s, "a normalised entry keeps more than a group");
         const int32_t position = index.EntryPosition(line);
         qvfuzz::Check(position >= -1, "an entry position below -1");
