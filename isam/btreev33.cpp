@@ -75,7 +75,7 @@ int sign(int v) {
 }
 
 int lock_if_shared(FlenDesc* d) {
-    return shared(d) ? mu_lock_header(d) : 0;
+    return shared(d) ? mu_lock_for_read(d) : 0;
 }
 
 // A change holds the header lock in every mode (flen3.h).

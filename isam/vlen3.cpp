@@ -158,15 +158,17 @@ int32_t reclaim(vlen_store* s, int stored) {
     return end;
 }
 
-// Writes a whole area: class size, data, zeroed spare bytes.
-int write_area(vlen_store* s, int32_t offset, int size, const void* data, int len) {
-    uint8_t* area = new (std::nothrow) uint8_t[size];
-    if (!area) return VLEN_FAIL(kIdWrite, 6);
-    std::memset(area, 0, size);
+// Writes a whole area: class size, data, zeroed spare bytes; with last, as the change's last write (the
+// change then ends with it).
+int write_area(vlen_store* s, int32_t offset, int size, const void* data, int len, bool last = false) {
+    uint8_t area[VLEN_MAX_AREA];
+    if (size < 2 || size > VLEN_MAX_AREA) return VLEN_FAIL(kIdWrite, 20);
+    std::memset(area, 0, static_cast<std::size_t>(size));
     put_le16(area, static_cast<int16_t>(size));
-    if (len > 0) std::memcpy(area + 2, data, len);
-    int64_t n = write_store(s, offset, area, size);
-    delete[] area;
+    if (len > 0) std::memcpy(area + 2, data, static_cast<std::size_t>(len));
+    int64_t n =
+        last ? journal_finish(&s->journal, VLEN_STORE_FILE, offset, area, static_cast<std::size_t>(size))
+             : write_store(s, offset, area, static_cast<std::size_t>(size));
     if (n != size) return VLEN_FAIL(kIdWrite, 5);
     return 0;
 }
@@ -260,8 +262,9 @@ namespace {
 // on it), 7.
 int claim_map(const std::string& map_path, DbJournal* journal) {
     journal_init(journal, map_path.c_str());
+    journal_set_header(journal, VLEN_HEADER_SIZE, vlen_field::mark);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!dos::exists(map_path.c_str()) && journal_left(journal) && journal_recover(journal) < 0)
+        if (!dos::exists(map_path.c_str()) && journal_left(journal) && journal_recover_making(journal) < 0)
             return VLEN_FAIL(kIdCreate, 7);
         int h = dos::create_new(map_path.c_str(), 0666);
         if (h < 0) {
@@ -283,8 +286,10 @@ int claim_map(const std::string& map_path, DbJournal* journal) {
             return VLEN_FAIL(kIdCreate, 10);
         }
         if (!journal_left(journal)) return h;
-        // A making that died: its journal removes what it made, NAME.mp too; then once more.
-        int r = journal_recover(journal);
+        // A making that died: its journal removes what it made, NAME.mp too; then once more. A journal that
+        // names no making (left beside a store whose NAME.mp was removed) goes.
+        int r = journal_recover_making(journal);
+        if (r == 0) journal_remove(journal);
         mu_unlock_byte(h);
         dos::close_file(h);
         if (r < 0) return VLEN_FAIL(kIdCreate, 7);
@@ -406,14 +411,14 @@ int vlen_recover(const char* name) {
     DbJournal journal;
     journal_init(&journal, map_path.c_str());
     int h = dos::open_shared(map_path.c_str());
-    if (h < 0) return journal_left(&journal) && journal_recover(&journal) < 0 ? -1 : 0;
+    if (h < 0) return journal_left(&journal) && journal_recover_making(&journal) < 0 ? -1 : 0;
     if (mu_lock_byte(h) != 0) {
         dos::close_file(h);
         return VLEN_FAIL(kIdOpen, 13);
     }
     int r = 0;
     if (journal_left(&journal)) {
-        r = journal_recover(&journal);
+        r = journal_recover_making(&journal);
     } else if (dos::handle_size(h) == 0) {
         // A making that died before its first write.
         r = dos::remove_file(map_path.c_str()) == 0 ? 1 : -1;
@@ -448,6 +453,7 @@ vlen_store* vlen_open(const char* name, int mode) {
         return nullptr;
     }
     journal_init(&s->journal, map_path.c_str());
+    journal_set_header(&s->journal, VLEN_HEADER_SIZE, vlen_field::mark);
     journal_add_file(&s->journal, s->map, map_path.c_str());
     // The lock is taken in every mode here, so that a change cut short is played back first.
     s->mode = VLEN_READ_WRITE;
@@ -571,6 +577,8 @@ int vlen_close(vlen_store* s) {
     int16_t count = vlen_get16(s, open_count);
     vlen_put16(s, open_count, static_cast<int16_t>(count > 0 ? count - 1 : 0));
     vlen_put16(s, exclusive_owner, 0);
+    // The journal file kept beside the store between changes goes (nobody holds it open outside a change).
+    journal_remove(&s->journal);
     // The close's write-back also ends a lock held for an outer series of operations.
     if (vlmu_unlock_header(s, 1) < 0) return -1;
     close_handles(s);
@@ -656,7 +664,11 @@ int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
 
     int size = class_size(s, stored);
     if (old.stored == stored) {
-        if (write_area(s, old.offset, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
+        // In place: when nothing else was written in this change and the header stays as it is, the area's
+        // write is the whole change, and needs no journal when it lies within one page.
+        bool alone = !journal_changing(&s->journal) && !(s->mode & VLEN_LOCK_ON_READ) &&
+                     std::memcmp(s->header, s->locked_header, VLEN_HEADER_SIZE) == 0;
+        if (write_area(s, old.offset, size, data, len, alone) < 0) return VLEN_UNDO(kIdWrite, 0);
     } else if (old.stored != 0 && class_size(s, old.stored) == size) {
         if (write_area(s, old.offset, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
         vlen_dir_entry e{old.offset, static_cast<int16_t>(stored)};

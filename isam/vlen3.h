@@ -57,6 +57,7 @@
 #include "platform/dos/dos.h"
 
 constexpr int VLEN_HEADER_SIZE = 234;
+constexpr int VLEN_MAX_AREA = 32767; // the largest area a size field (int16) can give
 constexpr int VLEN_LOCK_ENTRIES = 30;
 constexpr int32_t VLEN_MAGIC = 310;
 constexpr int16_t VLEN_MARK_CLEAN = 42;
@@ -111,6 +112,8 @@ struct vlen_store {
     uint16_t mode;
     bool unclean;      // found with a mark other than 42: stays read-only whatever mode is set later
     DbJournal journal; // of NAME.mp (file 0) and NAME.st (file 1); an indexed database's index files join it
+    uint8_t locked_header[VLEN_HEADER_SIZE]; // the header as NAME.mp held it when this copy took the lock
+    uint32_t lock_epoch;                     // the times this copy took the header lock
 };
 
 constexpr int VLEN_MAP_FILE = 0;   // NAME.mp's number in the store's journal
