@@ -77,13 +77,23 @@ char* DBRecord::DupString(const char* text) {
 
 int16_t CollateKeys(int16_t length, int16_t type, const uint8_t* a, const uint8_t* b) {
     if ((type & 0x0F) != 8) return 0;
-    // A key that fills its whole length has no NUL of its own: the comparison stops at the key's end.
-    char x[ISAM_KEY_BUFFER + 1], y[ISAM_KEY_BUFFER + 1];
+    // A key that fills its whole length has no NUL of its own: the comparison stops at the key's end, in a
+    // copy; a text that ends within the key is compared where it stands.
     int n = length < 0 ? 0 : (length > ISAM_KEY_BUFFER ? ISAM_KEY_BUFFER : length);
-    std::memcpy(x, a, static_cast<std::size_t>(n));
-    std::memcpy(y, b, static_cast<std::size_t>(n));
-    x[n] = y[n] = '\0';
-    return CollateExact ? FoldCompareExact(x, y) : FoldCompare(x, y);
+    char x[ISAM_KEY_BUFFER + 1], y[ISAM_KEY_BUFFER + 1];
+    const char* p = reinterpret_cast<const char*>(a);
+    const char* q = reinterpret_cast<const char*>(b);
+    if (std::memchr(a, 0, static_cast<std::size_t>(n)) == nullptr) {
+        std::memcpy(x, a, static_cast<std::size_t>(n));
+        x[n] = '\0';
+        p = x;
+    }
+    if (std::memchr(b, 0, static_cast<std::size_t>(n)) == nullptr) {
+        std::memcpy(y, b, static_cast<std::size_t>(n));
+        y[n] = '\0';
+        q = y;
+    }
+    return CollateExact ? FoldCompareExact(p, q) : FoldCompare(p, q);
 }
 
 // DBFile ---------------------------------------------------------------------------------------------------
@@ -358,6 +368,14 @@ int DBFile::Read(int32_t recno, DBRecord& record) {
     return status;
 }
 
+int DBFile::Reread(int32_t recno) {
+    int r = isam_fetch(handle_, recno, buffer_);
+    last_length_ = static_cast<int16_t>(r);
+    if (r < 0) return status_ = 1;
+    current_ = recno;
+    return status_ = 0;
+}
+
 int DBFile::Get(DBRecord& record) {
     if (!open_) return 9;
     Unpack(record);
@@ -442,8 +460,10 @@ int DBFile::Update(DBRecord* record) {
     }
     // The record is read again, written and its lock given up under one hold of the data lock: the write
     // and the lock's release reach the file together.
+    // The record is read as stored (its serial and keys into the handle's buffer); while this copy holds its
+    // lock nobody else changes or deletes it, so its index entry stays as the lock found it.
     int bits = ismu_lock(handle_, ISMU_DATA);
-    if (bits < 0 || GoTo(record->RecNo()) != 0) {
+    if (bits < 0 || Reread(record->RecNo()) != 0) {
         if (bits >= 0) ismu_drop(handle_, bits);
         status_ = 3;
         if (flush_after_change_) Flush();

@@ -394,6 +394,7 @@ int flen_init_tree(FlenDesc* desc, int mode) {
     desc->self = desc;
     desc->mode = static_cast<uint16_t>(mode);
     desc->depth = 0;
+    desc->current_index = -1;
     desc->reposition = 0;
     desc->header_size = main->slots * kFlenSlotBytes;
     flen_first_put32(desc, flenslot::kHeaderSize, desc->header_size);
@@ -561,6 +562,7 @@ FlenDesc* flen_open(const char* path, int mode) {
     journal_init(main->journal, path);
     journal_set_header(main->journal, slots * kFlenSlotBytes, flenslot::kHeaderMark);
     main->journal_file = static_cast<int16_t>(journal_add_file(main->journal, h, path));
+    journal_header_known(main->journal, main->journal_file, main->locked_image);
     bool data = key_type == kFlenDataKeyType;
     if (!data) mode &= ~kFlenLockOnRead;
     main->mode = static_cast<uint16_t>(mode);
@@ -862,7 +864,9 @@ void flen_join(FlenDesc* main, DbJournal* journal, const int16_t* lock, const ui
     main->joined_epoch = epoch;
     main->seen_epoch = epoch != nullptr ? *epoch - 1 : 0;
     const std::string& path = main->journal->files[static_cast<std::size_t>(main->journal_file)].path;
-    main->joined_file = static_cast<int16_t>(journal_add_file(journal, main->handle, path.c_str()));
+    main->joined_file = static_cast<int16_t>(
+        journal_add_file(journal, main->handle, path.c_str(), main->slots * kFlenSlotBytes));
+    journal_header_known(journal, main->joined_file, main->locked_image);
 }
 
 void flen_leave(FlenDesc* main) {
@@ -1204,14 +1208,26 @@ uint8_t* flen_get_node_for_write(FlenDesc* desc, int32_t node) {
         return nullptr;
     }
     if (shared(desc)) {
-        // The caller fills the node and writes it at once: the cache holds what the file will hold.
+        // The caller fills the node and writes it at once: the cache holds what the file will hold. A cached
+        // node holds what the file holds now: its old bytes go to the journal from here.
         bool made = false;
         std::vector<uint8_t>* bytes = shared_node(desc, node, &made);
         if (bytes == nullptr) {
             mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
             return nullptr;
         }
-        bytes->resize(static_cast<std::size_t>(block_size(desc)));
+        const auto size = static_cast<std::size_t>(block_size(desc));
+        if (!made && bytes->size() == size) {
+            FlenDesc* main = desc->main;
+            bool joined = joined_in_force(main);
+            if (journal_save_known(joined ? main->joined : main->journal,
+                                   joined ? main->joined_file : main->journal_file, node, bytes->data(),
+                                   size) != 0) {
+                mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
+                return nullptr;
+            }
+        }
+        bytes->resize(size);
         return bytes->data();
     }
     bool found = false;

@@ -127,7 +127,8 @@ struct FlenDesc {
     int32_t header_size;
     int16_t depth; // path entries in use
     int32_t path[kFlenPathSize];
-    uint8_t* key; // the tree's current key, key-length bytes
+    int16_t current_index; // where the current key stands in the path's last node, -1 when not known
+    uint8_t* key;          // the tree's current key, key-length bytes
     int16_t compare_end;
     int16_t compare_start;
     int16_t max_entries;   // 2 x order

@@ -1575,6 +1575,8 @@ int isam_delete(isam_db* db) {
         if (r == 0) return ismu_fail(db, bits, kSource, kId, kNoCurrent, __LINE__);
         if (r != n) return ismu_fail(db, bits, kSource, kId, kOtherRecord, __LINE__);
     }
+    // What the store's delete will overwrite goes into the journal with the indexes' first write.
+    if (db->store && vlen_presave_delete(db->store, n) != 0) return undo_change(db, bits, kId, 0, __LINE__);
     for (int k = 0; k < count; ++k)
         if (btree_delete(db->index[order[k]], key[k]) != n) return undo_change(db, bits, kId, 0, __LINE__);
     int gone = db->store ? (vlen_delete(db->store, n) > 0 ? 0 : -1) : flen_free_slot(db->data, n);

@@ -120,7 +120,12 @@ int record_file(DbJournal* j, int file) {
     return 0;
 }
 
-// The first write of the file in this change records its length.
+int save_header(DbJournal* j, int file, int size);
+std::vector<std::pair<int64_t, int64_t>> unsaved(const DbJournal::File& f, int64_t first, int64_t end);
+void mark_saved(DbJournal::File& f, int64_t first, int64_t end);
+
+// The first write of the file in this change records its length (and, with the journal file in use, saves
+// its header).
 int touch(DbJournal* j, int file) {
     DbJournal::File& f = j->files[file];
     j->changing = true;
@@ -128,8 +133,45 @@ int touch(DbJournal* j, int file) {
     int64_t size = dos::handle_size(f.handle);
     if (size < 0) return fail(dbcode::kShortRead, __LINE__);
     f.start = size;
-    if (j->handle >= 0) return record_file(j, file);
+    if (j->handle >= 0) return record_file(j, file) == 0 && save_header(j, file, 0) == 0 ? 0 : -1;
     return 0;
+}
+
+// Appends the old bytes of [first, end) of the file that are not saved yet, read from the file now.
+int save_range(DbJournal* j, int file, int64_t first, int64_t end) {
+    DbJournal::File& f = j->files[file];
+    end = std::min(end, f.start);
+    if (first >= end) return 0;
+    for (auto [at, last] : unsaved(f, first, end)) {
+        std::vector<uint8_t> old(static_cast<std::size_t>(last - at));
+        if (dos::read_at(f.handle, at, old.data(), old.size()) != static_cast<int64_t>(old.size()))
+            return fail(dbcode::kShortRead, __LINE__);
+        if (append_record(j, kBytesRecord, file, at, old.data(), old.size()) != 0) return -1;
+    }
+    mark_saved(f, first, end);
+    return 0;
+}
+
+// Appends the old bytes of [first, first + n) of the file, given, that are not saved yet.
+int save_known(DbJournal* j, int file, int64_t first, const uint8_t* old, int64_t n) {
+    DbJournal::File& f = j->files[file];
+    int64_t end = std::min(first + n, f.start);
+    if (first >= end) return 0;
+    for (auto [at, last] : unsaved(f, first, end))
+        if (append_record(j, kBytesRecord, file, at, old + (at - first),
+                          static_cast<std::size_t>(last - at)) != 0)
+            return -1;
+    mark_saved(f, first, end);
+    return 0;
+}
+
+// A file's header, when it has one the change did not make.
+int save_header(DbJournal* j, int file, int size = 0) {
+    const DbJournal::File& f = j->files[file];
+    if (size == 0) size = f.header_size;
+    if (size <= 0 || f.made || f.handle < 0) return 0;
+    if (f.header_known != nullptr) return save_known(j, file, 0, f.header_known, size);
+    return save_range(j, file, 0, size);
 }
 
 // Ranges of [first, end) whose old bytes are not yet saved.
@@ -181,18 +223,16 @@ int open_journal(DbJournal* j) {
     j->pending.assign(kJournalHead, 0);
     std::memcpy(j->pending.data(), kMagic, sizeof kMagic);
     db_put32(j->pending.data() + sizeof kMagic, static_cast<int32_t>(j->salt));
-    for (std::size_t i = 0; i < j->files.size(); ++i)
-        if (j->files[i].start >= 0 && record_file(j, static_cast<int>(i)) != 0) return -1;
+    for (std::size_t i = 0; i < j->files.size(); ++i) {
+        if (j->files[i].start < 0) continue;
+        if (record_file(j, static_cast<int>(i)) != 0 || save_header(j, static_cast<int>(i), 0) != 0)
+            return -1;
+    }
     DbJournal::File* first = j->files.empty() ? nullptr : &j->files[0];
     if (j->header_size > 0 && first != nullptr && first->handle >= 0 && !first->made) {
         if (touch(j, 0) != 0) return -1;
         if (first->start >= j->header_size) {
-            std::vector<uint8_t> old(static_cast<std::size_t>(j->header_size));
-            if (dos::read_at(first->handle, 0, old.data(), old.size()) != static_cast<int64_t>(old.size()))
-                return fail(dbcode::kShortRead, __LINE__);
-            for (auto [at, end] : unsaved(*first, 0, j->header_size))
-                append_record(j, kBytesRecord, 0, at, old.data() + at, static_cast<std::size_t>(end - at));
-            mark_saved(*first, 0, j->header_size);
+            if (save_header(j, 0, j->header_size) != 0) return -1;
             j->mark_pending = j->mark_offset >= 0 && j->mark_offset + 2 <= j->header_size;
         }
     }
@@ -396,21 +436,19 @@ void journal_set_header(DbJournal* j, int header_size, int mark_offset) {
     j->mark_offset = mark_offset;
 }
 
-int journal_add_file(DbJournal* j, int handle, const char* path) {
-    // A number stands for one file through a whole change: places are taken again only between changes.
-    for (std::size_t i = 0; i < j->files.size() && !j->changing && j->handle < 0; ++i) {
-        if (j->files[i].handle < 0) {
-            j->files[i] = DbJournal::File{};
-            j->files[i].handle = handle;
-            j->files[i].path = path;
-            j->files[i].name = last_component(path);
-            return static_cast<int>(i);
-        }
-    }
+int journal_add_file(DbJournal* j, int handle, const char* path, int header_size) {
     DbJournal::File f;
     f.handle = handle;
     f.path = path;
     f.name = last_component(path);
+    f.header_size = header_size;
+    // A number stands for one file through a whole change: places are taken again only between changes.
+    for (std::size_t i = 0; i < j->files.size() && !j->changing && j->handle < 0; ++i) {
+        if (j->files[i].handle < 0) {
+            j->files[i] = f;
+            return static_cast<int>(i);
+        }
+    }
     j->files.push_back(f);
     return static_cast<int>(j->files.size() - 1);
 }
@@ -445,6 +483,28 @@ int64_t journal_write(DbJournal* j, int file, int64_t offset, const void* data, 
     if (save_altered(j, file, offset, static_cast<const uint8_t*>(data), n) != 0) return -1;
     if (j->handle >= 0 && (flush_records(j) != 0 || write_mark(j) != 0)) return -1;
     return dos::write_at(f.handle, offset, data, n);
+}
+
+int journal_save(DbJournal* j, int file, int64_t offset, std::size_t n) {
+    if (file < 0 || file >= static_cast<int>(j->files.size()) || j->files[file].handle < 0)
+        return fail(dbcode::kArgument, __LINE__);
+    if (touch(j, file) != 0) return -1;
+    if (offset >= j->files[file].start) return 0; // past the file's start: nothing to save
+    if (open_journal(j) != 0) return -1;
+    return save_range(j, file, offset, offset + static_cast<int64_t>(n));
+}
+
+int journal_save_known(DbJournal* j, int file, int64_t offset, const void* old, std::size_t n) {
+    if (file < 0 || file >= static_cast<int>(j->files.size()) || j->files[file].handle < 0)
+        return fail(dbcode::kArgument, __LINE__);
+    if (touch(j, file) != 0) return -1;
+    if (offset >= j->files[file].start) return 0;
+    if (open_journal(j) != 0) return -1;
+    return save_known(j, file, offset, static_cast<const uint8_t*>(old), static_cast<int64_t>(n));
+}
+
+void journal_header_known(DbJournal* j, int file, const uint8_t* header) {
+    if (file >= 0 && file < static_cast<int>(j->files.size())) j->files[file].header_known = header;
 }
 
 int64_t journal_finish(DbJournal* j, int file, int64_t offset, const void* data, std::size_t n) {

@@ -72,12 +72,15 @@ constexpr int16_t kJournalMarkClean = 42;   // and otherwise
 
 struct DbJournal {
     struct File {
-        int handle = -1;                  // the owner's handle; -1 when the file left the journal
-        std::string path;                 // as the owner opened it
-        std::string name;                 // its last path component
-        int64_t start = -1;               // length when the change began (-1: not yet written in this change)
-        bool made = false;                // the change made the file
-        bool recorded = false;            // its file record is in the journal file
+        int handle = -1;       // the owner's handle; -1 when the file left the journal
+        std::string path;      // as the owner opened it
+        std::string name;      // its last path component
+        int64_t start = -1;    // length when the change began (-1: not yet written in this change)
+        bool made = false;     // the change made the file
+        bool recorded = false; // its file record is in the journal file
+        int header_size = 0;   // its header: saved whole when the change first writes the file
+        const uint8_t* header_known =
+            nullptr;                      // the header's bytes as the file holds them, when its owner knows
         std::map<int64_t, int64_t> saved; // byte ranges [first, end) whose old bytes are in the journal
     };
     std::string path;          // PATH-journal
@@ -100,8 +103,11 @@ struct DbJournal {
 void journal_init(DbJournal* j, const char* path);
 // The first file's header: its size and the offset of its 16-bit header mark (see above).
 void journal_set_header(DbJournal* j, int header_size, int mark_offset);
-// Adds a file (its open handle and its path); its number, by which the writes below name it.
-int journal_add_file(DbJournal* j, int handle, const char* path);
+// Adds a file (its open handle and its path, and the size of its header, 0 for none); its number, by which
+// the writes below name it. Once the journal file is in use in a change, the header of every file the change
+// writes is saved whole with the file's first write (or at once, for a file written before): a change
+// writes its files' headers last, and their old bytes then need no write of the journal of their own.
+int journal_add_file(DbJournal* j, int handle, const char* path, int header_size = 0);
 // Takes the file out (its handle is about to close); never in the middle of a change.
 void journal_drop_file(DbJournal* j, int file);
 // The number of the file that has this handle, or -1.
@@ -115,6 +121,15 @@ int journal_file_made(DbJournal* j, int file);
 // above). n, or -1 (the journal or the file refused the write; when the journal refused, the file is
 // unchanged).
 int64_t journal_write(DbJournal* j, int file, int64_t offset, const void* data, std::size_t n);
+// Saves the old bytes of n bytes at offset of the file, which the change is about to overwrite, so that
+// they go into the journal file with the next write's records: a change that knows what it will overwrite
+// writes the journal once. The journal file is then in use. 0, or -1 (2, 7).
+int journal_save(DbJournal* j, int file, int64_t offset, std::size_t n);
+// As journal_save, with the old bytes given (the caller knows them as the file holds them).
+int journal_save_known(DbJournal* j, int file, int64_t offset, const void* old, std::size_t n);
+// Gives the journal the bytes of the file's header as the file holds them, for the header's save (the
+// owner's image of the header as read when it took the lock; valid while it holds the lock).
+void journal_header_known(DbJournal* j, int file, const uint8_t* header);
 
 // The change's last write and its end: the write (saved first when it alters bytes not saved yet and the
 // journal file is in use or the write crosses a page), then the journal file closed (removed after a

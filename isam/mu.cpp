@@ -250,7 +250,13 @@ int mu_lock_header(FlenDesc* desc) {
     }
     if (main->header_locked) return 0;
     if (!mu_take_byte(main->handle)) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    bool read = flen_refresh_header(main) == 0;
+    // A joined index file whose header was brought up to date under the data lock held now is as read.
+    bool fresh = main->joined != nullptr && main->joined_lock != nullptr && *main->joined_lock != 0 &&
+                 main->joined_epoch != nullptr && main->seen_epoch == *main->joined_epoch &&
+                 main->image_current;
+    bool read = fresh || flen_refresh_header(main) == 0;
+    if (main->joined_epoch != nullptr && main->joined_lock != nullptr && *main->joined_lock != 0 && read)
+        main->seen_epoch = *main->joined_epoch;
     if (!read && !journal_left(main->journal)) {
         mu_unlock_byte(main->handle);
         return mu_set_error(kSource, kId, dbcode::kReread, __LINE__);

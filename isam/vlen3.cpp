@@ -72,6 +72,17 @@ bool read_only(const vlen_store* s) {
     return (s->mode & VLEN_READ_ONLY) != 0;
 }
 
+// The one directory entry kept under the lock (vlen_store): nobody else writes NAME.mp while it is held.
+bool cached_dir(const vlen_store* s, int32_t recno) {
+    return s->header_locked && s->dir_epoch == s->lock_epoch && s->dir_recno == recno;
+}
+void keep_dir(vlen_store* s, int32_t recno, const uint8_t* raw) {
+    if (!s->header_locked) return;
+    s->dir_recno = recno;
+    std::memcpy(s->dir_raw, raw, sizeof s->dir_raw);
+    s->dir_epoch = s->lock_epoch;
+}
+
 // Writes to NAME.mp and NAME.st go through the store's journal.
 int64_t write_map(vlen_store* s, int64_t at, const void* data, std::size_t n) {
     return journal_write(&s->journal, VLEN_MAP_FILE, at, data, n);
@@ -207,6 +218,42 @@ int fail_change(vlen_store* s, int taken, const Snapshot& snap, int function, in
     return report(function, code, line);
 }
 #define VLEN_UNDO(function, code) fail_change(s, taken, snap, (function), (code), __LINE__)
+
+// The old bytes of a range the change is about to overwrite go into the journal before its next write
+// (journal_save): a change that overwrites several ranges writes the journal once. 0, or -1.
+int presave(vlen_store* s, int file, int64_t at, int n) {
+    if (at < 0) return -1;
+    return journal_save(&s->journal, file, at, static_cast<std::size_t>(n));
+}
+
+// What a write into another class overwrites: the area it takes from its class chain (with the chain head),
+// the directory entry, and the old area's mark with the head of its class.
+int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry& old) {
+    int c = class_size(s, stored);
+    int32_t head = 0;
+    if (vlen_get32(s, delete_heap) != 0 && chainable(c) && vlen_read_head(s, c, &head) < 0) return -1;
+    if (head != 0 &&
+        (presave(s, VLEN_MAP_FILE, vlen_seek_head(s, c), 4) < 0 || presave(s, VLEN_STORE_FILE, head, c) < 0))
+        return -1;
+    if (presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0) return -1;
+    int oc = old.stored != 0 ? class_size(s, old.stored) : 0;
+    if (oc != 0 && chainable(oc) &&
+        (presave(s, VLEN_STORE_FILE, old.offset, kFreedMarkSize) < 0 ||
+         presave(s, VLEN_MAP_FILE, vlen_seek_head(s, oc), 4) < 0))
+        return -1;
+    return 0;
+}
+
+// What a delete overwrites: the directory entry, the area's mark and the head of its class.
+int presave_delete(vlen_store* s, int32_t recno, const vlen_dir_entry& e) {
+    int c = class_size(s, e.stored);
+    if (presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0) return -1;
+    if (!chainable(c)) return 0;
+    return presave(s, VLEN_STORE_FILE, e.offset, kFreedMarkSize) < 0 ||
+                   presave(s, VLEN_MAP_FILE, vlen_seek_head(s, c), 4) < 0
+               ? -1
+               : 0;
+}
 
 void close_handles(vlen_store* s) {
     if (s->store >= 0) dos::close_file(s->store);
@@ -455,6 +502,7 @@ vlen_store* vlen_open(const char* name, int mode) {
     journal_init(&s->journal, map_path.c_str());
     journal_set_header(&s->journal, VLEN_HEADER_SIZE, vlen_field::mark);
     journal_add_file(&s->journal, s->map, map_path.c_str());
+    journal_header_known(&s->journal, VLEN_MAP_FILE, s->locked_header);
     // The lock is taken in every mode here, so that a change cut short is played back first.
     s->mode = VLEN_READ_WRITE;
     int taken = vlmu_lock_header(s);
@@ -670,10 +718,14 @@ int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
                      std::memcmp(s->header, s->locked_header, VLEN_HEADER_SIZE) == 0;
         if (write_area(s, old.offset, size, data, len, alone) < 0) return VLEN_UNDO(kIdWrite, 0);
     } else if (old.stored != 0 && class_size(s, old.stored) == size) {
+        if (presave(s, VLEN_STORE_FILE, old.offset, size) < 0 ||
+            presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0)
+            return VLEN_UNDO(kIdWrite, 0);
         if (write_area(s, old.offset, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
         vlen_dir_entry e{old.offset, static_cast<int16_t>(stored)};
         if (vlen_write_dir(s, recno, &e) < 0) return VLEN_UNDO(kIdWrite, 0);
     } else {
+        if (presave_move(s, recno, stored, old) < 0) return VLEN_UNDO(kIdWrite, 0);
         int32_t at = reclaim(s, stored);
         if (at < 0) return VLEN_UNDO(kIdWrite, 0);
         if (write_area(s, at, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
@@ -720,6 +772,13 @@ int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len) {
     return length;
 }
 
+int vlen_presave_delete(vlen_store* s, int32_t recno) {
+    if (self_check(s, 0) < 0 || !s->header_locked) return -1;
+    vlen_dir_entry e{};
+    if (vlen_read_dir(s, recno, &e) < 0) return -1;
+    return e.stored == 0 ? 0 : presave_delete(s, recno, e);
+}
+
 int vlen_delete(vlen_store* s, int32_t recno) {
     if (self_check(s, 0) < 0) return -1;
     if (read_only(s)) return 0;
@@ -737,6 +796,7 @@ int vlen_delete(vlen_store* s, int32_t recno) {
         vlmu_release_header(s, taken);
         return 0;
     }
+    if (presave_delete(s, recno, e) < 0) return VLEN_UNDO(kIdDelete, 0);
     if (vlen_free_recno(s, recno) < 0) return VLEN_UNDO(kIdDelete, 0);
     if (chain_area(s, e.offset, e.stored) < 0) return VLEN_UNDO(kIdDelete, 0);
     if (end_change(s, taken, kIdDelete) < 0) return -1;
@@ -844,7 +904,12 @@ int vlen_read_dir(vlen_store* s, int32_t recno, vlen_dir_entry* entry) {
     int64_t at = vlen_seek_dir(s, recno);
     if (at < 0) return -1;
     uint8_t raw[6];
-    if (dos::read_at(s->map, at, raw, sizeof raw) != 6) return VLEN_FAIL(kIdReadDir, 2);
+    if (cached_dir(s, recno)) {
+        std::memcpy(raw, s->dir_raw, sizeof raw);
+    } else {
+        if (dos::read_at(s->map, at, raw, sizeof raw) != 6) return VLEN_FAIL(kIdReadDir, 2);
+        keep_dir(s, recno, raw);
+    }
     vlen_dir_entry e{le32(raw), le16(raw + 4)};
     if (e.stored < 0 || e.stored == 1 || e.stored > maximum_of(s))
         return VLEN_FAIL(kIdReadDir, VLEN_ERR_DAMAGED);
@@ -860,7 +925,9 @@ int vlen_write_dir(vlen_store* s, int32_t recno, const vlen_dir_entry* entry) {
     uint8_t raw[6];
     put_le32(raw, entry->offset);
     put_le16(raw + 4, entry->stored);
+    s->dir_epoch = s->lock_epoch - 1; // not known while the write is under way
     if (write_map(s, at, raw, sizeof raw) != 6) return VLEN_FAIL(kIdWriteDir, 5);
+    keep_dir(s, recno, raw);
     if (recno > highest_of(s)) vlen_put32(s, highest, highest_of(s) + 1);
     return 0;
 }
