@@ -25,7 +25,14 @@ struct State {
     bool pending = false;
     uint8_t spare_key[kBtreeKeyBuffer] = {};
     BtreeEntry spare = {};
-    uint8_t* places[kBtreePlaces] = {};
+    // The key areas of the in-memory nodes: a place is in use from its node's read to the node's end; its
+    // memory stays for the next node that takes the place.
+    struct Place {
+        uint8_t* area = nullptr;
+        std::size_t capacity = 0;
+        bool used = false;
+    };
+    Place places[kBtreePlaces] = {};
     int level = 0; // depth of the delete walk
 };
 
@@ -75,7 +82,7 @@ int sign(int v) {
 }
 
 int lock_if_shared(FlenDesc* d) {
-    return shared(d) ? mu_lock_header(d) : 0;
+    return shared(d) ? mu_lock_for_read(d) : 0;
 }
 
 // A change holds the header lock in every mode (flen3.h).
@@ -102,14 +109,8 @@ int compare_parts(const FlenDesc* d, const uint8_t* a, const uint8_t* b) {
     return direction(d) * btree_compare_keys(d->compare_end - start, key_type(d), a + start, b + start);
 }
 
-// The entry becomes the current key; its compared-end bytes go to key out.
-int32_t land(FlenDesc* d, const BtreeEntry& e, uint8_t* key_out) {
-    std::memcpy(d->key, e.key, static_cast<std::size_t>(key_length(d)));
-    if (key_out != nullptr) std::memcpy(key_out, e.key, static_cast<std::size_t>(d->compare_end));
-    return e.record;
-}
-
 void clear_position(FlenDesc* d) {
+    d->current_index = -1;
     d->depth = 0;
     std::memset(d->path, 0, sizeof d->path);
 }
@@ -126,6 +127,7 @@ void below_leaf(FlenDesc* d, BtreeEntry* up) {
     State& s = st();
     int kl = key_length(d);
     std::memcpy(d->key, s.search, static_cast<std::size_t>(kl));
+    d->current_index = -1;
     if (!s.insert_mode) return;
     std::memcpy(up->key, s.search, static_cast<std::size_t>(kl));
     up->child = 0;
@@ -192,12 +194,8 @@ int fail(FlenDesc* d, int taken, int id, int code, int line) {
 
 BtreeNode::~BtreeNode() {
     State& s = st();
-    for (auto& place : s.places) {
-        if (area != nullptr && place == area) {
-            std::free(place);
-            place = nullptr;
-        }
-    }
+    for (auto& place : s.places)
+        if (area != nullptr && place.area == area) place.used = false;
 }
 
 // Module set-up and settings -----------------------------------------------------------------------
@@ -230,7 +228,7 @@ int btree_allows_duplicates(const FlenDesc* desc) {
 
 int btree_places_in_use() {
     int n = 0;
-    for (uint8_t* p : st().places) n += p != nullptr;
+    for (const auto& p : st().places) n += p.used;
     return n;
 }
 
@@ -263,7 +261,23 @@ int btree_compare_keys(int length, int type, const uint8_t* a, const uint8_t* b)
     }
 }
 
+namespace {
+
+// The order of two whole keys of the tree (btree_compare_entries without an insert's new serial).
+int entry_order(const FlenDesc* desc, const uint8_t* a, const uint8_t* b) {
+    int dir = direction(desc);
+    int r = btree_compare_keys(desc->compare_end - desc->compare_start, key_type(desc),
+                               a + desc->compare_start, b + desc->compare_start);
+    if (!duplicates(desc) || r != 0) return dir * r;
+    int at = serial_in_front(desc) ? 0 : key_length(desc) - 4;
+    int32_t sa = db_get32(a + at), sb = db_get32(b + at);
+    return sa < sb ? -dir : sa > sb ? dir : 0;
+}
+
+} // namespace
+
 int btree_compare_entries(FlenDesc* desc, uint8_t* a, const uint8_t* b) {
+    if (!st().insert_mode) return entry_order(desc, a, b);
     int dir = direction(desc);
     int r = btree_compare_keys(desc->compare_end - desc->compare_start, key_type(desc),
                                a + desc->compare_start, b + desc->compare_start);
@@ -297,21 +311,28 @@ void btree_copy_entry(const FlenDesc* desc, BtreeEntry* to, const BtreeEntry* fr
 
 uint8_t* btree_alloc_keys(int size) {
     State& s = st();
+    const std::size_t bytes = static_cast<std::size_t>(size > 0 ? size : 1);
     for (auto& place : s.places) {
-        if (place != nullptr) continue;
-        place = static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(size > 0 ? size : 1), 1));
-        if (place == nullptr) mu_set_error(kSource, 220, dbcode::kMemory, __LINE__);
-        return place;
+        if (place.used) continue;
+        if (place.capacity < bytes) {
+            void* grown = std::realloc(place.area, bytes);
+            if (grown == nullptr) {
+                mu_set_error(kSource, 220, dbcode::kMemory, __LINE__);
+                return nullptr;
+            }
+            place.area = static_cast<uint8_t*>(grown);
+            place.capacity = bytes;
+        }
+        std::memset(place.area, 0, bytes);
+        place.used = true;
+        return place.area;
     }
     mu_set_error(kSource, 220, dbcode::kNodePlaces, __LINE__);
     return nullptr;
 }
 
 void btree_free_buffers() {
-    for (auto& place : st().places) {
-        std::free(place);
-        place = nullptr;
-    }
+    for (auto& place : st().places) place.used = false;
 }
 
 namespace {
@@ -332,29 +353,141 @@ bool give_keys(const FlenDesc* d, BtreeNode* n) {
 
 } // namespace
 
-int btree_read_node(FlenDesc* desc, int32_t node, BtreeNode* out) {
+namespace {
+
+// A node as its bytes stand in the node cache, for the walks that only read: valid until the next access of
+// the cache, so a walk keeps one at a time and copies out what it keeps.
+struct RawNode {
+    const uint8_t* bytes = nullptr;
+    int count = 0;
+    int kl = 0;
+    int32_t left() const { return db_get32(bytes + 1); }
+    const uint8_t* key(int i) const { return bytes + 5 + i * (kl + 8); }
+    int32_t child(int i) const { return db_get32(key(i) + kl); }
+    int32_t record(int i) const { return db_get32(key(i) + kl + 4); }
+};
+
+// Reads a node for a walk, with the checks of btree_read_node; 0, or -1 (239 damaged, 0 passed on).
+int read_raw(FlenDesc* desc, int32_t node, RawNode* out) {
     constexpr int kId = 218;
     if (!node_in_file(desc, node)) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
-    const uint8_t* bytes = flen_get_node(desc, node);
+    bool read = false;
+    const uint8_t* bytes = flen_get_node(desc, node, &read);
     if (bytes == nullptr) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     int count = static_cast<int8_t>(bytes[0]);
     if (count < 0 || count > desc->max_entries) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
-    // The node's bytes stay valid only until the next cache access: they are copied out first.
+    out->bytes = bytes;
+    out->count = count;
+    out->kl = key_length(desc);
+    for (int i = 0; i < count; ++i)
+        if (out->record(i) < 1) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
+    if (read || !shared(desc))
+        for (int i = 1; i < count; ++i)
+            if (!in_order(desc, out->key(i - 1), out->key(i)))
+                return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
+    return 0;
+}
+
+// The entry i of a node becomes the current key; its compared-end bytes go to key out.
+int32_t land_raw(FlenDesc* d, const RawNode& n, int i, uint8_t* key_out) {
+    d->current_index = static_cast<int16_t>(i);
+    std::memcpy(d->key, n.key(i), static_cast<std::size_t>(n.kl));
+    if (key_out != nullptr) std::memcpy(key_out, n.key(i), static_cast<std::size_t>(d->compare_end));
+    return n.record(i);
+}
+
+// The halving search of a node (as search_node).
+NodeSearch search_raw(const FlenDesc* d, const RawNode& n, const uint8_t* key) {
+    int low = 0;
+    int high = n.count - 1;
+    int middle = 0;
+    int c = 1;
+    while (high >= low) {
+        middle = (low + high) / 2;
+        c = entry_order(d, key, n.key(middle));
+        if (c <= 0) high = middle - 1;
+        if (c >= 0) low = middle + 1;
+    }
+    return {high, middle, n.count > 0 && c == 0};
+}
+
+// How many entries of a node stand at or before the key (before only, with strict) in the tree's order: the
+// entries stand in order (read_raw), so the range is halved.
+int count_before(const FlenDesc* d, const RawNode& n, const uint8_t* key, bool strict) {
+    int low = 0, high = n.count;
+    while (low < high) {
+        int middle = (low + high) / 2;
+        int c = entry_order(d, n.key(middle), key);
+        if (strict ? c < 0 : c <= 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// The place of the current key in the path's last node when it is known and still there, else -1.
+int known_place(const FlenDesc* d, const RawNode& n) {
+    int i = d->current_index;
+    if (i < 0 || i >= n.count) return -1;
+    return std::memcmp(n.key(i), d->key, static_cast<std::size_t>(n.kl)) == 0 ? i : -1;
+}
+
+// The descent of a search (btree_descend without inserting), over the nodes as they stand in the cache.
+int32_t descend_search(FlenDesc* desc) {
+    constexpr int kId = 225;
+    State& s = st();
+    RawNode n;
+    int32_t node = desc->path[0];
+    for (;;) {
+        if (read_raw(desc, node, &n) != 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
+        NodeSearch found = search_raw(desc, n, s.search);
+        if (found.equal) {
+            s.result = n.record(found.middle);
+            std::memcpy(desc->key, s.search, static_cast<std::size_t>(n.kl));
+            // The key as the entry stands (a search key equal to it may differ after its compared part).
+            if (std::memcmp(desc->key, n.key(found.middle), static_cast<std::size_t>(n.kl)) == 0)
+                desc->current_index = static_cast<int16_t>(found.middle);
+            return 0;
+        }
+        int32_t child = found.high < 0 ? n.left() : n.child(found.high);
+        if (child == 0) {
+            std::memcpy(desc->key, s.search, static_cast<std::size_t>(n.kl));
+            return 0;
+        }
+        if (desc->depth >= kFlenPathSize) return mu_set_error(kSource, kId, dbcode::kNodePlaces, __LINE__);
+        desc->path[desc->depth++] = child;
+        node = child;
+    }
+}
+
+} // namespace
+
+int btree_read_node(FlenDesc* desc, int32_t node, BtreeNode* out) {
+    constexpr int kId = 218;
+    if (!node_in_file(desc, node)) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
+    bool read = false;
+    const uint8_t* bytes = flen_get_node(desc, node, &read);
+    if (bytes == nullptr) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
+    int count = static_cast<int8_t>(bytes[0]);
+    if (count < 0 || count > desc->max_entries) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
+    // The node's bytes stay valid until the next access of the node cache; taking key areas does none.
     int kl = key_length(desc);
-    uint8_t copy[5 + kBtreeMaxEntries * (kFlenMaxKey + 8)];
-    std::memcpy(copy, bytes, static_cast<std::size_t>(5 + count * (kl + 8)));
     if (!give_keys(desc, out)) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     out->count = static_cast<int16_t>(count);
-    out->left = db_get32(copy + 1);
+    out->left = db_get32(bytes + 1);
     for (int i = 0; i < count; ++i) {
-        const uint8_t* e = copy + 5 + i * (kl + 8);
+        const uint8_t* e = bytes + 5 + i * (kl + 8);
         std::memcpy(out->entry[i].key, e, static_cast<std::size_t>(kl));
         out->entry[i].child = db_get32(e + kl);
         out->entry[i].record = db_get32(e + kl + 4);
         if (out->entry[i].record < 1) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
-        if (i > 0 && !in_order(desc, out->entry[i - 1].key, out->entry[i].key))
-            return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
     }
+    // Nodes the file gave now are checked for the order of their keys; the cache holds only checked ones.
+    if (read || !shared(desc))
+        for (int i = 1; i < count; ++i)
+            if (!in_order(desc, out->entry[i - 1].key, out->entry[i].key))
+                return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
     return 0;
 }
 
@@ -486,6 +619,12 @@ int32_t btree_descend(FlenDesc* desc, const uint8_t* key, int32_t record, int ke
     desc->path[0] = root;
     desc->depth = 1;
     std::memset(desc->key, 0, static_cast<std::size_t>(kl));
+    if (!s.insert_mode) {
+        if (root != 0 && descend_search(desc) != 0)
+            return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
+        if (root == 0) below_leaf(desc, &s.spare);
+        return s.result;
+    }
     BtreeNode work;
     if (root != 0) {
         if (btree_read_node(desc, root, &work) != 0)
@@ -514,30 +653,28 @@ int32_t btree_descend(FlenDesc* desc, const uint8_t* key, int32_t record, int ke
 
 int32_t btree_descend_first(FlenDesc* desc, int32_t node, uint8_t* key_out) {
     constexpr int kId = 215;
-    BtreeNode n;
+    RawNode n;
     for (;;) {
         if (desc->depth >= kFlenPathSize) return mu_set_error(kSource, kId, dbcode::kNodePlaces, __LINE__);
         desc->path[desc->depth++] = node;
-        if (btree_read_node(desc, node, &n) != 0)
-            return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
+        if (read_raw(desc, node, &n) != 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
         if (n.count == 0) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
-        if (n.left == 0) return land(desc, n.entry[0], key_out);
-        node = n.left;
+        if (n.left() == 0) return land_raw(desc, n, 0, key_out);
+        node = n.left();
     }
 }
 
 int32_t btree_descend_last(FlenDesc* desc, int32_t node, uint8_t* key_out) {
     constexpr int kId = 216;
-    BtreeNode n;
+    RawNode n;
     for (;;) {
         if (desc->depth >= kFlenPathSize) return mu_set_error(kSource, kId, dbcode::kNodePlaces, __LINE__);
         desc->path[desc->depth++] = node;
-        if (btree_read_node(desc, node, &n) != 0)
-            return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
+        if (read_raw(desc, node, &n) != 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
         if (n.count == 0) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
-        const BtreeEntry& last = n.entry[n.count - 1];
-        if (last.child == 0) return land(desc, last, key_out);
-        node = last.child;
+        int last = n.count - 1;
+        if (n.child(last) == 0) return land_raw(desc, n, last, key_out);
+        node = n.child(last);
     }
 }
 
@@ -572,18 +709,26 @@ int32_t btree_search(FlenDesc* desc, const uint8_t* key, uint8_t* key_out, int w
     }
     s.insert_mode = false;
     if (btree_descend(desc, key, 0, 0) < 0) return fail(desc, taken, kId, dbcode::kPassedOn, __LINE__);
-    BtreeNode n;
+    RawNode n;
     while (desc->depth > 0) {
-        if (btree_read_node(desc, desc->path[desc->depth - 1], &n) != 0)
+        if (read_raw(desc, desc->path[desc->depth - 1], &n) != 0)
             return fail(desc, taken, kId, dbcode::kWalk, __LINE__);
-        for (int i = 0; i < n.count; ++i) {
-            int c = with_serial ? btree_compare_entries(desc, s.search, n.entry[i].key)
-                                : compare_parts(desc, s.search, n.entry[i].key);
-            if (c <= 0) {
-                int32_t r = land(desc, n.entry[i], key_out);
-                mu_release_header(desc, taken);
-                return r;
-            }
+        // The first entry that the key does not exceed: the entries stand in order (read_raw), so the range
+        // is halved.
+        int low = 0, high = n.count;
+        while (low < high) {
+            int middle = (low + high) / 2;
+            int c = with_serial ? entry_order(desc, s.search, n.key(middle))
+                                : compare_parts(desc, s.search, n.key(middle));
+            if (c <= 0)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        if (low < n.count) {
+            int32_t r = land_raw(desc, n, low, key_out);
+            mu_release_header(desc, taken);
+            return r;
         }
         --desc->depth;
     }
@@ -647,12 +792,13 @@ int32_t btree_next(FlenDesc* desc, uint8_t* key_out) {
     if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     if (root_of(desc) == 0) return fail(desc, taken, kId, dbcode::kEmptyTree, __LINE__);
     if (btree_resync(desc) != 0) return fail(desc, taken, kId, dbcode::kPassedOn, __LINE__);
-    BtreeNode n;
-    if (btree_read_node(desc, desc->path[desc->depth - 1], &n) != 0)
+    RawNode n;
+    if (read_raw(desc, desc->path[desc->depth - 1], &n) != 0)
         return fail(desc, taken, kId, dbcode::kPassedOn, __LINE__);
-    int i = n.count - 1;
-    while (i >= 0 && btree_compare_entries(desc, n.entry[i].key, desc->key) > 0) --i;
-    int32_t child = i < 0 ? n.left : n.entry[i].child;
+    // i: the last entry that is not above the current key (-1 when none).
+    int i = known_place(desc, n);
+    if (i < 0) i = count_before(desc, n, desc->key, false) - 1;
+    int32_t child = i < 0 ? n.left() : n.child(i);
     int32_t r;
     if (child != 0) {
         uint8_t before[kBtreeKeyBuffer];
@@ -661,21 +807,20 @@ int32_t btree_next(FlenDesc* desc, uint8_t* key_out) {
         if (r >= 0 && !stepped_on(desc, before, desc->key))
             r = mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
     } else if (i + 1 < n.count) {
-        r = land(desc, n.entry[i + 1], key_out);
+        r = land_raw(desc, n, i + 1, key_out);
     } else {
         for (;;) {
             if (--desc->depth == 0) {
                 r = btree_last(desc, key_out);
                 break;
             }
-            if (btree_read_node(desc, desc->path[desc->depth - 1], &n) != 0) {
+            if (read_raw(desc, desc->path[desc->depth - 1], &n) != 0) {
                 r = -1;
                 break;
             }
-            int j = 0;
-            while (j < n.count && btree_compare_entries(desc, n.entry[j].key, desc->key) <= 0) ++j;
+            int j = count_before(desc, n, desc->key, false); // the first entry above the current key
             if (j < n.count) {
-                r = land(desc, n.entry[j], key_out);
+                r = land_raw(desc, n, j, key_out);
                 break;
             }
         }
@@ -691,12 +836,13 @@ int32_t btree_prev(FlenDesc* desc, uint8_t* key_out) {
     if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     if (root_of(desc) == 0) return fail(desc, taken, kId, dbcode::kEmptyTree, __LINE__);
     if (btree_resync(desc) != 0) return fail(desc, taken, kId, dbcode::kPassedOn, __LINE__);
-    BtreeNode n;
-    if (btree_read_node(desc, desc->path[desc->depth - 1], &n) != 0)
+    RawNode n;
+    if (read_raw(desc, desc->path[desc->depth - 1], &n) != 0)
         return fail(desc, taken, kId, dbcode::kPassedOn, __LINE__);
-    int i = 0;
-    while (i < n.count && btree_compare_entries(desc, n.entry[i].key, desc->key) < 0) ++i;
-    int32_t child = i == 0 ? n.left : n.entry[i - 1].child;
+    // i: the first entry that is not below the current key (the count when none).
+    int i = known_place(desc, n);
+    if (i < 0) i = count_before(desc, n, desc->key, true);
+    int32_t child = i == 0 ? n.left() : n.child(i - 1);
     int32_t r;
     if (child != 0) {
         uint8_t before[kBtreeKeyBuffer];
@@ -705,7 +851,7 @@ int32_t btree_prev(FlenDesc* desc, uint8_t* key_out) {
         if (r >= 0 && !stepped_on(desc, desc->key, before))
             r = mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
     } else if (i > 0) {
-        r = land(desc, n.entry[i - 1], key_out);
+        r = land_raw(desc, n, i - 1, key_out);
     } else {
         for (;;) {
             if (--desc->depth == 0) {
@@ -713,14 +859,13 @@ int32_t btree_prev(FlenDesc* desc, uint8_t* key_out) {
                 if (r < 0) mu_set_error(kSource, kId, dbcode::kWalk, __LINE__);
                 break;
             }
-            if (btree_read_node(desc, desc->path[desc->depth - 1], &n) != 0) {
+            if (read_raw(desc, desc->path[desc->depth - 1], &n) != 0) {
                 r = -1;
                 break;
             }
-            int j = n.count - 1;
-            while (j >= 0 && btree_compare_entries(desc, n.entry[j].key, desc->key) >= 0) --j;
+            int j = count_before(desc, n, desc->key, true) - 1; // the last entry below the current key
             if (j >= 0) {
-                r = land(desc, n.entry[j], key_out);
+                r = land_raw(desc, n, j, key_out);
                 break;
             }
         }
@@ -772,6 +917,7 @@ int btree_restore_position(FlenDesc* desc, const BtreePosition* position) {
     if (position->depth < 0 || position->depth > kFlenPathSize)
         return mu_set_error(kSource, 0, dbcode::kArgument, __LINE__);
     desc->depth = position->depth;
+    desc->current_index = -1;
     std::memcpy(desc->path, position->path, sizeof desc->path);
     std::memcpy(desc->key, position->key, static_cast<std::size_t>(key_length(desc)));
     return 0;

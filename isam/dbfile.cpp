@@ -77,13 +77,23 @@ char* DBRecord::DupString(const char* text) {
 
 int16_t CollateKeys(int16_t length, int16_t type, const uint8_t* a, const uint8_t* b) {
     if ((type & 0x0F) != 8) return 0;
-    // A key that fills its whole length has no NUL of its own: the comparison stops at the key's end.
-    char x[ISAM_KEY_BUFFER + 1], y[ISAM_KEY_BUFFER + 1];
+    // A key that fills its whole length has no NUL of its own: the comparison stops at the key's end, in a
+    // copy; a text that ends within the key is compared where it stands.
     int n = length < 0 ? 0 : (length > ISAM_KEY_BUFFER ? ISAM_KEY_BUFFER : length);
-    std::memcpy(x, a, static_cast<std::size_t>(n));
-    std::memcpy(y, b, static_cast<std::size_t>(n));
-    x[n] = y[n] = '\0';
-    return CollateExact ? FoldCompareExact(x, y) : FoldCompare(x, y);
+    char x[ISAM_KEY_BUFFER + 1], y[ISAM_KEY_BUFFER + 1];
+    const char* p = reinterpret_cast<const char*>(a);
+    const char* q = reinterpret_cast<const char*>(b);
+    if (std::memchr(a, 0, static_cast<std::size_t>(n)) == nullptr) {
+        std::memcpy(x, a, static_cast<std::size_t>(n));
+        x[n] = '\0';
+        p = x;
+    }
+    if (std::memchr(b, 0, static_cast<std::size_t>(n)) == nullptr) {
+        std::memcpy(y, b, static_cast<std::size_t>(n));
+        y[n] = '\0';
+        q = y;
+    }
+    return CollateExact ? FoldCompareExact(p, q) : FoldCompare(p, q);
 }
 
 // DBFile ---------------------------------------------------------------------------------------------------
@@ -202,6 +212,7 @@ void DBFile::Close() {
 
 void DBFile::CloseFiles() {
     if (!open_) return;
+    EndHold();
     Unlock();
     Flush();
     isam_free_record(buffer_);
@@ -319,6 +330,52 @@ int DBFile::GoTo(int32_t recno) {
     return status_ = (again || current_ == recno) ? 0 : 1;
 }
 
+bool DBFile::Hold() {
+    if (!open_ || hold_ >= 0) return false;
+    hold_ = ismu_lock(handle_, ISMU_DATA);
+    return hold_ >= 0;
+}
+
+void DBFile::EndHold() {
+    if (hold_ < 0) return;
+    if (open_) ismu_unlock(handle_, hold_);
+    hold_ = -1;
+}
+
+int DBFile::StepKey(int direction, int32_t* recno, uint8_t* key, int size) {
+    if (!open_) return -1;
+    uint8_t bytes[ISAM_KEY_BUFFER] = {};
+    int32_t r = isam_step_entry(handle_, direction, bytes);
+    if (r <= 0) return r < 0 ? -1 : 0;
+    current_ = r;
+    if (recno) *recno = r;
+    if (key && size > 0)
+        std::memcpy(key, bytes, static_cast<std::size_t>(std::min<int>(size, ISAM_KEY_BUFFER)));
+    return 1;
+}
+
+int DBFile::Read(int32_t recno, DBRecord& record) {
+    if (!open_ || recno < 1) return 1;
+    uint8_t* into = isam_alloc_record(handle_, maximum_);
+    if (!into) return 1;
+    int r = isam_fetch(handle_, recno, into);
+    int status = r >= 0 ? 0 : 1;
+    if (status == 0) {
+        record.UnpackFrom(into, r);
+        record.SetRecNo(recno);
+    }
+    isam_free_record(into);
+    return status;
+}
+
+int DBFile::Reread(int32_t recno) {
+    int r = isam_fetch(handle_, recno, buffer_);
+    last_length_ = static_cast<int16_t>(r);
+    if (r < 0) return status_ = 1;
+    current_ = recno;
+    return status_ = 0;
+}
+
 int DBFile::Get(DBRecord& record) {
     if (!open_) return 9;
     Unpack(record);
@@ -373,14 +430,23 @@ int DBFile::Unlock() {
 
 int DBFile::Lock(DBRecord* record) {
     if (!open_ || !record) return status_ = 9;
-    if (LockRecNo(record->RecNo()) != 0) {
-        status_ = 1;
-    } else if (GoTo(record->RecNo()) == 0) {
-        status_ = 0;
-        Unpack(*record);
-    } else {
-        status_ = 1;
+    const int32_t recno = record->RecNo();
+    int16_t result = 1;
+    // The record is read and its lock taken under one hold of the data lock: the record read is the one
+    // stored when the lock was granted, and the lock's entry is written once.
+    int bits = locked_ || recno < 1 ? -1 : ismu_lock(handle_, ISMU_DATA);
+    if (bits >= 0) {
+        bool granted = GoTo(recno) == 0 && ismu_lock_record(handle_) == 0;
+        if (!granted) {
+            ismu_drop(handle_, bits);
+        } else if (ismu_unlock(handle_, bits) == 0) {
+            locked_record_ = recno;
+            locked_ = 1;
+            result = 0;
+            Unpack(*record);
+        }
     }
+    status_ = result;
     if (flush_after_change_) Flush();
     return status_;
 }
@@ -392,19 +458,46 @@ int DBFile::Update(DBRecord* record) {
         Unlock();
         return status_ = 11;
     }
-    if (GoTo(record->RecNo()) != 0) {
+    // The record is read again, written and its lock given up under one hold of the data lock: the write
+    // and the lock's release reach the file together.
+    // The record is read as stored (its serial and keys into the handle's buffer); while this copy holds its
+    // lock nobody else changes or deletes it, so its index entry stays as the lock found it.
+    int bits = ismu_lock(handle_, ISMU_DATA);
+    if (bits < 0 || Reread(record->RecNo()) != 0) {
+        if (bits >= 0) ismu_drop(handle_, bits);
         status_ = 3;
         if (flush_after_change_) Flush();
         return status_;
     }
-    if (record->PackTo(buffer_, maximum_) == 1) return 8;
+    if (record->PackTo(buffer_, maximum_) == 1) {
+        ismu_drop(handle_, bits);
+        return 8;
+    }
     int length = record->PackedSize();
-    status_ = isam_update_var(handle_, buffer_, length) == length ? 0 : 1;
-    int kept = status_;
-    // 2 says the record was written and only its release failed; a failed write stays 1 whatever
-    // the release does, so that no caller takes a lost change for a stored one.
-    if (UnlockRecord() != 0 && kept == 0) kept = 2;
-    status_ = static_cast<int16_t>(kept);
+    const bool written = isam_update_var(handle_, buffer_, length) == length;
+    // A write in place of a change that wrote nothing before is a whole change of its own (vlen3.h), ended
+    // already: a failed write-back below then takes back only the release.
+    const bool ended = written && !isam_change_pending(handle_);
+    if (!written) {
+        // The change is undone as a whole; the record is read again as stored and its lock given up, so
+        // that no caller takes a lost change for a stored one.
+        ismu_drop(handle_, bits);
+        status_ = 1;
+        UnlockRecord();
+        status_ = 1;
+        if (flush_after_change_) Flush();
+        return status_;
+    }
+    bool released = ismu_unlock_recno(handle_, locked_record_) == 0;
+    if (ismu_unlock(handle_, bits) != 0) {
+        // The write-back failed: the change is undone, the release with it (the record stays locked); a
+        // write that had ended before stays stored.
+        status_ = ended ? 2 : 1;
+    } else {
+        // 2 says the record was written and only its release failed.
+        if (released) locked_ = 0;
+        status_ = released ? 0 : 2;
+    }
     if (flush_after_change_) Flush();
     return status_;
 }
@@ -419,16 +512,24 @@ int DBFile::Delete(DBRecord& record) {
     deleted_ = 0;
     if (!open_) return status_ = 9;
     int32_t recno = record.RecNo();
-    if (LockRecNo(recno) != 0) {
+    // The record's lock, the delete and the read of the record that becomes current, under one hold of the
+    // data lock: one change, written back once.
+    int bits = locked_ || recno < 1 ? -1 : ismu_lock(handle_, ISMU_DATA);
+    if (bits < 0 || GoTo(recno) != 0 || ismu_lock_record(handle_) != 0) {
+        if (bits >= 0) ismu_drop(handle_, bits);
         status_ = 1;
     } else if (isam_delete(handle_) == -1) {
+        ismu_drop(handle_, bits); // undone, the lock's entry with it
         status_ = 2;
-        // A lock that cannot be given up now stays held, for a later Release.
-        if (ismu_unlock_recno(handle_, recno) == 0) locked_ = 0;
     } else {
-        deleted_ = 1;
-        locked_ = 0; // the store dropped the deleted record's lock itself
-        status_ = static_cast<int16_t>(GoTo(-1));
+        // The store dropped the deleted record's lock itself.
+        int16_t next = static_cast<int16_t>(GoTo(-1));
+        if (ismu_unlock(handle_, bits) == 0) {
+            deleted_ = 1;
+            status_ = next;
+        } else {
+            status_ = 2;
+        }
     }
     if (flush_after_change_) Flush();
     return status_;

@@ -131,6 +131,19 @@ public:
     void SyncRecNo();
     void Unpack(DBRecord& record);
 
+    // A series of operations under one hold of the database's data lock (ismu.h): the lock is taken and the
+    // files' headers read once, and written back once at EndHold when anything changed. Hold: false when
+    // the lock is not had (nothing is held then). A change made under the hold ends as it would without it.
+    bool Hold();
+    void EndHold();
+    // One step of the current index (+1 forward, else backward) that reads no record: 1 with the record
+    // number reached and its key's bytes (the index's key bytes, at most size; the rest of key zeroed) given,
+    // 0 at the end (beginning), -1 on failure or when the database is not open. The record reached becomes
+    // the current one (GoTo reads it).
+    int StepKey(int direction, int32_t* recno, uint8_t* key, int size);
+    // Reads record recno into record without moving the position; 0, or the status 1 when it cannot be read.
+    int Read(int32_t recno, DBRecord& record);
+
     int Status() const { return status_; }
     bool IsOpen() const { return open_ != 0; }
     bool IsLocked() const { return locked_ != 0; }
@@ -147,6 +160,9 @@ public:
 
 private:
     int ResultOfStep(int result, int16_t end_position);
+    // Reads record recno into the buffer and makes it the current one, without the index's check of GoTo:
+    // for a record this object holds locked. 0, or the status 1.
+    int Reread(int32_t recno);
 
     isam_db* handle_ = nullptr;
     uint8_t* buffer_ = nullptr;
@@ -166,6 +182,7 @@ private:
     int16_t flush_after_change_ = 1;
     uint8_t deleted_ = 0;
     uint8_t busy_ = 0;
+    int hold_ = -1; // the locks Hold took (ismu), -1 while none is held
     // Steps in one direction (walk_direction_: 1 Next, -1 Prev, 0 none) since the last First, Last, Find or
     // GoTo, the step that reached an end, or a step the other way; the most records counted meanwhile.
     int32_t walk_steps_ = 0;

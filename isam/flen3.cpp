@@ -12,11 +12,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 #include <vector>
+
+// The nodes of a shared index file as this copy last read or wrote them; they stand for the file's own while
+// its write counter and header mark (read at the first use of each lock) are as this copy last saw them.
+struct FlenNodeCache {
+    std::unordered_map<int32_t, std::vector<uint8_t>> nodes;
+    std::size_t bytes = 0;
+};
 
 namespace {
 
 constexpr const char* kSource = "flen3.cpp";
+// A shared index file's cached nodes take at most this much memory; when it is full the cache starts anew.
+constexpr std::size_t kNodeCacheBytes = std::size_t{16} << 20;
+// Slot 0's fields from the header mark to the write counter: read to tell whether the header changed.
+constexpr int kRefreshFirst = flenslot::kHeaderMark;
+constexpr int kRefreshEnd = flenslot::kWriteCounter + 2;
 
 // Program-wide cache state.
 struct CacheState {
@@ -202,14 +215,33 @@ uint16_t next_stamp() {
     return cache().use_counter++;
 }
 
-// The first buffer of a shared file's pool, emptied for a direct transfer.
-FlenBuffer* direct_buffer(FlenDesc* desc) {
-    FlenBuffer& b = desc->buffers[0];
-    if (!write_back(b)) return nullptr;
-    b.node = -1;
-    b.owner = desc;
-    b.changed = 0;
-    return &b;
+// The cached bytes of a node of a shared file, made (the node's size) when absent; null when memory runs out.
+std::vector<uint8_t>* shared_node(FlenDesc* desc, int32_t node, bool* made) {
+    FlenNodeCache& c = *desc->main->nodes;
+    auto it = c.nodes.find(node);
+    *made = it == c.nodes.end();
+    if (!*made) return &it->second;
+    const auto size = static_cast<std::size_t>(block_size(desc));
+    if (c.bytes + size > kNodeCacheBytes) {
+        c.nodes.clear();
+        c.bytes = 0;
+    }
+    try {
+        auto [at, inserted] = c.nodes.try_emplace(node, size);
+        (void)inserted;
+        c.bytes += size;
+        return &at->second;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void drop_shared_node(FlenDesc* desc, int32_t node) {
+    FlenNodeCache& c = *desc->main->nodes;
+    auto it = c.nodes.find(node);
+    if (it == c.nodes.end()) return;
+    c.bytes -= it->second.size();
+    c.nodes.erase(it);
 }
 
 bool cache_usable(const FlenDesc* desc) {
@@ -302,7 +334,13 @@ FlenDesc* flen_alloc_desc(int slot_count, int key_type) {
         descs[i].handle = dos::kNoHandle;
     }
     descs[0].journal = new (std::nothrow) DbJournal;
-    if (descs[0].journal == nullptr) {
+    descs[0].nodes = new (std::nothrow) FlenNodeCache;
+    descs[0].locked_image =
+        static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(slot_count), kFlenSlotBytes));
+    if (descs[0].journal == nullptr || descs[0].nodes == nullptr || descs[0].locked_image == nullptr) {
+        delete descs[0].journal;
+        delete descs[0].nodes;
+        std::free(descs[0].locked_image);
         delete[] descs;
         std::free(image);
         return nullptr;
@@ -318,6 +356,8 @@ FlenDesc* flen_alloc_desc(int slot_count, int key_type) {
 void flen_free_desc(FlenDesc* main) {
     if (main == nullptr) return;
     delete main->journal;
+    delete main->nodes;
+    std::free(main->locked_image);
     std::free(main->image);
     delete[] main;
 }
@@ -354,6 +394,7 @@ int flen_init_tree(FlenDesc* desc, int mode) {
     desc->self = desc;
     desc->mode = static_cast<uint16_t>(mode);
     desc->depth = 0;
+    desc->current_index = -1;
     desc->reposition = 0;
     desc->header_size = main->slots * kFlenSlotBytes;
     flen_first_put32(desc, flenslot::kHeaderSize, desc->header_size);
@@ -416,10 +457,11 @@ int make_file(const char* path, int size_or_key_length, int key_type, int user_s
     main->handle = h;
     main->creating = true;
     journal_init(main->journal, path);
+    journal_set_header(main->journal, slot_count * kFlenSlotBytes, flenslot::kHeaderMark);
     main->journal_file = static_cast<int16_t>(journal_add_file(main->journal, h, path));
     int16_t lock = 1;
     if (within != nullptr) {
-        flen_join(main, within, &lock);
+        flen_join(main, within, &lock, nullptr);
         journal_file_made(within, main->joined_file);
     }
     auto give_up = [&](int code, int line) {
@@ -518,7 +560,9 @@ FlenDesc* flen_open(const char* path, int mode) {
     }
     for (int i = 0; i < slots; ++i) main[i].handle = h;
     journal_init(main->journal, path);
+    journal_set_header(main->journal, slots * kFlenSlotBytes, flenslot::kHeaderMark);
     main->journal_file = static_cast<int16_t>(journal_add_file(main->journal, h, path));
+    journal_header_known(main->journal, main->journal_file, main->locked_image);
     bool data = key_type == kFlenDataKeyType;
     if (!data) mode &= ~kFlenLockOnRead;
     main->mode = static_cast<uint16_t>(mode);
@@ -604,6 +648,8 @@ int flen_close(FlenDesc* main) {
         if (!flen_is_data(main))
             for (int i = 0; i < main->slots; ++i)
                 if (main[i].initialized) mu_unlock_record(&main[i], 0);
+        // The journal file kept beside the file between changes goes (nobody holds it open outside a change).
+        journal_remove(main->journal);
         if (mu_unlock_header(main, 1) != 0)
             result = mu_set_error(kSource, kId, dbcode::kUnlockAfter, __LINE__);
     }
@@ -614,10 +660,37 @@ int flen_close(FlenDesc* main) {
     return result;
 }
 
+namespace {
+
+// Whether a flush of the file has anything to write: a changed node buffer of its trees, or (data file)
+// a lock-table entry of this copy's. Every change writes its header back before it ends, so the header
+// holds nothing else to write; the entries this copy made are only taken out by itself (or by a reset of
+// another copy, after which its flush finds none).
+bool flush_needed(FlenDesc* main) {
+    if (flen_is_data(main)) {
+        int count = std::clamp<int>(flen_get16(main, flenslot::kLockCount), 0, kMuTableEntries);
+        const uint8_t* table = main->slot + flenslot::kLockTable;
+        for (int i = 0; i < count; ++i)
+            if (db_get16(table + i * kMuEntryBytes + 4) == mu_owner()) return true;
+        return false;
+    }
+    for (FlenDesc* t : cache().open_trees) {
+        if (t->buffers == nullptr || t->buffer_count == nullptr) continue;
+        for (int i = 0; i < *t->buffer_count && t->buffers[i].node != 0; ++i)
+            if (t->buffers[i].changed && t->buffers[i].owner != nullptr && t->buffers[i].owner->main == main)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int flen_flush(FlenDesc* main) {
     constexpr int kId = 111;
     main = main->main;
     if (read_only(main)) return 0;
+    // A flush that has nothing to write writes nothing (and takes no lock for it).
+    if (!flush_needed(main)) return 0;
     int taken = lock_for_change(main);
     if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     if (flen_is_data(main)) {
@@ -716,7 +789,7 @@ int flen_drop_tree(FlenDesc* main) {
 int32_t flen_count(FlenDesc* desc) {
     constexpr int kId = 112;
     if (shared(desc)) {
-        int taken = mu_lock_header(desc);
+        int taken = mu_lock_for_read(desc);
         if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
         mu_release_header(desc, taken);
     }
@@ -776,12 +849,24 @@ int flen_recover(FlenDesc* main) {
     return r;
 }
 
-void flen_join(FlenDesc* main, DbJournal* journal, const int16_t* lock) {
+int flen_recover_making(FlenDesc* main) {
+    main = main->main;
+    if (main->joined != nullptr) return 0;
+    int r = journal_recover_making(main->journal);
+    if (r == 1) flen_drop_buffers(main);
+    return r;
+}
+
+void flen_join(FlenDesc* main, DbJournal* journal, const int16_t* lock, const uint32_t* epoch) {
     main = main->main;
     main->joined = journal;
     main->joined_lock = lock;
+    main->joined_epoch = epoch;
+    main->seen_epoch = epoch != nullptr ? *epoch - 1 : 0;
     const std::string& path = main->journal->files[static_cast<std::size_t>(main->journal_file)].path;
-    main->joined_file = static_cast<int16_t>(journal_add_file(journal, main->handle, path.c_str()));
+    main->joined_file = static_cast<int16_t>(
+        journal_add_file(journal, main->handle, path.c_str(), main->slots * kFlenSlotBytes));
+    journal_header_known(journal, main->joined_file, main->locked_image);
 }
 
 void flen_leave(FlenDesc* main) {
@@ -789,11 +874,14 @@ void flen_leave(FlenDesc* main) {
     if (main->joined != nullptr) journal_drop_file(main->joined, main->joined_file);
     main->joined = nullptr;
     main->joined_lock = nullptr;
+    main->joined_epoch = nullptr;
     main->joined_file = -1;
 }
 
 void flen_drop_buffers(FlenDesc* main) {
     main = main->main;
+    main->nodes->nodes.clear();
+    main->nodes->bytes = 0;
     for (FlenDesc* t : cache().open_trees) {
         if (t->main != main || t->buffers == nullptr || t->buffer_count == nullptr) continue;
         if (t->cache_kind == 2) {
@@ -817,16 +905,36 @@ int flen_read_header(FlenDesc* desc) {
     if (dos::seek(main->handle, 0) != 0) return mu_set_error(kSource, kId, dbcode::kSeek, __LINE__);
     if (dos::read_bytes(main->handle, image, static_cast<std::size_t>(size)) != size)
         return mu_set_error(kSource, kId, dbcode::kShortRead, __LINE__);
-    if (!header_sound(main, image)) return mu_set_error(kSource, kId, dbcode::kBadHeader, __LINE__);
+    if (!header_sound(main, image)) {
+        main->image_current = false;
+        return mu_set_error(kSource, kId, dbcode::kBadHeader, __LINE__);
+    }
+    bool same = main->image_current && std::memcmp(main->image, image, static_cast<std::size_t>(size)) == 0;
     std::memcpy(main->image, image, static_cast<std::size_t>(size));
+    main->image_current = true;
     int16_t counter = flen_first16(main, flenslot::kWriteCounter);
-    if (counter != main->write_copy) {
-        // Another copy changed the file: every position taken before must be found again.
+    if (counter != main->write_copy || !same) {
+        // Another copy changed the file (or its bytes were put back): every position taken before must be
+        // found again, and no cached node stands for the file's any more.
         for (int i = 0; i < main->slots; ++i)
             if (main[i].initialized) main[i].reposition = 1;
         main->write_copy = counter;
+        main->nodes->nodes.clear();
+        main->nodes->bytes = 0;
     }
     return 0;
+}
+
+int flen_refresh_header(FlenDesc* desc) {
+    FlenDesc* main = desc->main;
+    if (main->image_current) {
+        uint8_t part[kRefreshEnd - kRefreshFirst];
+        if (dos::read_at(main->handle, kRefreshFirst, part, sizeof part) ==
+                static_cast<int64_t>(sizeof part) &&
+            std::memcmp(part, main->image + kRefreshFirst, sizeof part) == 0)
+            return 0;
+    }
+    return flen_read_header(main);
 }
 
 namespace {
@@ -993,7 +1101,7 @@ int flen_read(FlenDesc* desc, int32_t number, void* buffer) {
     constexpr int kId = 108;
     int taken = 0;
     if (shared(desc)) {
-        taken = mu_lock_header(desc);
+        taken = (desc->main->mode & kFlenLockOnRead) ? mu_lock_header(desc) : mu_lock_for_read(desc);
         if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     }
     int result = flen_read_raw(desc, number, buffer);
@@ -1027,7 +1135,11 @@ int flen_write(FlenDesc* desc, int32_t number, const void* buffer) {
         }
     }
     int result = flen_write_raw(desc, number, buffer);
-    if (result < 0) return mu_fail(desc, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
+    if (result < 0) {
+        // A node that did not reach the file is not kept as the file's.
+        if (!flen_is_data(desc) && shared(desc)) drop_shared_node(desc, number);
+        return mu_fail(desc, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
+    }
     if (shared(desc) && (desc->main->mode & kFlenLockOnRead)) {
         if (mu_unlock_record(desc, number) != 0)
             return mu_fail(desc, taken, kSource, kId, dbcode::kUnlockAfter, __LINE__);
@@ -1038,20 +1150,31 @@ int flen_write(FlenDesc* desc, int32_t number, const void* buffer) {
 
 // Node cache ---------------------------------------------------------------------------------------
 
-uint8_t* flen_get_node(FlenDesc* desc, int32_t node) {
+uint8_t* flen_get_node(FlenDesc* desc, int32_t node, bool* read) {
     constexpr int kId = 123;
+    if (read != nullptr) *read = false;
     if (!cache_usable(desc)) {
         mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
         return nullptr;
     }
     int size = block_size(desc);
     if (shared(desc)) {
-        FlenBuffer* b = direct_buffer(desc);
-        if (b == nullptr || flen_read(desc, node, b->area) != size) {
+        // Under the header lock (or the database's data lock), whose taking checked the write counter.
+        bool made = false;
+        std::vector<uint8_t>* bytes = shared_node(desc, node, &made);
+        if (bytes == nullptr) {
+            mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
+            return nullptr;
+        }
+        if (!made && static_cast<int>(bytes->size()) == size) return bytes->data();
+        bytes->resize(static_cast<std::size_t>(size));
+        if (flen_read(desc, node, bytes->data()) != size) {
+            drop_shared_node(desc, node);
             mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
             return nullptr;
         }
-        return b->area;
+        if (read != nullptr) *read = true;
+        return bytes->data();
     }
     bool found = false;
     FlenBuffer* b = find_buffer(desc, node, &found);
@@ -1074,6 +1197,7 @@ uint8_t* flen_get_node(FlenDesc* desc, int32_t node) {
     b->owner = desc;
     b->changed = 0;
     b->stamp = next_stamp();
+    if (read != nullptr) *read = true;
     return b->area;
 }
 
@@ -1084,12 +1208,27 @@ uint8_t* flen_get_node_for_write(FlenDesc* desc, int32_t node) {
         return nullptr;
     }
     if (shared(desc)) {
-        FlenBuffer* b = direct_buffer(desc);
-        if (b == nullptr) {
-            mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
+        // The caller fills the node and writes it at once: the cache holds what the file will hold. A cached
+        // node holds what the file holds now: its old bytes go to the journal from here.
+        bool made = false;
+        std::vector<uint8_t>* bytes = shared_node(desc, node, &made);
+        if (bytes == nullptr) {
+            mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
             return nullptr;
         }
-        return b->area;
+        const auto size = static_cast<std::size_t>(block_size(desc));
+        if (!made && bytes->size() == size) {
+            FlenDesc* main = desc->main;
+            bool joined = joined_in_force(main);
+            if (journal_save_known(joined ? main->joined : main->journal,
+                                   joined ? main->joined_file : main->journal_file, node, bytes->data(),
+                                   size) != 0) {
+                mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
+                return nullptr;
+            }
+        }
+        bytes->resize(size);
+        return bytes->data();
     }
     bool found = false;
     FlenBuffer* b = find_buffer(desc, node, &found);

@@ -52,6 +52,7 @@
 #include <cstdint>
 
 struct DbJournal;
+struct FlenNodeCache;
 
 // Mode word of the main descriptor.
 constexpr uint16_t kFlenCreating = 0x01;   // set while a file is being created; tested nowhere
@@ -126,7 +127,8 @@ struct FlenDesc {
     int32_t header_size;
     int16_t depth; // path entries in use
     int32_t path[kFlenPathSize];
-    uint8_t* key; // the tree's current key, key-length bytes
+    int16_t current_index; // where the current key stands in the path's last node, -1 when not known
+    uint8_t* key;          // the tree's current key, key-length bytes
     int16_t compare_end;
     int16_t compare_start;
     int16_t max_entries;   // 2 x order
@@ -157,6 +159,17 @@ struct FlenDesc {
     DbJournal* joined;
     int16_t joined_file;
     const int16_t* joined_lock;
+    // Main descriptor: the header image as the file held it when this copy took the lock (a write-back that
+    // would write the same writes nothing); whether the image is the file's as of write_copy; the times this
+    // copy took the lock; and, while joined, the database's data lock's count of takings, as seen at the
+    // last check of the file's write counter.
+    uint8_t* locked_image;
+    bool image_current;
+    uint32_t lock_epoch;
+    const uint32_t* joined_epoch;
+    uint32_t seen_epoch;
+    // Main descriptor of a shared index file: the nodes read or written since the write counter last changed.
+    FlenNodeCache* nodes;
 };
 
 // Header fields of a slot (descriptor's own slot, or the file's first slot).
@@ -198,8 +211,9 @@ FlenDesc* flen_open(const char* path, int mode);
 // are freed unless the lock cannot be had or a buffer cannot be written.
 int flen_close(FlenDesc* main);
 
-// Writes changed node buffers and the header with mark 42; a data file drops this copy's record
-// locks. Nothing for a read-only file. 0, or -1 (13, 0).
+// Writes changed node buffers and the header with mark 42; a data file drops this copy's record locks.
+// Nothing for a read-only file, and nothing (no lock taken) when there is nothing to write: no changed node
+// buffer, no record lock of this copy (every change has written its header back already). 0, or -1 (13, 0).
 int flen_flush(FlenDesc* main);
 
 // Adds a tree in the next free slot; its tree number (0 for the first), or -1: 127 not main, 21
@@ -218,10 +232,17 @@ int flen_node_size(int order, int key_length);
 // Live records of a data file or keys of a tree, from a fresh header when shared; -1 (13, 16).
 int32_t flen_count(FlenDesc* desc);
 
-// Write the whole header with the mark (nothing for a read-only file), or reread and check it.
-// 0, or -1: 1 seek, 5 short write; 2 short read, 144 damaged.
+// Write the whole header with the mark (nothing for a read-only file), or reread and check it (a header
+// read with other bytes than the image held empties the cache of a shared file's nodes). 0, or -1: 1 seek,
+// 5 short write; 2 short read, 144 damaged.
 int flen_write_header(FlenDesc* desc, int mark);
 int flen_read_header(FlenDesc* desc);
+// Brings the header image up to date at the first use of a lock: when the image is the file's as this copy
+// last saw it and the file's header mark and write counter (with the fields between them) are still as the
+// image has them, nothing else is read and the image, and the cached nodes of a shared file, stay; else
+// flen_read_header. Every change of a header counts a write, and a change cut short sets the mark, so that
+// a change by another copy is seen at once. 0, or -1 as flen_read_header.
+int flen_refresh_header(FlenDesc* desc);
 
 // Changes and the journal ----------------------------------------------------------------------------
 //
@@ -241,12 +262,15 @@ int flen_write_header_end(FlenDesc* desc, int mark);
 // buffers of its trees. 0, or -1 when the old bytes could not be written back (the journal stays, for the
 // next holder of the lock).
 int flen_abort(FlenDesc* main);
-// Plays back a journal left beside the file (journal_recover): 1 played back (the node buffers of its trees
-// emptied), 0 there was none (or the file is joined to its database's journal, which serves it), -1 it could
-// not be played back.
+// Plays back the journal of a change cut short that marked the file (journal_recover), or, for a file whose
+// header cannot be read, that of a making cut short (journal_recover_making): 1 played back (the node buffers
+// of its trees emptied), 0 there was none (or the file is joined to its database's journal, which serves it),
+// -1 it could not be played back.
 int flen_recover(FlenDesc* main);
-// Joins the file to a database's journal, in force while *lock is set / leaves it again.
-void flen_join(FlenDesc* main, DbJournal* journal, const int16_t* lock);
+int flen_recover_making(FlenDesc* main);
+// Joins the file to a database's journal, in force while *lock is set (the database's data lock; *epoch,
+// when given, counts its takings) / leaves it again.
+void flen_join(FlenDesc* main, DbJournal* journal, const int16_t* lock, const uint32_t* epoch);
 void flen_leave(FlenDesc* main);
 // Empties the node buffers that hold nodes of the file's trees (after the file's bytes were put back).
 void flen_drop_buffers(FlenDesc* main);
@@ -274,9 +298,12 @@ int flen_write_raw(FlenDesc* desc, int32_t number, const void* buffer);
 // File offset of a block; -1 when it lies outside the 32-bit range or before the blocks.
 int64_t flen_slot_offset(const FlenDesc* desc, int32_t number);
 
-// Node cache (used by btreev33). A node's bytes for reading, or a node area for the caller to fill;
-// null on failure (0, 20, 6).
-uint8_t* flen_get_node(FlenDesc* desc, int32_t node);
+// Node cache (used by btreev33). A node's bytes for reading (*read, when given, tells whether they came
+// from the file now), or a node area for the caller to fill; null on failure (0, 20, 6). A file that is not
+// shared keeps its nodes in the buffers below. A shared index file keeps every node it read or wrote, up to
+// 16 MB, for as long as its header is unchanged (flen_refresh_header): a node written goes to the file at
+// once (btreev33), and one whose write fails is dropped.
+uint8_t* flen_get_node(FlenDesc* desc, int32_t node, bool* read = nullptr);
 uint8_t* flen_get_node_for_write(FlenDesc* desc, int32_t node);
 
 // Sets a tree's cache (kind 1 own buffers, 2 the shared pool; kind and count 0 = the defaults); a

@@ -284,8 +284,9 @@ DbJournal* data_journal(isam_db* db) {
 
 // The index files write through the data part's journal while the data part's lock is held (ismu.h).
 void join_journal(isam_db* db) {
+    const uint32_t* epoch = db->store ? &db->store->lock_epoch : &db->data->lock_epoch;
     for (FlenDesc* f : {db->nx, db->added})
-        if (f != nullptr && f->joined == nullptr) flen_join(f, data_journal(db), db->data_locked);
+        if (f != nullptr && f->joined == nullptr) flen_join(f, data_journal(db), db->data_locked, epoch);
 }
 
 void leave_journal(isam_db* db) {
@@ -675,12 +676,16 @@ int isam_close(isam_db* db) {
     if (!db) return ISAM_FAIL(kId, 20);
     int result = 0;
     // The index files leave the data part's journal before the data part goes; each part's close is a change
-    // of its own.
+    // of its own. The index files close under the data part's lock, which every other copy's use of them
+    // holds (ismu.h); the data part's close takes it for itself.
     leave_journal(db);
-    if (db->store && vlen_close(db->store) != 0) result = ISAM_FAIL(kId, 0);
-    if (db->data && flen_close(db->data) != 0) result = ISAM_FAIL(kId, 0);
+    int bits = data_read_only(db) ? 0 : ismu_lock(db, ISMU_DATA);
     if (db->added && flen_close(db->added) != 0) result = ISAM_FAIL(kId, 0);
     if (db->nx && flen_close(db->nx) != 0) result = ISAM_FAIL(kId, 0);
+    db->added = db->nx = nullptr;
+    if (bits > 0) ismu_drop(db, bits);
+    if (db->store && vlen_close(db->store) != 0) result = ISAM_FAIL(kId, 0);
+    if (db->data && flen_close(db->data) != 0) result = ISAM_FAIL(kId, 0);
     free_handle(db);
     return result;
 }
@@ -744,6 +749,10 @@ int isam_set_mode(isam_db* db, int m) {
     }
     if (ismu_unlock(db, bits) != 0) return ISAM_FAIL(306, 13);
     return m;
+}
+
+bool isam_change_pending(isam_db* db) {
+    return db != nullptr && journal_changing(data_journal(db));
 }
 
 bool isam_read_only(const isam_db* db) {
@@ -1187,6 +1196,27 @@ int isam_next(isam_db* db, uint8_t* record) {
     return isam_skip(db, record, 1);
 }
 
+int32_t isam_step_entry(isam_db* db, int direction, uint8_t* key_out) {
+    constexpr int kId = 316;
+    if (db->current == 0) return ISAM_FAIL(kId, kNoCurrent);
+    int bits = ismu_lock(db, ISMU_DATA);
+    if (bits < 0) return ISAM_FAIL(kId, 13);
+    FlenDesc* t = current_tree(db);
+    int32_t r = direction > 0 ? btree_next(t, nullptr) : btree_prev(t, nullptr);
+    if (r < 0) return ismu_fail(db, bits, kSource, kId, 0, __LINE__);
+    if (r == db->current) {
+        db->position = direction > 0 ? ISAM_AT_END : ISAM_AT_BEGINNING;
+        r = 0;
+    } else {
+        db->current = r;
+        db->read_flag = 0;
+        db->position = ISAM_POSITIONED;
+        if (key_out) std::memcpy(key_out, t->key + key_offset(t), static_cast<std::size_t>(key_bytes(t)));
+    }
+    if (ismu_release(db, bits) != 0) return ISAM_FAIL(kId, 14);
+    return r;
+}
+
 int isam_prev(isam_db* db, uint8_t* record) {
     return isam_skip(db, record, -1);
 }
@@ -1232,9 +1262,18 @@ int isam_select_index(isam_db* db, int index) {
     int previous = db->current_index;
     db->current_index = static_cast<int16_t>(index);
     FlenDesc* t = current_tree(db);
-    if (db->current != 0 && !tree_empty(t)) {
-        uint8_t buffer[ISAM_KEY_BUFFER] = {};
-        int32_t r = btree_find(t, isam_make_key(db, index, db->buffer, buffer));
+    if (db->current != 0) {
+        int bits = ismu_lock(db, ISMU_DATA);
+        if (bits < 0) {
+            db->current_index = static_cast<int16_t>(previous);
+            return ISAM_FAIL(kId, 13);
+        }
+        int32_t r = db->current;
+        if (!tree_empty(t)) {
+            uint8_t buffer[ISAM_KEY_BUFFER] = {};
+            r = btree_find(t, isam_make_key(db, index, db->buffer, buffer));
+        }
+        ismu_drop(db, bits);
         if (r != db->current) {
             db->current_index = static_cast<int16_t>(previous);
             return ISAM_FAIL(kId, 0);
@@ -1275,9 +1314,12 @@ int32_t isam_lookup_key(isam_db* db, int index, const uint8_t* bytes) {
     BtreePosition saved;
     bool mine = index == db->current_index;
     if (mine) btree_save_position(t, &saved);
+    int bits = ismu_lock(db, ISMU_DATA);
+    if (bits < 0) return 0;
     uint8_t found[ISAM_KEY_BUFFER] = {};
     int32_t r = tree_empty(t) ? 0 : btree_find_ge(t, key, found);
     if (r > 0 && btree_compare_keys(key_bytes(t), key_type(t), found + key_offset(t), bytes) != 0) r = 0;
+    ismu_drop(db, bits);
     if (mine) btree_restore_position(t, &saved);
     return r < 0 ? 0 : r;
 }
@@ -1325,6 +1367,18 @@ int isam_insert_keys(isam_db* db, int32_t recno, const uint8_t* old_record, cons
         std::memset(new_keys[k], 0, ISAM_KEY_BUFFER);
         if (old_record) olds[k] = isam_make_key(db, order[k], old_record, old_keys[k]);
         news[k] = isam_make_key(db, order[k], new_record, new_keys[k]);
+    }
+    // Keys that all compare equal to the old ones leave the indexes as they are: nothing to lock.
+    if (old_record) {
+        bool same = true;
+        for (int k = 0; k < count && same; ++k) {
+            FlenDesc* t = db->index[order[k]];
+            uint8_t a[ISAM_KEY_BUFFER] = {}, b[ISAM_KEY_BUFFER] = {};
+            std::memcpy(a, olds[k], static_cast<std::size_t>(key_length(t)));
+            std::memcpy(b, news[k], static_cast<std::size_t>(key_length(t)));
+            same = btree_compare_entries(t, a, b) == 0;
+        }
+        if (same) return 0;
     }
     int bits = ismu_lock(db, ISMU_INDEX);
     if (bits < 0) return ISAM_FAIL(323, 13);
@@ -1462,7 +1516,8 @@ int isam_update_var(isam_db* db, uint8_t* record, int length) {
     if (!db->store) return ISAM_FAIL(kId, kWrongKind);
     if (changes_refused(db, kId)) return -1;
     if (!record || length < 0 || length > isam_record_capacity(record)) return ISAM_FAIL(kId, 20);
-    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    // The index files are locked by the key changes, when there are any.
+    int bits = ismu_lock(db, ISMU_DATA);
     if (bits < 0) return ISAM_FAIL(kId, 13);
     if (held_by_other(db)) return undo_change(db, bits, kId, dbcode::kRecordLocked, __LINE__);
     const uint8_t* image = key_image(db, record, length);
@@ -1520,6 +1575,8 @@ int isam_delete(isam_db* db) {
         if (r == 0) return ismu_fail(db, bits, kSource, kId, kNoCurrent, __LINE__);
         if (r != n) return ismu_fail(db, bits, kSource, kId, kOtherRecord, __LINE__);
     }
+    // What the store's delete will overwrite goes into the journal with the indexes' first write.
+    if (db->store && vlen_presave_delete(db->store, n) != 0) return undo_change(db, bits, kId, 0, __LINE__);
     for (int k = 0; k < count; ++k)
         if (btree_delete(db->index[order[k]], key[k]) != n) return undo_change(db, bits, kId, 0, __LINE__);
     int gone = db->store ? (vlen_delete(db->store, n) > 0 ? 0 : -1) : flen_free_slot(db->data, n);

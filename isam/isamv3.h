@@ -151,6 +151,9 @@ int isam_remove(const char* name);
 // 1 NAME.dt exists, 2 else NAME.mp exists, 0.
 int isam_exists(const char* name);
 int isam_set_mode(isam_db* db, int mode);
+// Whether a change of the database has written something that its end has yet to make whole (a series of
+// operations under one hold of the data lock, ismu.h).
+bool isam_change_pending(isam_db* db);
 // Whether the database's data part is open read-only (asked for, or found not closed cleanly).
 bool isam_read_only(const isam_db* db);
 int isam_set_cache(isam_db* db, int index, int kind, int count);
@@ -184,6 +187,12 @@ int isam_last(isam_db* db, uint8_t* record);
 int isam_skip(isam_db* db, uint8_t* record, int32_t n);
 int isam_next(isam_db* db, uint8_t* record);
 int isam_prev(isam_db* db, uint8_t* record);
+// One step of the current index's tree from the current record (which the tree is positioned on), without
+// reading the record: the record number reached, its key's bytes (without the serial) to key_out (when not
+// null; key_out holds the index's key bytes); 0 when the step did not move (the end, or the beginning going
+// backward: the position state says which); -1 on failure (348 without a current record). The record
+// reached becomes the current record, unread.
+int32_t isam_step_entry(isam_db* db, int direction, uint8_t* key_out);
 // Reads record n (checked against the current index); the record length, 0 for number 0, -1.
 int isam_read(isam_db* db, int32_t recno, uint8_t* record);
 // Reads record n without a check, bounded by the buffer; the bytes read minus 4 (-4 for a number without

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 #include "isam/dbbytes.h"
 #include "isam/mu.h"
@@ -11,7 +12,8 @@
 namespace {
 
 constexpr const char* kSource = "journal.cpp";
-constexpr char kMagic[8] = {'Q', 'V', 'J', 'R', 'N', 'L', '0', '1'};
+constexpr char kMagic[8] = {'Q', 'V', 'J', 'R', 'N', 'L', '0', '2'};
+constexpr int kJournalHead = 16; // magic, salt, reserved
 constexpr int kHead = 16;
 constexpr int kCheck = 4;
 constexpr uint8_t kFileRecord = 1;
@@ -44,6 +46,24 @@ uint32_t fnv1a(const uint8_t* p, std::size_t n, uint32_t h = 2166136261u) {
     return h;
 }
 
+// The check of a record: FNV-1a of the salt and the record's bytes.
+uint32_t record_check(uint32_t salt, const uint8_t* record, std::size_t n) {
+    uint8_t s[4];
+    db_put32(s, static_cast<int32_t>(salt));
+    return fnv1a(record, n, fnv1a(s, sizeof s));
+}
+
+// A salt for each change: from a random start, so that the records of the copies' earlier changes left in
+// the journal file do not pass for the present one's.
+uint32_t fresh_salt() {
+    static uint32_t next = [] {
+        std::random_device rd;
+        return static_cast<uint32_t>(rd());
+    }();
+    next = next * 1664525u + 1013904223u;
+    return next;
+}
+
 void put64(uint8_t* p, int64_t v) {
     db_put32(p, static_cast<int32_t>(static_cast<uint64_t>(v) & 0xffffffffu));
     db_put32(p + 4, static_cast<int32_t>(static_cast<uint64_t>(v) >> 32));
@@ -74,7 +94,7 @@ int append_record(DbJournal* j, uint8_t kind, int file, int64_t value, const voi
     db_put32(record + 4, static_cast<int32_t>(n));
     put64(record + 8, value);
     if (n > 0) std::memcpy(record + kHead, data, n);
-    uint32_t check = fnv1a(record, kHead + n);
+    uint32_t check = record_check(j->salt, record, kHead + n);
     db_put32(record + kHead + n, static_cast<int32_t>(check));
     return 0;
 }
@@ -87,6 +107,7 @@ int flush_records(DbJournal* j) {
         return fail(dbcode::kShortWrite, __LINE__);
     j->end += n;
     j->pending.clear();
+    j->written = true;
     return 0;
 }
 
@@ -99,22 +120,12 @@ int record_file(DbJournal* j, int file) {
     return 0;
 }
 
-// Makes the journal file and records the files written so far in this change.
-int open_journal(DbJournal* j) {
-    if (j->handle >= 0) return 0;
-    // The permissions of the record files themselves (0666 before the umask): every copy that may change
-    // the files may have to play the journal back and remove it.
-    int h = dos::create_new(j->path.c_str(), 0666);
-    if (h < 0) return fail(dbcode::kCreate, __LINE__);
-    j->handle = h;
-    j->end = 0;
-    j->pending.assign(kMagic, kMagic + sizeof kMagic);
-    for (std::size_t i = 0; i < j->files.size(); ++i)
-        if (j->files[i].start >= 0 && record_file(j, static_cast<int>(i)) != 0) return -1;
-    return 0;
-}
+int save_header(DbJournal* j, int file, int size);
+std::vector<std::pair<int64_t, int64_t>> unsaved(const DbJournal::File& f, int64_t first, int64_t end);
+void mark_saved(DbJournal::File& f, int64_t first, int64_t end);
 
-// The first write of the file in this change records its length.
+// The first write of the file in this change records its length (and, with the journal file in use, saves
+// its header).
 int touch(DbJournal* j, int file) {
     DbJournal::File& f = j->files[file];
     j->changing = true;
@@ -122,8 +133,45 @@ int touch(DbJournal* j, int file) {
     int64_t size = dos::handle_size(f.handle);
     if (size < 0) return fail(dbcode::kShortRead, __LINE__);
     f.start = size;
-    if (j->handle >= 0) return record_file(j, file);
+    if (j->handle >= 0) return record_file(j, file) == 0 && save_header(j, file, 0) == 0 ? 0 : -1;
     return 0;
+}
+
+// Appends the old bytes of [first, end) of the file that are not saved yet, read from the file now.
+int save_range(DbJournal* j, int file, int64_t first, int64_t end) {
+    DbJournal::File& f = j->files[file];
+    end = std::min(end, f.start);
+    if (first >= end) return 0;
+    for (auto [at, last] : unsaved(f, first, end)) {
+        std::vector<uint8_t> old(static_cast<std::size_t>(last - at));
+        if (dos::read_at(f.handle, at, old.data(), old.size()) != static_cast<int64_t>(old.size()))
+            return fail(dbcode::kShortRead, __LINE__);
+        if (append_record(j, kBytesRecord, file, at, old.data(), old.size()) != 0) return -1;
+    }
+    mark_saved(f, first, end);
+    return 0;
+}
+
+// Appends the old bytes of [first, first + n) of the file, given, that are not saved yet.
+int save_known(DbJournal* j, int file, int64_t first, const uint8_t* old, int64_t n) {
+    DbJournal::File& f = j->files[file];
+    int64_t end = std::min(first + n, f.start);
+    if (first >= end) return 0;
+    for (auto [at, last] : unsaved(f, first, end))
+        if (append_record(j, kBytesRecord, file, at, old + (at - first),
+                          static_cast<std::size_t>(last - at)) != 0)
+            return -1;
+    mark_saved(f, first, end);
+    return 0;
+}
+
+// A file's header, when it has one the change did not make.
+int save_header(DbJournal* j, int file, int size = 0) {
+    const DbJournal::File& f = j->files[file];
+    if (size == 0) size = f.header_size;
+    if (size <= 0 || f.made || f.handle < 0) return 0;
+    if (f.header_known != nullptr) return save_known(j, file, 0, f.header_known, size);
+    return save_range(j, file, 0, size);
 }
 
 // Ranges of [first, end) whose old bytes are not yet saved.
@@ -154,6 +202,53 @@ void mark_saved(DbJournal::File& f, int64_t first, int64_t end) {
         it = f.saved.erase(it);
     }
     f.saved[first] = end;
+}
+
+// Opens the journal file (made when there is none) for the change under way: the journal header with the
+// change's salt, the records of the files written so far and the old bytes of the first file's header go
+// before everything else, and the first file's mark is set to be written (see write_mark).
+int open_journal(DbJournal* j) {
+    if (j->handle >= 0) return 0;
+    // The permissions of the record files themselves (0666 before the umask): every copy that may change
+    // the files may have to play the journal back and remove it.
+    int h = dos::open_shared(j->path.c_str());
+    if (h < 0) {
+        h = dos::create_new(j->path.c_str(), 0666);
+        j->created = h >= 0;
+    }
+    if (h < 0) return fail(dbcode::kCreate, __LINE__);
+    j->handle = h;
+    j->end = 0;
+    j->salt = fresh_salt();
+    j->pending.assign(kJournalHead, 0);
+    std::memcpy(j->pending.data(), kMagic, sizeof kMagic);
+    db_put32(j->pending.data() + sizeof kMagic, static_cast<int32_t>(j->salt));
+    for (std::size_t i = 0; i < j->files.size(); ++i) {
+        if (j->files[i].start < 0) continue;
+        if (record_file(j, static_cast<int>(i)) != 0 || save_header(j, static_cast<int>(i), 0) != 0)
+            return -1;
+    }
+    DbJournal::File* first = j->files.empty() ? nullptr : &j->files[0];
+    if (j->header_size > 0 && first != nullptr && first->handle >= 0 && !first->made) {
+        if (touch(j, 0) != 0) return -1;
+        if (first->start >= j->header_size) {
+            if (save_header(j, 0, j->header_size) != 0) return -1;
+            j->mark_pending = j->mark_offset >= 0 && j->mark_offset + 2 <= j->header_size;
+        }
+    }
+    return 0;
+}
+
+// Sets the first file's header mark to "changed", once the records before it are in the journal file.
+int write_mark(DbJournal* j) {
+    if (!j->mark_pending) return 0;
+    uint8_t mark[2];
+    db_put16(mark, kJournalMarkChanged);
+    if (dos::write_at(j->files[0].handle, j->mark_offset, mark, sizeof mark) != sizeof mark)
+        return fail(dbcode::kShortWrite, __LINE__);
+    j->mark_pending = false;
+    j->marked = true;
+    return 0;
 }
 
 // Saves the old bytes that a write of data at offset alters and that are not saved yet, for the part of the
@@ -195,6 +290,11 @@ void reset(DbJournal* j) {
     j->handle = -1;
     j->end = 0;
     j->changing = false;
+    j->made = false;
+    j->mark_pending = false;
+    j->marked = false;
+    j->written = false;
+    j->created = false;
     j->pending.clear();
     for (DbJournal::File& f : j->files) {
         f.start = -1;
@@ -210,10 +310,11 @@ struct Saved {
     std::vector<uint8_t> bytes;
 };
 
-// Plays back the journal file at path: 1 done and removed, 0 none there, -1 failed (it stays). With lock, the
-// header locks of the journal's files other than the caller's are taken for the time of the playback (the
-// writer that left the journal held them; an abort's caller holds them still).
-int play_back(const std::string& path, bool lock) {
+// Plays back the journal file at path: 1 done and removed, 0 none there with records (or, with made_only,
+// none that made its first file), -1 failed (it stays). With lock, the header locks of the journal's files
+// other than the caller's are taken for the time of the playback (the writer that left the journal held
+// them; an abort's caller holds them still).
+int play_back(const std::string& path, bool lock, bool made_only = false) {
     if (!dos::exists(path.c_str())) return 0;
     int h = dos::open_shared(path.c_str());
     if (h < 0) return fail(dbcode::kOpen, __LINE__);
@@ -231,14 +332,15 @@ int play_back(const std::string& path, bool lock) {
     std::vector<Target> targets;
     std::map<int, std::size_t> current; // file number -> its latest file record
     std::vector<Saved> saved;
-    if (bytes.size() >= sizeof kMagic && std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0) {
-        std::size_t at = sizeof kMagic;
+    if (bytes.size() >= kJournalHead && std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0) {
+        const uint32_t salt = static_cast<uint32_t>(db_get32(bytes.data() + sizeof kMagic));
+        std::size_t at = kJournalHead;
         while (at + kHead + kCheck <= bytes.size()) {
             const uint8_t* r = bytes.data() + at;
             uint32_t n = static_cast<uint32_t>(db_get32(r + 4));
             if (n > bytes.size() - at - kHead - kCheck) break;
             uint32_t check = static_cast<uint32_t>(db_get32(r + kHead + n));
-            if (fnv1a(r, kHead + n) != check) break;
+            if (record_check(salt, r, kHead + n) != check) break;
             int file = r[1];
             if (r[0] == kFileRecord) {
                 current[file] = targets.size();
@@ -256,6 +358,11 @@ int play_back(const std::string& path, bool lock) {
     std::string dir = directory_of(path);
     // The journal lies beside the file whose lock the caller holds: PATH-journal.
     std::string lock_name = last_component(path.substr(0, path.size() - std::strlen(kSuffix)));
+    // A journal without records belongs to no change that wrote anything (it stays, for the next change).
+    if (targets.empty()) return 0;
+    if (made_only && std::none_of(targets.begin(), targets.end(),
+                                  [&](const Target& t) { return t.name == lock_name && t.start < 0; }))
+        return 0;
     // Every file is opened (once, also when the journal names it twice: it left the journal and came back)
     // and, but for the caller's, locked, before anything is written.
     std::map<std::string, int> handles;
@@ -325,21 +432,24 @@ void journal_init(DbJournal* j, const char* path) {
     j->path = std::string(path) + kSuffix;
 }
 
-int journal_add_file(DbJournal* j, int handle, const char* path) {
-    // A number stands for one file through a whole change: places are taken again only between changes.
-    for (std::size_t i = 0; i < j->files.size() && !j->changing && j->handle < 0; ++i) {
-        if (j->files[i].handle < 0) {
-            j->files[i] = DbJournal::File{};
-            j->files[i].handle = handle;
-            j->files[i].path = path;
-            j->files[i].name = last_component(path);
-            return static_cast<int>(i);
-        }
-    }
+void journal_set_header(DbJournal* j, int header_size, int mark_offset) {
+    j->header_size = header_size;
+    j->mark_offset = mark_offset;
+}
+
+int journal_add_file(DbJournal* j, int handle, const char* path, int header_size) {
     DbJournal::File f;
     f.handle = handle;
     f.path = path;
     f.name = last_component(path);
+    f.header_size = header_size;
+    // A number stands for one file through a whole change: places are taken again only between changes.
+    for (std::size_t i = 0; i < j->files.size() && !j->changing && j->handle < 0; ++i) {
+        if (j->files[i].handle < 0) {
+            j->files[i] = f;
+            return static_cast<int>(i);
+        }
+    }
     j->files.push_back(f);
     return static_cast<int>(j->files.size() - 1);
 }
@@ -359,8 +469,10 @@ int journal_file_made(DbJournal* j, int file) {
     if (file < 0 || file >= static_cast<int>(j->files.size()) || j->files[file].handle < 0)
         return fail(dbcode::kArgument, __LINE__);
     j->files[file].made = true;
+    j->made = true;
     if (touch(j, file) != 0 || open_journal(j) != 0) return -1;
-    return flush_records(j);
+    if (flush_records(j) != 0) return -1;
+    return write_mark(j);
 }
 
 int64_t journal_write(DbJournal* j, int file, int64_t offset, const void* data, std::size_t n) {
@@ -370,8 +482,30 @@ int64_t journal_write(DbJournal* j, int file, int64_t offset, const void* data, 
     DbJournal::File& f = j->files[file];
     if (f.made && open_journal(j) != 0) return -1;
     if (save_altered(j, file, offset, static_cast<const uint8_t*>(data), n) != 0) return -1;
-    if (j->handle >= 0 && flush_records(j) != 0) return -1;
+    if (j->handle >= 0 && (flush_records(j) != 0 || write_mark(j) != 0)) return -1;
     return dos::write_at(f.handle, offset, data, n);
+}
+
+int journal_save(DbJournal* j, int file, int64_t offset, std::size_t n) {
+    if (file < 0 || file >= static_cast<int>(j->files.size()) || j->files[file].handle < 0)
+        return fail(dbcode::kArgument, __LINE__);
+    if (touch(j, file) != 0) return -1;
+    if (offset >= j->files[file].start) return 0; // past the file's start: nothing to save
+    if (open_journal(j) != 0) return -1;
+    return save_range(j, file, offset, offset + static_cast<int64_t>(n));
+}
+
+int journal_save_known(DbJournal* j, int file, int64_t offset, const void* old, std::size_t n) {
+    if (file < 0 || file >= static_cast<int>(j->files.size()) || j->files[file].handle < 0)
+        return fail(dbcode::kArgument, __LINE__);
+    if (touch(j, file) != 0) return -1;
+    if (offset >= j->files[file].start) return 0;
+    if (open_journal(j) != 0) return -1;
+    return save_known(j, file, offset, static_cast<const uint8_t*>(old), static_cast<int64_t>(n));
+}
+
+void journal_header_known(DbJournal* j, int file, const uint8_t* header) {
+    if (file >= 0 && file < static_cast<int>(j->files.size())) j->files[file].header_known = header;
 }
 
 int64_t journal_finish(DbJournal* j, int file, int64_t offset, const void* data, std::size_t n) {
@@ -389,22 +523,35 @@ int64_t journal_finish(DbJournal* j, int file, int64_t offset, const void* data,
         journal_abort(j);
         return -1;
     }
+    // A last write over the first file's mark sets it back itself.
+    if (file == 0 && offset <= j->mark_offset && offset + static_cast<int64_t>(n) >= j->mark_offset + 2)
+        j->marked = false;
     if (journal_end(j) != 0) return -1;
     return written;
 }
 
 int journal_end(DbJournal* j) {
-    bool had = j->handle >= 0;
+    if (j->marked) {
+        uint8_t mark[2];
+        db_put16(mark, kJournalMarkClean);
+        if (dos::write_at(j->files[0].handle, j->mark_offset, mark, sizeof mark) != sizeof mark) {
+            fail(dbcode::kShortWrite, __LINE__);
+            journal_abort(j);
+            return -1;
+        }
+    }
+    // A making's journal names the files it made as made: the files are whole now, and it goes.
+    bool made = j->made && j->handle >= 0;
     reset(j);
-    if (!had || dos::remove_file(j->path.c_str()) == 0) return 0;
-    // The change cannot be made whole: it is undone (or left to the next holder of the lock).
-    play_back(j->path, false);
-    return fail(dbcode::kClose, __LINE__);
+    if (made) dos::remove_file(j->path.c_str());
+    return 0;
 }
 
 int journal_abort(DbJournal* j) {
     if (!j->changing && j->handle < 0) return 0;
-    bool had = j->handle >= 0;
+    // The journal file may hold an earlier change's records: only the present one's are played back, and
+    // when none of them reached it, no write of the change altered anything.
+    bool had = j->written;
     if (!had) {
         // Nothing was altered: only what the change appended goes again, and what it made.
         for (DbJournal::File& f : j->files) {
@@ -414,7 +561,10 @@ int journal_abort(DbJournal* j) {
             else if (dos::handle_size(f.handle) > f.start)
                 dos::set_size(f.handle, f.start);
         }
+        // A journal file of a making, or one that this change made and never wrote, goes too.
+        bool remove = j->made || j->created;
         reset(j);
+        if (remove) dos::remove_file(j->path.c_str());
         return 0;
     }
     // What the change made goes also when the journal file does not yet say so.
@@ -434,12 +584,25 @@ int journal_recover(DbJournal* j) {
     return play_back(j->path, true);
 }
 
+int journal_recover_making(DbJournal* j) {
+    if (j->changing || j->handle >= 0) return 0;
+    return play_back(j->path, true, true);
+}
+
 bool journal_left(const DbJournal* j) {
     return dos::exists(j->path.c_str());
 }
 
 bool journal_changing(const DbJournal* j) {
     return j->changing;
+}
+
+bool journal_in_use(const DbJournal* j) {
+    return j->handle >= 0;
+}
+
+void journal_remove(const DbJournal* j) {
+    if (!j->changing && j->handle < 0) dos::remove_file(j->path.c_str());
 }
 
 void journal_discard(const char* path) {

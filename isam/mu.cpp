@@ -7,9 +7,11 @@
 #include "platform/dos/dos.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,7 +20,9 @@ MuError mu_error = {nullptr, 0, 0, 0};
 namespace {
 
 constexpr const char* kSource = "mu.cpp";
-constexpr int kLockTries = 10;
+constexpr int kLockTries = 10;     // tries of a lock that may not wait (lock pause 0)
+constexpr int kLockSpins = 20;     // tries at once before the first pause
+constexpr int kLockFirstWait = 10; // microseconds
 
 // Never destroyed, so that a database closed from a static object's destructor still finds it.
 std::vector<std::pair<void*, int16_t>>& keyed_list() {
@@ -174,15 +178,56 @@ int mu_table_remove_dead(uint8_t* table, int16_t* count) {
 
 // Header lock --------------------------------------------------------------------------------------
 
+bool mu_take_byte(int handle) {
+    if (mu_lock_byte(handle) == 0) return true;
+    const int pause = dos::lock_pause_setting();
+    if (pause <= 0) {
+        for (int attempt = 1; attempt < kLockTries; ++attempt) {
+            mu_yield();
+            if (mu_lock_byte(handle) == 0) return true;
+        }
+        mu_yield();
+        return false;
+    }
+    // Another copy's change holds the lock for microseconds: it is tried again at once a few times, then
+    // after pauses that grow up to the platform's pause, for as long as kMuLockWaitPauses pauses last.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::microseconds(int64_t{pause} * kMuLockWaitPauses);
+    for (int attempt = 0; attempt < kLockSpins; ++attempt) {
+        std::this_thread::yield();
+        if (mu_lock_byte(handle) == 0) return true;
+    }
+    int wait = kLockFirstWait;
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::microseconds(wait));
+        if (mu_lock_byte(handle) == 0) return true;
+        if (Clock::now() >= deadline) return false;
+        wait = std::min(2 * wait, pause);
+    }
+}
+
 namespace {
 
-// Takes byte 0 of the file in up to 10 tries, with mu_yield after each refused one.
-bool take_byte(FlenDesc* main) {
-    for (int attempt = 0; attempt < kLockTries; ++attempt) {
-        if (mu_lock_byte(main->handle) == 0) return true;
-        mu_yield();
-    }
-    return false;
+int header_bytes(const FlenDesc* main) {
+    return main->slots * kFlenSlotBytes;
+}
+
+bool header_unchanged(const FlenDesc* main) {
+    return std::memcmp(main->image, main->locked_image, static_cast<std::size_t>(header_bytes(main))) == 0;
+}
+
+// Plays back what a change cut short left, under the lock: a first slot marked as changed by a change that
+// used the journal, or a header that cannot be read beside the journal of a making. 1 played back (the header
+// then read again), 0 nothing to play back, -1 it could not be played back or the header then read.
+int recover(FlenDesc* main, bool read) {
+    int r = 0;
+    if (!read)
+        r = journal_left(main->journal) ? flen_recover_making(main) : 0;
+    else if (flen_first16(main, flenslot::kHeaderMark) == kJournalMarkChanged)
+        r = flen_recover(main);
+    if (r == 1 && flen_read_header(main) != 0) return -1;
+    return r;
 }
 
 } // namespace
@@ -193,16 +238,25 @@ int mu_lock_header(FlenDesc* desc) {
     if (main->mode & kFlenReadOnly) {
         // A change that was cut short is played back also for a copy that only reads, when it can have the
         // lock for that moment (else its writer may be at work).
-        if (journal_left(main->journal) && take_byte(main)) {
-            flen_recover(main);
+        bool read = flen_read_header(main) == 0;
+        bool cut = read ? flen_first16(main, flenslot::kHeaderMark) == kJournalMarkChanged && !main->joined
+                        : journal_left(main->journal);
+        if (cut && mu_take_byte(main->handle)) {
+            read = recover(main, read) >= 0 && flen_read_header(main) == 0;
             mu_unlock_byte(main->handle);
         }
-        if (flen_read_header(main) != 0) return mu_set_error(kSource, kId, dbcode::kReread, __LINE__);
+        if (!read) return mu_set_error(kSource, kId, dbcode::kReread, __LINE__);
         return 0;
     }
     if (main->header_locked) return 0;
-    if (!take_byte(main)) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    bool read = flen_read_header(main) == 0;
+    if (!mu_take_byte(main->handle)) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
+    // A joined index file whose header was brought up to date under the data lock held now is as read.
+    bool fresh = main->joined != nullptr && main->joined_lock != nullptr && *main->joined_lock != 0 &&
+                 main->joined_epoch != nullptr && main->seen_epoch == *main->joined_epoch &&
+                 main->image_current;
+    bool read = fresh || flen_refresh_header(main) == 0;
+    if (main->joined_epoch != nullptr && main->joined_lock != nullptr && *main->joined_lock != 0 && read)
+        main->seen_epoch = *main->joined_epoch;
     if (!read && !journal_left(main->journal)) {
         mu_unlock_byte(main->handle);
         return mu_set_error(kSource, kId, dbcode::kReread, __LINE__);
@@ -213,11 +267,12 @@ int mu_lock_header(FlenDesc* desc) {
         mu_unlock_byte(main->handle);
         return mu_set_error(kSource, kId, dbcode::kExclusive, __LINE__);
     }
-    int recovered = flen_recover(main);
-    if (recovered < 0 || (recovered == 1 && flen_read_header(main) != 0) || (!read && recovered != 1)) {
+    int recovered = main->joined != nullptr ? 0 : recover(main, read);
+    if (recovered < 0 || (!read && recovered != 1)) {
         mu_unlock_byte(main->handle);
         return mu_set_error(kSource, kId, dbcode::kReread, __LINE__);
     }
+    std::memcpy(main->locked_image, main->image, static_cast<std::size_t>(header_bytes(main)));
     owner = flen_first16(main, flenslot::kExclusiveOwner);
     if (owner != 0 && owner != mu_owner()) {
         if (mu_owner_running(owner)) {
@@ -226,14 +281,39 @@ int mu_lock_header(FlenDesc* desc) {
         }
         flen_first_put16(main, flenslot::kExclusiveOwner, 0); // its owner died: the file is free
     }
+    ++main->lock_epoch;
     main->header_locked = 1;
     return 1;
+}
+
+int mu_lock_for_read(FlenDesc* desc) {
+    constexpr int kId = 232;
+    FlenDesc* main = desc->main;
+    // An index file of a database whose data lock this copy holds: every change of the database's files is
+    // made under that lock, which stands for this file's own for a read; the header is brought up to date
+    // once for each taking of the data lock.
+    if (!main->header_locked && !(main->mode & kFlenReadOnly) && main->joined != nullptr &&
+        main->joined_lock != nullptr && *main->joined_lock != 0) {
+        if (main->joined_epoch == nullptr || main->seen_epoch != *main->joined_epoch ||
+            !main->image_current) {
+            if (flen_refresh_header(main) != 0) return mu_set_error(kSource, kId, dbcode::kReread, __LINE__);
+            if (main->joined_epoch != nullptr) main->seen_epoch = *main->joined_epoch;
+        }
+        return 0;
+    }
+    return mu_lock_header(desc);
 }
 
 int mu_unlock_header(FlenDesc* desc, int taken) {
     constexpr int kId = 233;
     if (taken == 0) return 0;
     FlenDesc* main = desc->main;
+    // A header as the file holds it, after a change that wrote nothing, is not written again.
+    if (header_unchanged(main) && !journal_changing(main->journal)) {
+        mu_unlock_byte(main->handle);
+        main->header_locked = 0;
+        return 0;
+    }
     int16_t counter = static_cast<int16_t>(flen_first16(main, flenslot::kWriteCounter) + 1);
     flen_first_put16(main, flenslot::kWriteCounter, counter);
     desc->write_copy = counter;
@@ -241,6 +321,7 @@ int mu_unlock_header(FlenDesc* desc, int taken) {
     if (flen_write_header_end(desc, kFlenMarkClean) != 0) {
         // The change is undone (or its journal left for the next holder): the image is read again, and the
         // lock given up.
+        main->image_current = false;
         flen_read_header(main);
         mu_unlock_byte(main->handle);
         main->header_locked = 0;
@@ -254,19 +335,26 @@ int mu_unlock_header(FlenDesc* desc, int taken) {
 int mu_write_back(FlenDesc* desc) {
     constexpr int kId = 233;
     FlenDesc* main = desc->main;
+    if (header_unchanged(main)) return 0;
     int16_t counter = static_cast<int16_t>(flen_first16(main, flenslot::kWriteCounter) + 1);
     flen_first_put16(main, flenslot::kWriteCounter, counter);
     desc->write_copy = counter;
     main->write_copy = counter;
-    if (flen_write_header(desc, kFlenMarkClean) != 0)
+    if (flen_write_header(desc, kFlenMarkClean) != 0) {
+        main->image_current = false;
         return mu_set_error(kSource, kId, dbcode::kWriteBack, __LINE__);
+    }
+    std::memcpy(main->locked_image, main->image, static_cast<std::size_t>(header_bytes(main)));
     return 0;
 }
 
 int mu_release_header(FlenDesc* desc, int taken) {
     if (taken == 0) return 0;
     FlenDesc* main = desc->main;
-    flen_abort(main); // a change under way is undone
+    if (journal_changing(main->journal))
+        flen_abort(main); // a change under way is undone
+    else if (!header_unchanged(main))
+        main->image_current = false; // the image holds what the file does not: read it next time
     mu_unlock_byte(main->handle);
     main->header_locked = 0;
     return 0;
@@ -295,10 +383,15 @@ int mu_lock_record(FlenDesc* desc, int32_t record) {
     if (taken < 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     uint8_t* table = desc->slot + flenslot::kLockTable;
     int16_t count = flen_get16(desc, flenslot::kLockCount);
-    mu_table_remove_dead(table, &count);
+    int me = mu_owner();
+    // Only the entry that stands in the way is asked whether its owner runs: the record's own entry of
+    // another owner, or, in a full table, every entry.
+    int holder = mu_table_find(table, count, record, nullptr);
+    if (holder != -1 && holder != me && !mu_owner_running(holder))
+        mu_table_remove(table, &count, record, holder);
+    if (count >= kMuTableEntries) mu_table_remove_dead(table, &count);
     flen_put16(desc, flenslot::kLockCount, count);
     if (count >= kMuTableEntries) return mu_fail(desc, taken, kSource, kId, dbcode::kTableFull, __LINE__);
-    int me = mu_owner();
     int owner = mu_table_add(table, &count, record, me);
     flen_put16(desc, flenslot::kLockCount, count);
     if (owner != me) return mu_fail(desc, taken, kSource, kId, dbcode::kRecordLocked, __LINE__);

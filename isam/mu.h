@@ -107,8 +107,17 @@ int16_t mu_owner();
 // True when the owner of the id still runs (always for this copy's own id).
 bool mu_owner_running(int owner);
 
-// Called after each refused try of the header lock: waits the platform's lock pause (0 in tests).
+// Called after each refused try of a lock that may not wait (a lock pause setting of 0): returns at once.
 void mu_yield();
+
+// How long a busy lock is waited for: this many of the platform's lock pauses (2 s at its default of 2 ms).
+constexpr int kMuLockWaitPauses = 1000;
+
+// Takes byte 0 of the open file (mu_lock_byte), waiting while another copy holds it: tried again at once a
+// few times, then after pauses that grow from 10 us to the platform's lock pause, for kMuLockWaitPauses
+// pauses at most. With a lock pause of 0 (tests), ten tries follow each other with mu_yield between. A copy
+// that dies drops its locks with its handles, so a lock it held is had at the next try. True when taken.
+bool mu_take_byte(int handle);
 
 // Non-blocking lock of byte 0 of the open file (an open-file-description lock: two handles of one
 // process conflict like two programs); 0, or -1 at once when another handle holds it or this copy
@@ -146,26 +155,34 @@ int mu_table_remove_dead(uint8_t* table, int16_t* count);
 
 // Header lock of a block file (descriptors of flen3.h; any descriptor of the file) ------------------
 
-// 1 when this call took the lock (byte 0 locked, a journal left by a change cut short played back
-// (journal.h), header reread, no other running exclusive owner), 0 when nothing had to be taken
-// (read-only file: the header is only reread, after playing back a journal left when the lock can be
-// had for that moment; or this copy holds the lock already), -1 on failure: code 13 after 10 refused
-// tries (mu_yield after each), 3 when the reread or the playback failed, 19 when another running copy
-// is the exclusive owner. After a failure no lock is held. An exclusive owner that no longer runs is
-// cleared in the header image.
+// 1 when this call took the lock (byte 0 taken, mu_take_byte; the header brought up to date,
+// flen_refresh_header; a change cut short played back (journal.h); no other running exclusive owner), 0
+// when nothing had to be taken (read-only file: the header is only reread, after playing back a change cut
+// short when the lock can be had for that moment; or this copy holds the lock already), -1 on failure: code
+// 13 when the lock is not had (mu_take_byte), 3 when the reread or the playback failed, 19 when another
+// running copy is the exclusive owner. After a failure no lock is held. An exclusive owner that no longer
+// runs is cleared in the header image.
 int mu_lock_header(FlenDesc* desc);
+// The header lock for a read that changes nothing: as mu_lock_header, but an index file joined to a database
+// whose data lock this copy holds takes no lock of its own (every change of the database's files is made
+// under that lock, ismu.h) and returns 0, its header brought up to date at the first read of each taking of
+// the data lock (flen_refresh_header).
+int mu_lock_for_read(FlenDesc* desc);
 
-// When taken is not 0: counts a write, writes the header back with mark 42 as the last write of the
-// change (flen3.h) and releases the lock; 0, or -1 with code 4 when the write failed: the change is then
-// undone, the header image read again, and the lock given up all the same.
+// When taken is not 0: when the header image is as the file held it at the taking of the lock and no
+// change of the file is under way, only releases the lock (nothing is written and no write counted);
+// otherwise counts a write, writes the header back with mark 42 as the last write of the change (flen3.h)
+// and releases the lock. 0, or -1 with code 4 when the write failed: the change is then undone, the header
+// image read again, and the lock given up all the same.
 int mu_unlock_header(FlenDesc* desc, int taken);
 
-// Counts a write and writes the header back with mark 42, keeping the lock: the write-back of an index
-// file inside its database's change (ismu). 0, or -1 with code 4.
+// Counts a write and writes the header back with mark 42, keeping the lock, unless the image is as the file
+// held it at the taking of the lock: the write-back of an index file inside its database's change (ismu).
+// 0, or -1 with code 4.
 int mu_write_back(FlenDesc* desc);
 
-// When taken is not 0, releases the lock without writing; a change of the file under way is undone
-// first (flen_abort). Always 0.
+// When taken is not 0, releases the lock without writing; a change of the file under way is undone first
+// (flen_abort). Always 0.
 int mu_release_header(FlenDesc* desc, int taken);
 
 // mu_release_header, then mu_set_error; -1.
@@ -179,6 +196,8 @@ int mu_end_hold(FlenDesc* desc);
 // Record locks in the lock table of the descriptor's header slot. In a file that is not shared,
 // mu_lock_record does nothing and returns 0. Lock: 0, or -1 with code 0 (header lock failed), 18
 // (table full, also for a record in it), 15 (held by another running owner) or 14 (write-back failed).
+// Whether an owner runs is asked only of the record's own entry of another owner, and of every entry when
+// the table is full.
 int mu_lock_record(FlenDesc* desc, int32_t record);
 
 // Removes this copy's entry of the record (record 0: all of this copy's entries); 0, or -1 without a

@@ -72,6 +72,17 @@ bool read_only(const vlen_store* s) {
     return (s->mode & VLEN_READ_ONLY) != 0;
 }
 
+// The one directory entry kept under the lock (vlen_store): nobody else writes NAME.mp while it is held.
+bool cached_dir(const vlen_store* s, int32_t recno) {
+    return s->header_locked && s->dir_epoch == s->lock_epoch && s->dir_recno == recno;
+}
+void keep_dir(vlen_store* s, int32_t recno, const uint8_t* raw) {
+    if (!s->header_locked) return;
+    s->dir_recno = recno;
+    std::memcpy(s->dir_raw, raw, sizeof s->dir_raw);
+    s->dir_epoch = s->lock_epoch;
+}
+
 // Writes to NAME.mp and NAME.st go through the store's journal.
 int64_t write_map(vlen_store* s, int64_t at, const void* data, std::size_t n) {
     return journal_write(&s->journal, VLEN_MAP_FILE, at, data, n);
@@ -158,15 +169,17 @@ int32_t reclaim(vlen_store* s, int stored) {
     return end;
 }
 
-// Writes a whole area: class size, data, zeroed spare bytes.
-int write_area(vlen_store* s, int32_t offset, int size, const void* data, int len) {
-    uint8_t* area = new (std::nothrow) uint8_t[size];
-    if (!area) return VLEN_FAIL(kIdWrite, 6);
-    std::memset(area, 0, size);
+// Writes a whole area: class size, data, zeroed spare bytes; with last, as the change's last write (the
+// change then ends with it).
+int write_area(vlen_store* s, int32_t offset, int size, const void* data, int len, bool last = false) {
+    uint8_t area[VLEN_MAX_AREA];
+    if (size < 2 || size > VLEN_MAX_AREA) return VLEN_FAIL(kIdWrite, 20);
+    std::memset(area, 0, static_cast<std::size_t>(size));
     put_le16(area, static_cast<int16_t>(size));
-    if (len > 0) std::memcpy(area + 2, data, len);
-    int64_t n = write_store(s, offset, area, size);
-    delete[] area;
+    if (len > 0) std::memcpy(area + 2, data, static_cast<std::size_t>(len));
+    int64_t n =
+        last ? journal_finish(&s->journal, VLEN_STORE_FILE, offset, area, static_cast<std::size_t>(size))
+             : write_store(s, offset, area, static_cast<std::size_t>(size));
     if (n != size) return VLEN_FAIL(kIdWrite, 5);
     return 0;
 }
@@ -205,6 +218,42 @@ int fail_change(vlen_store* s, int taken, const Snapshot& snap, int function, in
     return report(function, code, line);
 }
 #define VLEN_UNDO(function, code) fail_change(s, taken, snap, (function), (code), __LINE__)
+
+// The old bytes of a range the change is about to overwrite go into the journal before its next write
+// (journal_save): a change that overwrites several ranges writes the journal once. 0, or -1.
+int presave(vlen_store* s, int file, int64_t at, int n) {
+    if (at < 0) return -1;
+    return journal_save(&s->journal, file, at, static_cast<std::size_t>(n));
+}
+
+// What a write into another class overwrites: the area it takes from its class chain (with the chain head),
+// the directory entry, and the old area's mark with the head of its class.
+int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry& old) {
+    int c = class_size(s, stored);
+    int32_t head = 0;
+    if (vlen_get32(s, delete_heap) != 0 && chainable(c) && vlen_read_head(s, c, &head) < 0) return -1;
+    if (head != 0 &&
+        (presave(s, VLEN_MAP_FILE, vlen_seek_head(s, c), 4) < 0 || presave(s, VLEN_STORE_FILE, head, c) < 0))
+        return -1;
+    if (presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0) return -1;
+    int oc = old.stored != 0 ? class_size(s, old.stored) : 0;
+    if (oc != 0 && chainable(oc) &&
+        (presave(s, VLEN_STORE_FILE, old.offset, kFreedMarkSize) < 0 ||
+         presave(s, VLEN_MAP_FILE, vlen_seek_head(s, oc), 4) < 0))
+        return -1;
+    return 0;
+}
+
+// What a delete overwrites: the directory entry, the area's mark and the head of its class.
+int presave_delete(vlen_store* s, int32_t recno, const vlen_dir_entry& e) {
+    int c = class_size(s, e.stored);
+    if (presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0) return -1;
+    if (!chainable(c)) return 0;
+    return presave(s, VLEN_STORE_FILE, e.offset, kFreedMarkSize) < 0 ||
+                   presave(s, VLEN_MAP_FILE, vlen_seek_head(s, c), 4) < 0
+               ? -1
+               : 0;
+}
 
 void close_handles(vlen_store* s) {
     if (s->store >= 0) dos::close_file(s->store);
@@ -260,8 +309,9 @@ namespace {
 // on it), 7.
 int claim_map(const std::string& map_path, DbJournal* journal) {
     journal_init(journal, map_path.c_str());
+    journal_set_header(journal, VLEN_HEADER_SIZE, vlen_field::mark);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!dos::exists(map_path.c_str()) && journal_left(journal) && journal_recover(journal) < 0)
+        if (!dos::exists(map_path.c_str()) && journal_left(journal) && journal_recover_making(journal) < 0)
             return VLEN_FAIL(kIdCreate, 7);
         int h = dos::create_new(map_path.c_str(), 0666);
         if (h < 0) {
@@ -283,8 +333,10 @@ int claim_map(const std::string& map_path, DbJournal* journal) {
             return VLEN_FAIL(kIdCreate, 10);
         }
         if (!journal_left(journal)) return h;
-        // A making that died: its journal removes what it made, NAME.mp too; then once more.
-        int r = journal_recover(journal);
+        // A making that died: its journal removes what it made, NAME.mp too; then once more. A journal that
+        // names no making (left beside a store whose NAME.mp was removed) goes.
+        int r = journal_recover_making(journal);
+        if (r == 0) journal_remove(journal);
         mu_unlock_byte(h);
         dos::close_file(h);
         if (r < 0) return VLEN_FAIL(kIdCreate, 7);
@@ -406,14 +458,14 @@ int vlen_recover(const char* name) {
     DbJournal journal;
     journal_init(&journal, map_path.c_str());
     int h = dos::open_shared(map_path.c_str());
-    if (h < 0) return journal_left(&journal) && journal_recover(&journal) < 0 ? -1 : 0;
+    if (h < 0) return journal_left(&journal) && journal_recover_making(&journal) < 0 ? -1 : 0;
     if (mu_lock_byte(h) != 0) {
         dos::close_file(h);
         return VLEN_FAIL(kIdOpen, 13);
     }
     int r = 0;
     if (journal_left(&journal)) {
-        r = journal_recover(&journal);
+        r = journal_recover_making(&journal);
     } else if (dos::handle_size(h) == 0) {
         // A making that died before its first write.
         r = dos::remove_file(map_path.c_str()) == 0 ? 1 : -1;
@@ -448,7 +500,9 @@ vlen_store* vlen_open(const char* name, int mode) {
         return nullptr;
     }
     journal_init(&s->journal, map_path.c_str());
+    journal_set_header(&s->journal, VLEN_HEADER_SIZE, vlen_field::mark);
     journal_add_file(&s->journal, s->map, map_path.c_str());
+    journal_header_known(&s->journal, VLEN_MAP_FILE, s->locked_header);
     // The lock is taken in every mode here, so that a change cut short is played back first.
     s->mode = VLEN_READ_WRITE;
     int taken = vlmu_lock_header(s);
@@ -571,6 +625,8 @@ int vlen_close(vlen_store* s) {
     int16_t count = vlen_get16(s, open_count);
     vlen_put16(s, open_count, static_cast<int16_t>(count > 0 ? count - 1 : 0));
     vlen_put16(s, exclusive_owner, 0);
+    // The journal file kept beside the store between changes goes (nobody holds it open outside a change).
+    journal_remove(&s->journal);
     // The close's write-back also ends a lock held for an outer series of operations.
     if (vlmu_unlock_header(s, 1) < 0) return -1;
     close_handles(s);
@@ -656,12 +712,20 @@ int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
 
     int size = class_size(s, stored);
     if (old.stored == stored) {
-        if (write_area(s, old.offset, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
+        // In place: when nothing else was written in this change and the header stays as it is, the area's
+        // write is the whole change, and needs no journal when it lies within one page.
+        bool alone = !journal_changing(&s->journal) && !(s->mode & VLEN_LOCK_ON_READ) &&
+                     std::memcmp(s->header, s->locked_header, VLEN_HEADER_SIZE) == 0;
+        if (write_area(s, old.offset, size, data, len, alone) < 0) return VLEN_UNDO(kIdWrite, 0);
     } else if (old.stored != 0 && class_size(s, old.stored) == size) {
+        if (presave(s, VLEN_STORE_FILE, old.offset, size) < 0 ||
+            presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0)
+            return VLEN_UNDO(kIdWrite, 0);
         if (write_area(s, old.offset, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
         vlen_dir_entry e{old.offset, static_cast<int16_t>(stored)};
         if (vlen_write_dir(s, recno, &e) < 0) return VLEN_UNDO(kIdWrite, 0);
     } else {
+        if (presave_move(s, recno, stored, old) < 0) return VLEN_UNDO(kIdWrite, 0);
         int32_t at = reclaim(s, stored);
         if (at < 0) return VLEN_UNDO(kIdWrite, 0);
         if (write_area(s, at, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
@@ -708,6 +772,13 @@ int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len) {
     return length;
 }
 
+int vlen_presave_delete(vlen_store* s, int32_t recno) {
+    if (self_check(s, 0) < 0 || !s->header_locked) return -1;
+    vlen_dir_entry e{};
+    if (vlen_read_dir(s, recno, &e) < 0) return -1;
+    return e.stored == 0 ? 0 : presave_delete(s, recno, e);
+}
+
 int vlen_delete(vlen_store* s, int32_t recno) {
     if (self_check(s, 0) < 0) return -1;
     if (read_only(s)) return 0;
@@ -725,6 +796,7 @@ int vlen_delete(vlen_store* s, int32_t recno) {
         vlmu_release_header(s, taken);
         return 0;
     }
+    if (presave_delete(s, recno, e) < 0) return VLEN_UNDO(kIdDelete, 0);
     if (vlen_free_recno(s, recno) < 0) return VLEN_UNDO(kIdDelete, 0);
     if (chain_area(s, e.offset, e.stored) < 0) return VLEN_UNDO(kIdDelete, 0);
     if (end_change(s, taken, kIdDelete) < 0) return -1;
@@ -832,7 +904,12 @@ int vlen_read_dir(vlen_store* s, int32_t recno, vlen_dir_entry* entry) {
     int64_t at = vlen_seek_dir(s, recno);
     if (at < 0) return -1;
     uint8_t raw[6];
-    if (dos::read_at(s->map, at, raw, sizeof raw) != 6) return VLEN_FAIL(kIdReadDir, 2);
+    if (cached_dir(s, recno)) {
+        std::memcpy(raw, s->dir_raw, sizeof raw);
+    } else {
+        if (dos::read_at(s->map, at, raw, sizeof raw) != 6) return VLEN_FAIL(kIdReadDir, 2);
+        keep_dir(s, recno, raw);
+    }
     vlen_dir_entry e{le32(raw), le16(raw + 4)};
     if (e.stored < 0 || e.stored == 1 || e.stored > maximum_of(s))
         return VLEN_FAIL(kIdReadDir, VLEN_ERR_DAMAGED);
@@ -848,7 +925,9 @@ int vlen_write_dir(vlen_store* s, int32_t recno, const vlen_dir_entry* entry) {
     uint8_t raw[6];
     put_le32(raw, entry->offset);
     put_le16(raw + 4, entry->stored);
+    s->dir_epoch = s->lock_epoch - 1; // not known while the write is under way
     if (write_map(s, at, raw, sizeof raw) != 6) return VLEN_FAIL(kIdWriteDir, 5);
+    keep_dir(s, recno, raw);
     if (recno > highest_of(s)) vlen_put32(s, highest, highest_of(s) + 1);
     return 0;
 }

@@ -57,6 +57,7 @@
 #include "platform/dos/dos.h"
 
 constexpr int VLEN_HEADER_SIZE = 234;
+constexpr int VLEN_MAX_AREA = 32767; // the largest area a size field (int16) can give
 constexpr int VLEN_LOCK_ENTRIES = 30;
 constexpr int32_t VLEN_MAGIC = 310;
 constexpr int16_t VLEN_MARK_CLEAN = 42;
@@ -111,6 +112,13 @@ struct vlen_store {
     uint16_t mode;
     bool unclean;      // found with a mark other than 42: stays read-only whatever mode is set later
     DbJournal journal; // of NAME.mp (file 0) and NAME.st (file 1); an indexed database's index files join it
+    uint8_t locked_header[VLEN_HEADER_SIZE]; // the header as NAME.mp held it when this copy took the lock
+    uint32_t lock_epoch;                     // the times this copy took the header lock
+    // The directory entry last read or written under the lock held now (taking of the lock lock_epoch): it
+    // stands for the file's while the lock is held.
+    int32_t dir_recno;
+    uint8_t dir_raw[6];
+    uint32_t dir_epoch;
 };
 
 constexpr int VLEN_MAP_FILE = 0;   // NAME.mp's number in the store's journal
@@ -203,6 +211,11 @@ int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len);
 // Deletes the record: the data length it had, 0 when it had none or the store is read-only, -1 on failure
 // (15 when another owner holds its lock, 16 the write-back failed).
 int vlen_delete(vlen_store* s, int32_t recno);
+
+// For a caller that holds the lock and is about to delete the record within a change of its own (isamv3):
+// saves in the journal what vlen_delete of it will overwrite, so that the change's journal is written once.
+// 0, or -1.
+int vlen_presave_delete(vlen_store* s, int32_t recno);
 
 // The user area (user-area size bytes). The size, or -1; writing a read-only store gives -1 with code 21.
 int vlen_read_user(vlen_store* s, void* buf);

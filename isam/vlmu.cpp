@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kModule = "vlmu.cpp";
 constexpr int kIdCheck = 424, kIdLockHeader = 428;
-constexpr int kTries = 10;
 
 int report(int function, int code, int line) {
     return mu_set_error(kModule, function, code, line);
@@ -39,12 +38,17 @@ void set_count(vlen_store* s, int16_t count) {
 
 namespace {
 
-bool take_byte(vlen_store* s) {
-    for (int tries = 0; tries < kTries; ++tries) {
-        if (mu_lock_byte(s->map) == 0) return true;
-        if (tries + 1 < kTries) mu_yield();
-    }
-    return false;
+bool header_unchanged(const vlen_store* s) {
+    return std::memcmp(s->header, s->locked_header, VLEN_HEADER_SIZE) == 0;
+}
+
+// Plays back what a change cut short left: a header marked as changed by a change that used the journal, or
+// a header that cannot be read beside the journal of a making. 1 played back, 0 nothing to play back, -1 it
+// could not be played back.
+int recover(vlen_store* s, bool read) {
+    if (!read) return journal_left(&s->journal) ? journal_recover_making(&s->journal) : 0;
+    if (vlen_get16(s, vlen_field::mark) != kJournalMarkChanged) return 0;
+    return journal_recover(&s->journal);
 }
 
 } // namespace
@@ -53,15 +57,18 @@ int vlmu_lock_header(vlen_store* s) {
     if (is_read_only(s)) {
         // A change cut short is played back also for a copy that only reads, when it can have the lock for
         // that moment (else its writer may be at work).
-        if (journal_left(&s->journal) && take_byte(s)) {
-            journal_recover(&s->journal);
+        bool read = vlen_read_header(s) == 0;
+        bool cut = read ? vlen_get16(s, vlen_field::mark) == kJournalMarkChanged : journal_left(&s->journal);
+        if (cut && mu_take_byte(s->map)) {
+            recover(s, read);
+            read = vlen_read_header(s) == 0;
             mu_unlock_byte(s->map);
         }
-        if (vlen_read_header(s) < 0) return VLMU_FAIL(kIdLockHeader, 3);
+        if (!read) return VLMU_FAIL(kIdLockHeader, 3);
         return 0;
     }
     if (s->header_locked) return 0;
-    if (!take_byte(s)) return VLMU_FAIL(kIdLockHeader, 13);
+    if (!mu_take_byte(s->map)) return VLMU_FAIL(kIdLockHeader, 13);
     bool read = vlen_read_header(s) == 0;
     if (!read && !journal_left(&s->journal)) {
         mu_unlock_byte(s->map);
@@ -72,12 +79,13 @@ int vlmu_lock_header(vlen_store* s) {
         mu_unlock_byte(s->map);
         return VLMU_FAIL(kIdLockHeader, 19);
     }
-    // A journal beside the store belongs to a change cut short: it is played back before anything is read.
-    int recovered = journal_recover(&s->journal);
+    // A header marked by a change cut short: its journal is played back before anything is read.
+    int recovered = recover(s, read);
     if (recovered < 0 || (!read && recovered != 1) || (recovered == 1 && vlen_read_header(s) < 0)) {
         mu_unlock_byte(s->map);
         return VLMU_FAIL(kIdLockHeader, 3);
     }
+    std::memcpy(s->locked_header, s->header, VLEN_HEADER_SIZE);
     holder = vlen_get16(s, vlen_field::exclusive_owner);
     if (holder != 0 && holder != mu_owner()) {
         if (mu_owner_running(holder)) {
@@ -86,12 +94,19 @@ int vlmu_lock_header(vlen_store* s) {
         }
         vlen_put16(s, vlen_field::exclusive_owner, 0); // its owner has gone
     }
+    ++s->lock_epoch;
     s->header_locked = 1;
     return 1;
 }
 
 int vlmu_unlock_header(vlen_store* s, int taken) {
     if (!taken || !s->header_locked) return 0;
+    // A header as NAME.mp holds it, after a change that wrote nothing, is not written again.
+    if (header_unchanged(s) && !journal_changing(&s->journal)) {
+        mu_unlock_byte(s->map);
+        s->header_locked = 0;
+        return 0;
+    }
     if (vlen_write_header_end(s) < 0) {
         // The change is undone (or its journal left for the next holder): the image is read again, and the
         // lock given up.
@@ -131,10 +146,15 @@ int vlmu_lock_record(vlen_store* s, int32_t recno) {
     if (vlen_read_dir(s, recno, &e) < 0) return vlmu_fail(s, taken, kModule, 0, 0, __LINE__);
     if (e.stored == 0) return vlmu_fail(s, taken, kModule, 0, 20, __LINE__);
     int16_t count = count_of(s);
-    mu_table_remove_dead(table(s), &count);
+    int16_t me = mu_owner();
+    // Only the entry that stands in the way is asked whether its owner runs: the record's own entry of
+    // another owner, or, in a full table, every entry.
+    int holder = mu_table_find(table(s), count, recno, nullptr);
+    if (holder != -1 && holder != me && !mu_owner_running(holder))
+        mu_table_remove(table(s), &count, recno, holder);
+    if (count >= VLEN_LOCK_ENTRIES) mu_table_remove_dead(table(s), &count);
     set_count(s, count);
     if (count >= VLEN_LOCK_ENTRIES) return vlmu_fail(s, taken, kModule, 0, 18, __LINE__);
-    int16_t me = mu_owner();
     int owner = mu_table_add(table(s), &count, recno, me);
     set_count(s, count);
     if (vlmu_unlock_header(s, taken) < 0) return VLMU_FAIL(0, 16);

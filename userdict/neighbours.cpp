@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "engine/fold.h"
@@ -26,10 +27,23 @@ int FilledSlots(const Slot* slots, int size) {
     return filled;
 }
 
-// Whether v's key word, as cut into a slot, is taken after the word last taken: a word of its own (a card
-// without key word is none, and an empty slot would end the list), not a repeat, not a meta card.
-bool TakesWord(const UserCard& v, const char* cut, const char* last) {
-    return cut[0] != '\0' && std::strcmp(cut, last) != 0 && !UserDict::IsMetaCard(&v);
+// Whether an ordinary card's key word, as cut into a slot, is taken after the word last taken: a word of its
+// own (a card without key word is none, and an empty slot would end the list), not a repeat.
+bool TakesWord(const char* cut, const char* last) {
+    return cut[0] != '\0' && std::strcmp(cut, last) != 0;
+}
+
+} // namespace
+
+namespace {
+
+// The key word of the index entry reached by a step: the key's text up to its NUL; false when the key holds
+// no NUL (a key word of 50 bytes or more, which only the card holds whole).
+bool KeyWord(const uint8_t* key, std::string* word) {
+    const void* end = std::memchr(key, 0, UserCard::kKeyLength);
+    if (end == nullptr) return false;
+    word->assign(reinterpret_cast<const char*>(key), static_cast<const uint8_t*>(end) - key);
+    return true;
 }
 
 } // namespace
@@ -37,6 +51,15 @@ bool TakesWord(const UserCard& v, const char* cut, const char* last) {
 int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], int16_t n, const char* lower,
                                 const char* upper) {
     if (n < 0) n = 0;
+    SettleRelease();
+    // One walk of the index under one hold of the database's lock: the centre found, then the words before
+    // it and after it stepped to in the index, their key words read from the index entries (a card is read
+    // only for a key word that fills its whole key).
+    if (!db_.Hold()) return -1;
+    struct EndHold {
+        DBFile& db;
+        ~EndHold() { db.EndHold(); }
+    } end_hold{db_};
     UserCard* centre = Find(word, false);
     if (centre == nullptr) return -1;
     // The list is made apart and copied into the slots at the end: a walk that goes round a damaged index
@@ -48,7 +71,6 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
         return -1;
     }
     const int32_t records = Count();
-    int32_t steps = 0;
     // The bounds come from a list in key order, so they are compared in key order too: a key word that
     // folds equal to a bound but sorts after the lower (before the upper) one lies within the bounds.
     // A centre without key word gives its slot to the first word after it.
@@ -58,60 +80,61 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
     const int32_t centreNo = centre->RecNo();
     delete centre;
 
+    // The ordinary card after (before) the position, as UserDict::Next (Prev) would give it: its key word in
+    // *text, false at the end or when a step fails.
+    UserCard card;
+    std::string text;
+    uint8_t key[UserCard::kKeyLength];
+    int32_t steps = 0;
+    bool round = false;
+    auto step = [&](int direction) {
+        for (;;) {
+            int32_t r = 0;
+            if (db_.StepKey(direction, &r, key, sizeof key) != 1) return false;
+            if (++steps > records) {
+                round = true;
+                return false;
+            }
+            if (!KeyWord(key, &text)) {
+                if (db_.Read(r, card) != 0) return false;
+                text = card.Field(0);
+            }
+            if (text.compare(0, 3, MetaPrefix()) != 0) return true;
+        }
+    };
+
     // Words are compared as they stand in the slots, so a long word of duplicate cards is taken once.
     char word_cut[kSlot];
     const char* last = list[n];
     int before = 0;
-    int32_t r = centreNo;
-    while (before < n) {
-        UserCard* v = Prev(r);
-        if (v == nullptr) break;
-        if (++steps > records) {
-            delete v;
-            return -1;
-        }
-        if (lower != nullptr && FoldCompareExact(v->Field(0), lower) <= 0) {
-            delete v;
-            break;
-        }
-        CopyWord(word_cut, v->Field(0));
-        if (TakesWord(*v, word_cut, last)) {
+    while (before < n && step(-1)) {
+        if (lower != nullptr && FoldCompareExact(text.c_str(), lower) <= 0) break;
+        CopyWord(word_cut, text.c_str());
+        if (TakesWord(word_cut, last)) {
             char* slot = list[n - 1 - before];
             std::strcpy(slot, word_cut);
             last = slot;
             ++before;
         }
-        r = v->RecNo();
-        delete v;
     }
+    if (round) return -1;
 
     // Slots from n on: the centre when it has a word, then the words after it.
     int fromCentre = centreEmpty ? 0 : 1;
-    if (!centreEmpty || keyless) {
+    if ((!centreEmpty || keyless) && db_.GoTo(centreNo) == 0) {
         last = list[n];
-        r = centreNo;
         steps = 0;
-        while (fromCentre <= n) {
-            UserCard* v = Next(r);
-            if (v == nullptr) break;
-            if (++steps > records) {
-                delete v;
-                return -1;
-            }
-            if (upper != nullptr && FoldCompareExact(v->Field(0), upper) >= 0) {
-                delete v;
-                break;
-            }
-            CopyWord(word_cut, v->Field(0));
-            if (TakesWord(*v, word_cut, last)) {
+        while (fromCentre <= n && step(+1)) {
+            if (upper != nullptr && FoldCompareExact(text.c_str(), upper) >= 0) break;
+            CopyWord(word_cut, text.c_str());
+            if (TakesWord(word_cut, last)) {
                 char* slot = list[n + fromCentre];
                 std::strcpy(slot, word_cut);
                 last = slot;
                 ++fromCentre;
             }
-            r = v->RecNo();
-            delete v;
         }
+        if (round) return -1;
     }
 
     const int total = before + fromCentre;

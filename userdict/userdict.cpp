@@ -210,8 +210,7 @@ int UserDict::Delete(UserCard& card) {
     if (!db_.IsOpen()) return 1;
     SettleRelease();
     if (db_.IsLocked() || !IsStoredNumber(card.RecNo())) return 1;
-    // The record must be there to be deleted.
-    if (db_.GoTo(card.RecNo()) != 0) return 1;
+    // The record must be there to be deleted: the object layer reads it under the delete's lock.
     db_.Delete(card);
     // A lock that could not be given up after a failed delete goes at the next operation.
     if (db_.IsLocked()) GiveUpLock();

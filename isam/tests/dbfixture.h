@@ -62,6 +62,14 @@ inline void patch8(const std::string& path, std::size_t at, uint8_t v) {
     write_file(path, b);
 }
 
+// Counts a write in the header of a block file, as every copy's change of a header does: a copy that has the
+// file open sees a header patched by a test only with its write counter changed.
+inline void count_write(const std::string& path) {
+    auto b = read_file(path);
+    set16(b, 60, le16(b, 60) + 1);
+    write_file(path, b);
+}
+
 struct LockEntry {
     int32_t record;
     int16_t owner;

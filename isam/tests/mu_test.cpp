@@ -4,9 +4,11 @@
 #include "isam/tests/dbfixture.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -192,24 +194,65 @@ protected:
     FlenDesc* b = nullptr;
 };
 
-TEST_F(MuHeaderLock, TenRefusedTriesGiveCode13WithAPauseAfterEach) {
+// A busy header lock is waited for as long as kMuLockWaitPauses lock pauses last, then refused with 13; with
+// a lock pause of 0 the ten tries follow each other at once.
+TEST_F(MuHeaderLock, ABusyLockIsWaitedForThenRefusedWithCode13) {
     ASSERT_EQ(mu_hold_header(a), 0);
     EXPECT_EQ(a->header_locked, 1);
-    clear_error();
-    dos::set_lock_pause(2000);
-    auto t0 = std::chrono::steady_clock::now();
-    EXPECT_EQ(mu_lock_header(b), -1);
-    auto waited = std::chrono::steady_clock::now() - t0;
-    dos::set_lock_pause(0);
-    EXPECT_EQ(mu_error.code, 13);
-    EXPECT_EQ(mu_error.function, 232);
-    EXPECT_STREQ(mu_error.source, "mu.cpp");
-    EXPECT_GE(waited, std::chrono::milliseconds(19)); // ten pauses of 2 ms
-    EXPECT_EQ(b->header_locked, 0);
+    for (int pause : {100, 0}) {
+        SCOPED_TRACE(pause);
+        clear_error();
+        dos::set_lock_pause(pause);
+        auto t0 = std::chrono::steady_clock::now();
+        EXPECT_EQ(mu_lock_header(b), -1);
+        auto waited = std::chrono::steady_clock::now() - t0;
+        dos::set_lock_pause(0);
+        EXPECT_EQ(mu_error.code, 13);
+        EXPECT_EQ(mu_error.function, 232);
+        EXPECT_STREQ(mu_error.source, "mu.cpp");
+        if (pause > 0) {
+            EXPECT_GE(waited, std::chrono::microseconds(pause * kMuLockWaitPauses));
+        }
+        EXPECT_EQ(b->header_locked, 0);
+    }
     EXPECT_EQ(mu_end_hold(a), 0);
     EXPECT_EQ(a->header_locked, 0);
     EXPECT_EQ(mu_lock_header(b), 1);
     EXPECT_EQ(mu_unlock_header(b, 1), 0);
+}
+
+// The wait ends as soon as the holder lets the lock go: when it ends its hold, and when it dies holding it.
+TEST_F(MuHeaderLock, AWaitedLockIsHadOnceItsHolderLetsItGoOrDies) {
+    for (bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "the holder dies" : "the holder ends its hold");
+        dostest::Child holder([&](dostest::Channel& ch) {
+            FlenDesc* d = flen_open(path.c_str(), kFlenShared);
+            if (d == nullptr || mu_hold_header(d) != 0) return 1;
+            ch.send('H');
+            ch.receive();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            if (dies) std::_Exit(9);
+            mu_end_hold(d);
+            ch.send('R');
+            ch.receive();
+            return flen_close(d) == 0 ? 0 : 2;
+        });
+        ASSERT_EQ(holder.receive(), 'H');
+        dos::set_lock_pause(2000); // a wait of up to 2 s
+        holder.send('g');
+        auto t0 = std::chrono::steady_clock::now();
+        EXPECT_EQ(mu_lock_header(b), 1) << mu_error_text();
+        auto waited = std::chrono::steady_clock::now() - t0;
+        dos::set_lock_pause(0);
+        EXPECT_GE(waited, std::chrono::milliseconds(20));
+        EXPECT_LT(waited, std::chrono::milliseconds(1500));
+        EXPECT_EQ(mu_unlock_header(b, 1), 0);
+        if (!dies) {
+            EXPECT_EQ(holder.receive(), 'R');
+            holder.send('x');
+        }
+        EXPECT_EQ(holder.wait(), dies ? 9 : 0);
+    }
 }
 
 TEST_F(MuHeaderLock, ASecondLockWhileHeldNeitherRereadsNorWrites) {
@@ -222,16 +265,27 @@ TEST_F(MuHeaderLock, ASecondLockWhileHeldNeitherRereadsNorWrites) {
     EXPECT_EQ(mu_unlock_header(a, 0), 0);
     EXPECT_EQ(slot_of(path).live, 77);
     EXPECT_EQ(slot_of(path).write_counter, counter);
-    EXPECT_EQ(mu_unlock_header(a, 1), 0); // the outer unlock writes the image back
-    EXPECT_EQ(slot_of(path).live, 0);
+    // The outer unlock writes the image back only when it changed: as read, nothing is written and no
+    // write counted.
+    EXPECT_EQ(mu_unlock_header(a, 1), 0);
+    EXPECT_EQ(slot_of(path).live, 77);
+    EXPECT_EQ(slot_of(path).write_counter, counter);
+    EXPECT_EQ(a->header_locked, 0);
+    dbtest::patch32(path, flenslot::kLiveCount, 0);
+    dbtest::count_write(path);
+    ASSERT_EQ(mu_lock_header(a), 1);
+    flen_put32(a, flenslot::kSerial, 1234);
+    EXPECT_EQ(mu_unlock_header(a, 1), 0);
+    EXPECT_EQ(slot_of(path).serial, 1234);
     EXPECT_EQ(slot_of(path).header_mark, 42);
-    EXPECT_GT(static_cast<uint16_t>(slot_of(path).write_counter - counter), 0);
+    EXPECT_EQ(static_cast<uint16_t>(slot_of(path).write_counter - counter), 3); // the test's count, and two
     EXPECT_EQ(a->header_locked, 0);
 }
 
 TEST_F(MuHeaderLock, ARunningExclusiveOwnerRefusesWithTheByteUnlockedAgain) {
     OtherCopy other;
     dbtest::patch16(path, flenslot::kExclusiveOwner, other.id());
+    dbtest::count_write(path);
     clear_error();
     EXPECT_EQ(mu_lock_header(a), -1);
     EXPECT_EQ(mu_error.code, 19);
@@ -250,6 +304,7 @@ TEST_F(MuHeaderLock, AnExclusiveOwnerThatDiedIsCleared) {
         other.kill();
     }
     dbtest::patch16(path, flenslot::kExclusiveOwner, dead);
+    dbtest::count_write(path);
     ASSERT_EQ(mu_lock_header(a), 1);
     EXPECT_EQ(flen_first16(a, flenslot::kExclusiveOwner), 0);
     ASSERT_EQ(mu_unlock_header(a, 1), 0);
@@ -270,6 +325,7 @@ TEST_F(MuHeaderLock, RecordLocksInTheTable) {
     dbtest::patch32(path, flenslot::kLockTable + 6, 9);
     dbtest::patch16(path, flenslot::kLockTable + 10, other.id());
     dbtest::patch16(path, flenslot::kLockCount, 2);
+    dbtest::count_write(path);
     auto before = dbtest::read_file(path);
     clear_error();
     EXPECT_EQ(mu_lock_record(a, 9), -1);
@@ -298,6 +354,8 @@ TEST_F(MuHeaderLock, AFullTableRefusesEvenARecordInIt) {
     dbtest::set16(file, flenslot::kLockTable + 6 * 29 + 4, mu_owner());
     dbtest::set16(file, flenslot::kLockCount, 30);
     dbtest::write_file(path, file);
+    dbtest::count_write(path);
+    file = dbtest::read_file(path);
     for (int32_t record : {7, 500}) {
         clear_error();
         EXPECT_EQ(mu_lock_record(a, record), -1) << record;
@@ -320,11 +378,21 @@ TEST_F(MuHeaderLock, LocksOfACopyThatDiedAreFree) {
     }
     dbtest::set16(file, flenslot::kLockCount, 30);
     dbtest::write_file(path, file);
+    dbtest::count_write(path);
+    // The dead copy's entry of the record gives way; whether an owner runs is asked only of the entry in
+    // the way, so the others stay.
     EXPECT_EQ(mu_lock_record(a, 3), 0);
     auto s = slot_of(path);
-    ASSERT_EQ(s.lock_count, 1);
-    EXPECT_EQ(s.locks[0].record, 3);
-    EXPECT_EQ(s.locks[0].owner, mu_owner());
+    ASSERT_EQ(s.lock_count, 30);
+    std::vector<int32_t> mine;
+    for (const dbtest::LockEntry& e : s.locks)
+        if (e.owner == mu_owner()) mine.push_back(e.record);
+    EXPECT_EQ(mine, std::vector<int32_t>{3});
+    // In a full table every entry stands in the way: the dead copy's all go.
+    EXPECT_EQ(mu_lock_record(a, 100), 0);
+    s = slot_of(path);
+    ASSERT_EQ(s.lock_count, 2);
+    for (const dbtest::LockEntry& e : s.locks) EXPECT_EQ(e.owner, mu_owner());
 }
 
 TEST_F(MuHeaderLock, ResetClearsTheLockState) {

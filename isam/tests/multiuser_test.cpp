@@ -62,13 +62,15 @@ std::vector<Operation> data_operations() {
 }
 
 // While the holder keeps the header lock every operation of the other is refused after its ten tries
-// and changes nothing on disk.
+// and changes nothing on disk; a flush that has nothing to write (this copy holds no record lock) needs no
+// lock and succeeds.
 void expect_all_refused(FlenDesc* d, const std::string& path) {
     auto before = read_file(path);
     for (const Operation& op : data_operations()) {
         clear_error();
-        EXPECT_EQ(op.run(d), -1) << op.name;
-        EXPECT_EQ(mu_error.code, 13) << op.name;
+        bool nothing_to_write = std::string(op.name) == "flush";
+        EXPECT_EQ(op.run(d), nothing_to_write ? 0 : -1) << op.name;
+        EXPECT_EQ(mu_error.code, nothing_to_write ? 0 : 13) << op.name;
         EXPECT_EQ(d->header_locked, 0) << op.name;
         EXPECT_EQ(read_file(path), before) << op.name;
     }

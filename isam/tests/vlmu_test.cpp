@@ -196,14 +196,18 @@ TEST_F(LockTest, TheHeaderLockIsRefusedAfterTenTries) {
 // it was, and the lock free for the other copies at once.
 TEST_F(LockTest, AFailedWriteBackFailsTheChangeAndGivesTheLockUp) {
     const std::string big(100, 'b');
+    // The last write is the header's write-back (16 when it fails), but for a write in place, whose area
+    // is the change's one write (5).
     const struct {
         const char* what;
         std::function<bool(vlen_store*)> run; // true when the change reports success
+        int code;
     } changes[] = {
-        {"new number", [](vlen_store* t) { return vlen_new_recno(t) > 0; }},
-        {"write in place", [](vlen_store* t) { return vlen_write(t, 2, "new text", 8) == 8; }},
-        {"write into another class", [&](vlen_store* t) { return vlen_write(t, 2, big.data(), 100) == 100; }},
-        {"delete", [](vlen_store* t) { return vlen_delete(t, 2) == 8; }},
+        {"new number", [](vlen_store* t) { return vlen_new_recno(t) > 0; }, 16},
+        {"write in place", [](vlen_store* t) { return vlen_write(t, 2, "new text", 8) == 8; }, 5},
+        {"write into another class", [&](vlen_store* t) { return vlen_write(t, 2, big.data(), 100) == 100; },
+         16},
+        {"delete", [](vlen_store* t) { return vlen_delete(t, 2) == 8; }, 16},
     };
     ASSERT_EQ(vlen_close(s), 0);
     s = nullptr;
@@ -220,7 +224,7 @@ TEST_F(LockTest, AFailedWriteBackFailsTheChangeAndGivesTheLockUp) {
         ASSERT_NE(t, nullptr);
         dos::clear_faults();
         ASSERT_TRUE(change.run(t));
-        const int last = dos::call_count(dos::Fault::write); // the write-back is the change's last write
+        const int last = dos::call_count(dos::Fault::write);
         ASSERT_EQ(vlen_close(t), 0);
 
         restore();
@@ -230,7 +234,7 @@ TEST_F(LockTest, AFailedWriteBackFailsTheChangeAndGivesTheLockUp) {
         mu_error = MuError{};
         EXPECT_FALSE(change.run(t));
         dos::clear_faults();
-        EXPECT_EQ(mu_error.code, 16);
+        EXPECT_EQ(mu_error.code, change.code);
         EXPECT_EQ(t->header_locked, 0);
         int other = dos::open_shared((name + ".mp").c_str());
         EXPECT_EQ(dos::lock_byte0(other), 0);
