@@ -677,6 +677,43 @@ TEST_F(IsamTest, AddedIndexesNeedExclusiveUse) {
     isamcheck::expect_consistent(name);
 }
 
+// Dropping the added indexes with its n-th write failing, for every n until it runs through: it either
+// drops them (NAME.nx$ gone, the database reopens with the indexes of NAME.nx) or fails with -1 and keeps
+// them (NAME.nx$ there, the database reopens with all its indexes).
+TEST_F(IsamTest, ADropWhoseWriteFailsKeepsTheAddedIndexes) {
+    const int16_t by_payload[] = {12, 2, 0x85, -1};
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message() << "write " << n);
+        isam_remove(name.c_str());
+        make();
+        five();
+        close();
+        open(ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+        ASSERT_EQ(isam_add_index(db, by_payload, 0, nullptr), 0) << isam_error_text();
+        dos::fail_write_at(n);
+        int r = isam_drop_added(db);
+        bool hit = dos::write_count() >= n;
+        dos::fail_write_at(0);
+        close();
+        bool added_there = dos::exists((name + ".nx$").c_str());
+        if (r == 0) {
+            EXPECT_FALSE(added_there);
+        } else {
+            EXPECT_EQ(r, -1);
+            EXPECT_TRUE(added_there);
+        }
+        open(ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+        EXPECT_EQ(db->key_count, r == 0 ? 2 : 3);
+        close();
+        isamcheck::expect_consistent(name);
+        if (!hit) {
+            EXPECT_EQ(r, 0);
+            break;
+        }
+        if (HasFatalFailure() || n > 100) return;
+    }
+}
+
 // An index whose filling stops (a unique index over keys that repeat) is taken out of its index file
 // again, wherever it was to go: the database reopens with the indexes it had.
 TEST_F(IsamTest, AnIndexThatCannotBeFilledLeavesTheFilesAsTheyWere) {
