@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kSource = "ismu.cpp";
-constexpr int kId = 340;
+constexpr int kId = 340; // the function id of every report of this module
 
 bool locks_on_read(const isam_db* db) {
     if (db->store) return (db->store->mode & VLEN_LOCK_ON_READ) != 0;
@@ -126,7 +126,7 @@ int ismu_unlock_data(isam_db* db) {
 }
 
 int ismu_lock_record(isam_db* db) {
-    if (db->current == 0) return mu_set_error(kSource, kId, 348, __LINE__);
+    if (db->current == 0) return mu_set_error(kSource, kId, dbcode::kNoCurrent, __LINE__);
     if (ismu_lock_recno(db, db->current) != 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     return 0;
 }
