@@ -32,7 +32,7 @@
 // one leaves it to be undone by the next copy that takes the data lock. The variable kind's create makes the
 // store, its key description and NAME.nx as one change too; the fixed kind's create removes what it made
 // when it fails, but a copy that dies in it may leave files that cannot be opened. A database whose data part
-// is read-only (a store left unclean by a program that kept no journal) refuses every change with code 21;
+// is read-only (a store left unclean by a program that kept no journal) refuses every change with kReadOnly;
 // indexes whose key counts differ from the data part's records are rebuilt from the data part at the open.
 #pragma once
 
@@ -122,25 +122,25 @@ void isam_set_comparator(isam_comparator comparator);
 int isam_create(const char* name, int record_length, const int16_t* keys);
 int isam_create_var(const char* name, const int16_t* keys, int min_length, int max_length, int step);
 // Makes NAME.nx from the key list and fills the 1024-byte buffer with the stored description; 0 or -1
-// (345 key count, 344 key length or part).
+// (kBadCount key count, kBadPart key length or part).
 int isam_create_indexes(const char* name, const int16_t* keys, int16_t* description, int min_length);
 
-// Key list -> stored description (at most ISAM_USER_AREA / 2 words): the key count, or -1 with 344.
+// Key list -> stored description (at most ISAM_USER_AREA / 2 words): the key count, or -1 with kBadPart.
 int isam_parse_keys(int16_t* description, const int16_t* keys);
 // Stored description -> key list: words written, the final -1 included.
 int isam_list_keys(const int16_t* description, int16_t* keys);
 // Merges the key list of one new key into the database's key list (in and out, room for the result); the
-// position of the new key counted from 1, or -1 with 23.
+// position of the new key counted from 1, or -1 with kWalk.
 int isam_merge_keys(isam_db* db, int16_t* keys, const int16_t* new_key, int into_nx);
-// Builds the key part tables from a stored description (345 count, 344 shape, 6 memory); frees them.
+// Builds the key part tables from a stored description (kBadCount, kBadPart shape, kMemory); frees them.
 int isam_load_keys(isam_db* db, const int16_t* description);
 void isam_free_keys(isam_db* db);
 // Tree order for a key: the largest order up to 12 whose node fits the limit (0 = 1800).
 int isam_choose_order(int key_length, int flags, int limit);
 
 // Opens a database (mode bits above; shared by default); a change cut short is played back first, and
-// indexes whose counts differ from the data part's are rebuilt (read-only: refused with 362). Null with 6,
-// 11, 13, 142, 345, 362, 23, 0.
+// indexes whose counts differ from the data part's are rebuilt (read-only: refused with kCounts). Null with
+// kMemory, kNoDatabase, kLockRefused, kUnclean, kBadCount, kBadPart, kCounts, kWalk, kArgument, kPassedOn.
 isam_db* isam_open(const char* name, int mode);
 int isam_open_indexes(isam_db* db, const char* name, int mode);
 // Closes everything and frees the handle; -1 when any step failed.
@@ -157,8 +157,12 @@ bool isam_change_pending(isam_db* db);
 // Whether the database's data part is open read-only (asked for, or found not closed cleanly).
 bool isam_read_only(const isam_db* db);
 int isam_set_cache(isam_db* db, int index, int kind, int count);
-// Adds an index (exclusive use only) and fills it from the records; 0 or -1 (21, 346, 135, 23, 0).
+// Adds an index (exclusive use only) and fills it from the records; 0 or -1 (kReadOnly, kNoRoom, kBadCount,
+// kBadPart, kKeyTooLong, kLockRefused, kWalk, kPassedOn).
 int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress)(int32_t recno));
+// Drops the indexes added after creation (exclusive use only): the description is cut back to the keys of
+// NAME.nx, then NAME.nx$ is deleted. 0, or -1 with kReadOnly, kNoAdded, kLockRefused, or kPassedOn when the
+// description could not be written back (the added indexes and NAME.nx$ then stay as they were).
 int isam_drop_added(isam_db* db);
 
 // A record buffer (size 0 = the database's); null on failure. isam_free_record frees it; 0.
@@ -173,10 +177,10 @@ const char* isam_error_text();
 
 // Finds, firsts, lasts and steps that read the record they land on check that it is the record the index
 // entry names (its key compares equal to the entry's, its serial is the entry's): an entry of a damaged index
-// that names another record, or one without data, fails with 352.
+// that names another record, or one without data, fails with kOtherRecord.
 //
 // Finds through the current index by the key fields of the record buffer (modes above). The record length
-// found (the buffer then holds the record), 0 when not found, -1 on error (20 bad mode).
+// found (the buffer then holds the record), 0 when not found, -1 on error (kArgument bad mode).
 int isam_find(isam_db* db, uint8_t* record, int mode);
 int isam_find_exact(isam_db* db, uint8_t* record);
 int isam_find_ge(isam_db* db, uint8_t* record);
@@ -190,7 +194,7 @@ int isam_prev(isam_db* db, uint8_t* record);
 // One step of the current index's tree from the current record (which the tree is positioned on), without
 // reading the record: the record number reached, its key's bytes (without the serial) to key_out (when not
 // null; key_out holds the index's key bytes); 0 when the step did not move (the end, or the beginning going
-// backward: the position state says which); -1 on failure (348 without a current record). The record
+// backward: the position state says which); -1 on failure (kNoCurrent without a current record). The record
 // reached becomes the current record, unread.
 int32_t isam_step_entry(isam_db* db, int direction, uint8_t* key_out);
 // Reads record n (checked against the current index); the record length, 0 for number 0, -1.
@@ -206,7 +210,7 @@ int32_t isam_count(isam_db* db);
 int isam_record_length(isam_db* db, int32_t recno);
 int32_t isam_lookup_key(isam_db* db, int index, const uint8_t* key_bytes);
 
-// Inserts (0 when refused as a duplicate, with 357), updates (the current record, which must have been
+// Inserts (0 when refused as a duplicate, with kDuplicate), updates (the current record, which must have been
 // read) and deletes the current record. The variable-kind calls take the record's length.
 int isam_insert(isam_db* db, uint8_t* record);
 int isam_insert_var(isam_db* db, uint8_t* record, int length);

@@ -34,7 +34,7 @@ int ismu_fail(isam_db* db, int bits, const char* module, int function, int code,
 int ismu_lock_data(isam_db* db);
 int ismu_unlock_data(isam_db* db);
 
-// The current record's lock: 0, or -1 (348 without a current record; refused by another owner).
+// The current record's lock: 0, or -1 (kNoCurrent without a current record; refused by another owner).
 int ismu_lock_record(isam_db* db);
 // 0, or -1 (no current record, or another owner holds it).
 int ismu_unlock_record(isam_db* db);

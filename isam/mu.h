@@ -8,7 +8,8 @@
 // - Every failure is reported with mu_set_error(source, function id, code, line). A function that
 //   fails because a function it called failed reports code 0, which leaves the deeper cause in the
 //   error record. Source is the file name of the reporting module's source ("flen3.cpp",
-//   "btreev33.cpp", "mu.cpp", "vlen3.cpp", ...); the line is __LINE__ of the report.
+//   "btreev33.cpp", "mu.cpp", "vlen3.cpp", ...); the line is __LINE__ of the report. Codes are the
+//   named ones of namespace dbcode below; the header contracts name them (kMemory for dbcode::kMemory).
 // - Function ids: flen3 100-125, btreev33 200-229, mu 230-233, isamv3 300-343, ismu 340,
 //   vlen3 400-418 and 425-427, vlmu 423, 424, 428.
 // - Functions that take the header lock for their own work release it on every path before they
@@ -178,10 +179,10 @@ int mu_table_remove_dead(uint8_t* table, int16_t* count);
 // 1 when this call took the lock (byte 0 taken, mu_take_byte; the header brought up to date,
 // flen_refresh_header; a change cut short played back (journal.h); no other running exclusive owner), 0
 // when nothing had to be taken (read-only file: the header is only reread, after playing back a change cut
-// short when the lock can be had for that moment; or this copy holds the lock already), -1 on failure: code
-// 13 when the lock is not had (mu_take_byte), 3 when the reread or the playback failed, 19 when another
-// running copy is the exclusive owner. After a failure no lock is held. An exclusive owner that no longer
-// runs is cleared in the header image.
+// short when the lock can be had for that moment; or this copy holds the lock already), -1 on failure:
+// kLockRefused when the lock is not had (mu_take_byte), kReread when the reread or the playback failed,
+// kExclusive when another running copy is the exclusive owner. After a failure no lock is held. An exclusive
+// owner that no longer runs is cleared in the header image.
 int mu_lock_header(FlenDesc* desc);
 // The header lock for a read that changes nothing: as mu_lock_header, but an index file joined to a database
 // whose data lock this copy holds takes no lock of its own (every change of the database's files is made
@@ -192,13 +193,13 @@ int mu_lock_for_read(FlenDesc* desc);
 // When taken is not 0: when the header image is as the file held it at the taking of the lock and no
 // change of the file is under way, only releases the lock (nothing is written and no write counted);
 // otherwise counts a write, writes the header back with mark 42 as the last write of the change (flen3.h)
-// and releases the lock. 0, or -1 with code 4 when the write failed: the change is then undone, the header
-// image read again, and the lock given up all the same.
+// and releases the lock. 0, or -1 with kWriteBack when the write failed: the change is then undone, the
+// header image read again, and the lock given up all the same.
 int mu_unlock_header(FlenDesc* desc, int taken);
 
 // Counts a write and writes the header back with mark 42, keeping the lock, unless the image is as the file
 // held it at the taking of the lock: the write-back of an index file inside its database's change (ismu).
-// 0, or -1 with code 4.
+// 0, or -1 with kWriteBack.
 int mu_write_back(FlenDesc* desc);
 
 // When taken is not 0, releases the lock without writing; a change of the file under way is undone first
@@ -214,8 +215,9 @@ int mu_hold_header(FlenDesc* desc);
 int mu_end_hold(FlenDesc* desc);
 
 // Record locks in the lock table of the descriptor's header slot. In a file that is not shared,
-// mu_lock_record does nothing and returns 0. Lock: 0, or -1 with code 0 (header lock failed), 18
-// (table full, also for a record in it), 15 (held by another running owner) or 14 (write-back failed).
+// mu_lock_record does nothing and returns 0. Lock: 0, or -1 with kPassedOn (header lock failed),
+// kTableFull (also for a record in it), kRecordLocked (held by another running owner) or kLockRelease
+// (write-back failed).
 // Whether an owner runs is asked only of the record's own entry of another owner, and of every entry when
 // the table is full.
 int mu_lock_record(FlenDesc* desc, int32_t record);

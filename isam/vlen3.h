@@ -3,7 +3,7 @@
 // copies share a store through the header lock and the record lock table of vlmu.
 //
 // Every operation returns -1 (or a null handle) on failure and leaves the cause in the library's error record
-// under the module name "vlen3". Integers in both files are little-endian.
+// under the module name "vlen3.cpp". Integers in both files are little-endian.
 //
 // Size classes: every area has a size that is a class: a multiple of the step between the minimum and the
 // maximum. A record's stored length is its data length + 2; vlen_round_size maps it to its class.
@@ -48,7 +48,7 @@
 // fails is undone as a whole by the call that took the lock (or, inside an indexed database's change, by the
 // database's change); a change cut short by the death of its process is played back by the next copy that
 // takes the lock, and the store is as it was before that change. A failed write-back is a failed change: it
-// is undone, the lock given up and -1 returned (code 16).
+// is undone, the lock given up and -1 returned (kUnlockAfter).
 #pragma once
 
 #include <cstdint>
@@ -152,8 +152,9 @@ void vlen_put16(vlen_store* s, int offset, int16_t value);
 // Creates NAME.mp and NAME.st, closed and clean. The limits are corrected: maximum + 2; a minimum below 9
 // becomes 11; a maximum below the minimum or above 30000 becomes 10000; a step of 0 or above 1024 becomes 10;
 // the minimum is raised to a multiple of the step (and to at least 11, so that a freed area's mark fits), the
-// maximum to its class. An existing NAME.st (without its NAME.mp) is truncated. 0; -1 with 10 (a store of
-// that name exists), 13 (another copy is at work on NAME.mp), 6, 7, 5, 434, 20 (negative user-area size).
+// maximum to its class. An existing NAME.st (without its NAME.mp) is truncated. 0; -1 with kExists (a store
+// of that name exists), kLockRefused (another copy is at work on NAME.mp), kMemory, kCreate, kShortWrite,
+// kHeads, kArgument (negative user-area size).
 //
 // The making is one change: NAME.mp is made exclusively (two copies making one name never share a file) and
 // held locked, both files are recorded in its journal as made by the change, and NAME.mp's header is its
@@ -175,20 +176,22 @@ void vlen_abort_create(vlen_store* s);
 
 // What a change cut short left of a store that cannot be opened goes, when no copy holds NAME.mp's lock: a
 // journal left beside it is played back (a making that died: what it made is removed), an empty NAME.mp (a
-// making that died before its first write) is removed. 1 something was done, 0 nothing to do, -1 failed (13:
-// another copy holds the lock).
+// making that died before its first write) is removed. 1 something was done, 0 nothing to do, -1 failed
+// (kLockRefused: another copy holds the lock).
 int vlen_recover(const char* name);
 
 // Opens a store; a change cut short is played back first (whatever the mode). Mode bits without 0x80 and 0x40
 // get 0x80 (shared); with 0x40 (and not read-only) this copy is recorded as the store's exclusive owner,
-// refused while other running copies hold record locks (13) or the store exclusively (19). A store whose
-// header mark is not 42 (left so by a program that kept no journal) opens read-only (code 435 recorded).
-// Null with 6, 432, 433, 13, 19, 3, 436 (damaged header).
+// refused while other running copies hold record locks (kLockRefused) or the store exclusively (kExclusive).
+// A store whose header mark is not 42 (left so by a program that kept no journal) opens read-only
+// (kStoreUnclean recorded). Null with kMemory, kMapOpen, kStoreOpen, kLockRefused, kExclusive, kReread,
+// kStoreDamaged (damaged header).
 vlen_store* vlen_open(const char* name, int mode);
 
 // Mode 0: the mode word. 0x80 on an exclusive store: back to shared, result 0. 0x40 on a shared store: to
-// exclusive, result the new mode word. Otherwise the mode word keeps its 0x80 and takes the bits. -1 with 20
-// (bad bits), 19 (another exclusive owner), 13 (lock refused, write-back failed, another owner holds locks).
+// exclusive, result the new mode word. Otherwise the mode word keeps its 0x80 and takes the bits. -1 with
+// kArgument (bad bits), kExclusive (another exclusive owner), kLockRefused (lock refused, write-back failed,
+// another owner holds locks).
 int vlen_set_mode(vlen_store* s, int mode);
 int vlen_mode(const vlen_store* s);
 
@@ -198,18 +201,19 @@ int vlen_close(vlen_store* s);
 // Writes the header with mark 42 unless the store is read-only or shared. 0 or -1.
 int vlen_flush(vlen_store* s);
 
-// A new record number (freed numbers first, newest first); 0 when read-only; -1 on failure (16: the
-// write-back failed).
+// A new record number (freed numbers first, newest first); 0 when read-only; -1 on failure (kUnlockAfter:
+// the write-back failed).
 int32_t vlen_new_recno(vlen_store* s);
-// Writes the record's data; returns len, 0 when read-only, -1 with 437 (too long), 15 (locked by another
-// owner), 20 (number not given out, or freed), 1, 2, 5, 13, 16, 436.
+// Writes the record's data; returns len, 0 when read-only, -1 with kTooLong, kRecordLocked (locked by
+// another owner), kArgument (number not given out, or freed), kSeek, kShortRead, kShortWrite, kLockRefused,
+// kUnlockAfter, kStoreDamaged.
 int vlen_write(vlen_store* s, int32_t recno, const void* data, int len);
 // Reads at most max_len bytes (0 = no limit) of the record's data into buf; with a null buf returns the data
-// length. 0 for a number out of range or without data; -1 on failure (15 when reading with record locks and
-// another owner holds the record).
+// length. 0 for a number out of range or without data; -1 on failure (kRecordLocked when reading with record
+// locks and another owner holds the record).
 int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len);
 // Deletes the record: the data length it had, 0 when it had none or the store is read-only, -1 on failure
-// (15 when another owner holds its lock, 16 the write-back failed).
+// (kRecordLocked when another owner holds its lock, kUnlockAfter the write-back failed).
 int vlen_delete(vlen_store* s, int32_t recno);
 
 // For a caller that holds the lock and is about to delete the record within a change of its own (isamv3):
@@ -217,7 +221,7 @@ int vlen_delete(vlen_store* s, int32_t recno);
 // 0, or -1.
 int vlen_presave_delete(vlen_store* s, int32_t recno);
 
-// The user area (user-area size bytes). The size, or -1; writing a read-only store gives -1 with code 21.
+// The user area (user-area size bytes). The size, or -1; writing a read-only store gives -1 with kReadOnly.
 int vlen_read_user(vlen_store* s, void* buf);
 int vlen_write_user(vlen_store* s, const void* buf);
 
@@ -229,7 +233,7 @@ vlen_info_record* vlen_info(vlen_store* s, vlen_info_record* rec);
 // Internal steps, exposed for the indexed layer and the tests.
 int vlen_write_header(vlen_store* s, int clean);
 // The header with mark 42 as the last write of the change under way, which then ends (journal_finish); 0, or
-// -1 with 5 (the change is then undone).
+// -1 with kShortWrite (the change is then undone).
 int vlen_write_header_end(vlen_store* s);
 int vlen_read_header(vlen_store* s);
 int64_t vlen_seek_dir(const vlen_store* s, int32_t recno);
