@@ -94,14 +94,7 @@ constexpr uint16_t VLEN_LOCK_ON_READ = 0x10;
 constexpr uint16_t VLEN_EXCLUSIVE = 0x40;
 constexpr uint16_t VLEN_SHARED = 0x80;
 
-// Error codes of this module beyond the library's shared ones.
-constexpr int16_t VLEN_ERR_OPEN_MAP = 432;
-constexpr int16_t VLEN_ERR_OPEN_STORE = 433;
-constexpr int16_t VLEN_ERR_HEADS = 434;
-constexpr int16_t VLEN_ERR_UNCLEAN = 435;
-constexpr int16_t VLEN_ERR_DAMAGED = 436; // a header field, directory entry or chain link fails its check
-constexpr int16_t VLEN_ERR_TOO_LONG = 437;
-constexpr int16_t VLEN_ERR_HANDLE = 439;
+// Error codes: the library's (mu.h), kMapOpen to kBadHandle among them.
 
 struct vlen_store {
     uint8_t header[VLEN_HEADER_SIZE]; // the map header, read and written whole

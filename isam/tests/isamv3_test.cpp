@@ -229,7 +229,7 @@ TEST_F(IsamTest, AStoreWithAnotherUserAreaSizeIsRefused) {
     std::fwrite(size, 1, 2, f);
     std::fclose(f);
     EXPECT_EQ(isam_open(name.c_str(), ISAM_READ_WRITE), nullptr);
-    EXPECT_EQ(mu_error.code, VLEN_ERR_DAMAGED);
+    EXPECT_EQ(mu_error.code, dbcode::kStoreDamaged);
 }
 
 TEST_F(IsamTest, UncleanStoreOpensReadOnlyAndRefusesEveryChange) {

@@ -307,7 +307,7 @@ TEST_F(StoreTest, DamagedHeadersAreRefused) {
         db_put32(bytes, d.value);
         patch(name + ".mp", d.at, bytes, d.width);
         EXPECT_EQ(vlen_open(name.c_str(), 0x81), nullptr);
-        EXPECT_EQ(mu_error.code, VLEN_ERR_DAMAGED);
+        EXPECT_EQ(mu_error.code, dbcode::kStoreDamaged);
         patch(name + ".mp", 0, good.data(), good.size());
     }
 }
@@ -329,7 +329,7 @@ TEST_F(StoreTest, DamagedEntriesAndChainsAreNotFollowed) {
     ASSERT_NE(s, nullptr);
     char buf[64];
     EXPECT_EQ(vlen_read(s, a, buf, sizeof buf), -1);
-    EXPECT_EQ(mu_error.code, VLEN_ERR_DAMAGED);
+    EXPECT_EQ(mu_error.code, dbcode::kStoreDamaged);
     vlen_close(s);
     patch(name + ".mp", 0, good.data(), good.size());
 
@@ -344,7 +344,7 @@ TEST_F(StoreTest, DamagedEntriesAndChainsAreNotFollowed) {
     patch(name + ".mp", 234, head, 4);
     int32_t c = vlen_new_recno(s);
     EXPECT_EQ(vlen_write(s, c, "new", 3), -1);
-    EXPECT_EQ(mu_error.code, VLEN_ERR_DAMAGED);
+    EXPECT_EQ(mu_error.code, dbcode::kStoreDamaged);
     EXPECT_EQ(get(b), std::string(30, 'b'));
 }
 
