@@ -767,7 +767,11 @@ int flen_add_tree(FlenDesc* main, int key_length, int key_type) {
     if (flen_init_tree(desc, main->mode) != 0)
         return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
     flen_first_put32(main, flenslot::kMemberCount, members + 1);
-    if (mu_unlock_header(main, taken) != 0) mu_set_error(kSource, kId, dbcode::kUnlockAfter, __LINE__);
+    if (mu_unlock_header(main, taken) != 0) {
+        // The change was undone: the file holds no such tree.
+        release_tree(desc);
+        return mu_set_error(kSource, kId, dbcode::kUnlockAfter, __LINE__);
+    }
     return members;
 }
 
