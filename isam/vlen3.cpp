@@ -796,7 +796,9 @@ int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len) {
     if (s->mode & VLEN_LOCK_ON_READ) {
         if (vlmu_lock_record(s, recno) != 0)
             return vlmu_fail(s, taken, kSource, fn::kRead, dbcode::kRecordLocked, __LINE__);
-        vlmu_unlock_header(s, taken);
+        // A lock whose write-back fails is undone with it: the record is not locked.
+        if (vlmu_unlock_header(s, taken) < 0)
+            return mu_set_error(kSource, fn::kRead, dbcode::kUnlockAfter, __LINE__);
     } else {
         vlmu_release_header(s, taken);
     }

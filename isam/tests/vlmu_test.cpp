@@ -348,4 +348,26 @@ TEST_F(LockTest, ResetClearsTheLockState) {
     EXPECT_EQ(vlen_get16(s, vlen_field::reserved46), 0);
 }
 
+// A read that locks the record it read, with its n-th write failing, for every n until it runs through: the
+// data length only when the record's lock is in the store's lock table, -1 otherwise.
+TEST_F(LockTest, AReadWhoseRecordLockIsUndoneFails) {
+    ASSERT_GE(vlen_set_mode(s, VLEN_SHARED | VLEN_LOCK_ON_READ | VLEN_READ_WRITE), 0);
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message() << "write " << n);
+        char buf[64];
+        dos::fail_write_at(n);
+        int r = vlen_read(s, 1, buf, sizeof buf);
+        bool hit = dos::write_count() >= n;
+        dos::fail_write_at(0);
+        // The lock count of the map header on disk.
+        EXPECT_EQ(dbtest::le16(dbtest::read_file(name + ".mp"), 52), r >= 0 ? 1 : 0) << "result " << r;
+        ASSERT_EQ(vlmu_unlock_record(s, 1), 0);
+        if (!hit) {
+            EXPECT_EQ(r, 8);
+            break;
+        }
+        if (HasFatalFailure() || n > 50) return;
+    }
+}
+
 } // namespace
