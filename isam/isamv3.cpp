@@ -1481,6 +1481,18 @@ int end_change(isam_db* db, int bits, int id) {
     return mu_set_error(kSource, id, dbcode::kUnlockAfter, __LINE__);
 }
 
+// The start of a fixed-kind change of a record: the kind, the mode and the record buffer checked, the data
+// part and the index files locked. The lock bits, or -1.
+int begin_fixed_change(isam_db* db, const uint8_t* record, int id) {
+    if (!db->data) return mu_set_error(kSource, id, dbcode::kWrongKind, __LINE__);
+    if (changes_refused(db, id)) return -1;
+    if (!record || isam_record_capacity(record) < fixed_record_size(db) - 4)
+        return mu_set_error(kSource, id, dbcode::kArgument, __LINE__);
+    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    if (bits < 0) return mu_set_error(kSource, id, dbcode::kLockRefused, __LINE__);
+    return bits;
+}
+
 } // namespace
 
 int isam_insert_var(isam_db* db, uint8_t* record, int length) {
@@ -1515,13 +1527,9 @@ int isam_insert_var(isam_db* db, uint8_t* record, int length) {
 
 int isam_insert(isam_db* db, uint8_t* record) {
     constexpr int kId = fn::kEndChange;
-    if (!db->data) return mu_set_error(kSource, kId, dbcode::kWrongKind, __LINE__);
-    if (changes_refused(db, kId)) return -1;
+    int bits = begin_fixed_change(db, record, kId);
+    if (bits < 0) return -1;
     int size = fixed_record_size(db);
-    if (!record || isam_record_capacity(record) < size - 4)
-        return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
-    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
-    if (bits < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     int32_t n = flen_alloc_slot(db->data);
     if (n <= 0) return undo_change(db, bits, kId, dbcode::kPassedOn, __LINE__);
     int32_t serial = flen_get32(db->data, flenslot::kSerial) + 1;
@@ -1587,13 +1595,9 @@ int isam_update_var(isam_db* db, uint8_t* record, int length) {
 int isam_update(isam_db* db, uint8_t* record) {
     constexpr int kId = fn::kUpdate;
     if (check_current(db, kId) < 0) return -1;
-    if (!db->data) return mu_set_error(kSource, kId, dbcode::kWrongKind, __LINE__);
-    if (changes_refused(db, kId)) return -1;
+    int bits = begin_fixed_change(db, record, kId);
+    if (bits < 0) return -1;
     int size = fixed_record_size(db);
-    if (!record || isam_record_capacity(record) < size - 4)
-        return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
-    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
-    if (bits < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     if (held_by_other(db)) return undo_change(db, bits, kId, dbcode::kRecordLocked, __LINE__);
     const uint8_t* image = key_image(db, record, size - 4);
     if (isam_insert_keys(db, db->current, db->buffer, image) != 0) {
