@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char* kSource = "isamv3.cpp";
-constexpr int kDescriptionWords = ISAM_USER_AREA / 2;
+constexpr int kDescriptionWords = kIsamUserArea / 2;
 constexpr int kMaxKeyBytes = 100;
 constexpr int kIndexSlots = 10;
 constexpr int kRecordHead = 12; // capacity (4), reserved (4), serial (4) in front of a record buffer
@@ -69,7 +69,7 @@ int key_type(const FlenDesc* t) {
     return flen_get16(t, flenslot::kKeyType);
 }
 bool serial_front(const FlenDesc* t) {
-    return (key_type(t) & ISAM_KEY_SERIAL_FRONT) != 0;
+    return (key_type(t) & kIsamKeySerialFront) != 0;
 }
 int direction(const FlenDesc* t) {
     return flen_get16(t, flenslot::kDirection);
@@ -107,12 +107,12 @@ const uint8_t* serial_of(const uint8_t* record) {
 }
 
 bool data_read_only(const isam_db* db) {
-    if (db->store) return (db->store->mode & VLEN_READ_ONLY) != 0;
+    if (db->store) return (db->store->mode & kVlenReadOnly) != 0;
     return (db->data->mode & kFlenReadOnly) != 0;
 }
 
 bool shared_data(const isam_db* db) {
-    if (db->store) return (db->store->mode & VLEN_SHARED) != 0;
+    if (db->store) return (db->store->mode & kVlenShared) != 0;
     return (db->data->mode & kFlenShared) != 0;
 }
 
@@ -144,7 +144,7 @@ int read_key_part(isam_db* db, int32_t recno, uint8_t* record) {
     std::memset(at, 0, static_cast<std::size_t>(db->record_length));
     if (db->store) {
         uint16_t mode = db->store->mode;
-        db->store->mode = static_cast<uint16_t>(mode & ~VLEN_LOCK_ON_READ);
+        db->store->mode = static_cast<uint16_t>(mode & ~kVlenLockOnRead);
         int r = vlen_read(db->store, recno, at, db->record_length);
         db->store->mode = mode;
         return r;
@@ -164,7 +164,7 @@ int read_key_part(isam_db* db, int32_t recno, uint8_t* record) {
 
 // Highest record number of the data part (live and freed).
 int32_t record_span(isam_db* db) {
-    if (db->store) return vlen_get32(db->store, vlen_field::highest);
+    if (db->store) return vlen_get32(db->store, vlen_field::kHighest);
     return flen_get32(db->data, flenslot::kLiveCount) + flen_get32(db->data, flenslot::kFreedCount);
 }
 
@@ -177,7 +177,7 @@ int fill_tree(isam_db* db, int index, void (*progress)(int32_t)) {
         int r = read_key_part(db, n, db->scratch);
         if (r < 0) return -1;
         if (r == 0) continue;
-        uint8_t buffer[ISAM_KEY_BUFFER];
+        uint8_t buffer[kIsamKeyBuffer];
         if (btree_insert(t, isam_make_key(db, index, db->scratch, buffer), n) != n) return -1;
         if (progress) progress(n);
     }
@@ -212,7 +212,7 @@ int rebuild_indexes(isam_db* db) {
 // After a change was undone, the current index's tree is positioned on the current record again.
 void reposition(isam_db* db) {
     if (db->current == 0 || db->read_flag != 2 || tree_empty(current_tree(db))) return;
-    uint8_t buffer[ISAM_KEY_BUFFER];
+    uint8_t buffer[kIsamKeyBuffer];
     btree_find(current_tree(db), isam_make_key(db, db->current_index, db->buffer, buffer));
 }
 
@@ -223,7 +223,7 @@ void reposition(isam_db* db) {
 template <typename Part>
 int walk_description(const int16_t* d, Part part) {
     int count = d[0];
-    if (count < 1 || count > ISAM_MAX_KEYS)
+    if (count < 1 || count > kIsamMaxKeys)
         return mu_set_error(kSource, fn::kLoadKeys, dbcode::kBadCount, __LINE__);
     int w = 1;
     for (int k = 0; k < count; ++k) {
@@ -254,17 +254,17 @@ int walk_description(const int16_t* d, Part part) {
 // The user area of a database's data part is 1024 bytes; a data part from outside with another size is
 // refused as damaged before anything is read into the 1024-byte buffers.
 bool user_area_fits(const isam_db* db) {
-    if (db->store) return vlen_get16(db->store, vlen_field::user_size) == ISAM_USER_AREA;
-    return static_cast<uint16_t>(flen_get16(db->data, flenslot::kUserSize)) == ISAM_USER_AREA;
+    if (db->store) return vlen_get16(db->store, vlen_field::kUserSize) == kIsamUserArea;
+    return static_cast<uint16_t>(flen_get16(db->data, flenslot::kUserSize)) == kIsamUserArea;
 }
 
 int read_user_area(isam_db* db, int16_t* words) {
     if (!user_area_fits(db))
         return mu_set_error(kSource, fn::kNone, db->store ? dbcode::kStoreDamaged : dbcode::kBadHeader,
                             __LINE__);
-    uint8_t raw[ISAM_USER_AREA];
+    uint8_t raw[kIsamUserArea];
     int r = db->store ? vlen_read_user(db->store, raw) : flen_read_user(db->data, raw);
-    if (r != ISAM_USER_AREA) return -1;
+    if (r != kIsamUserArea) return -1;
     for (int i = 0; i < kDescriptionWords; ++i) words[i] = db_get16(raw + 2 * i);
     return 0;
 }
@@ -273,10 +273,10 @@ int write_user_area(isam_db* db, const int16_t* words) {
     if (!user_area_fits(db))
         return mu_set_error(kSource, fn::kNone, db->store ? dbcode::kStoreDamaged : dbcode::kBadHeader,
                             __LINE__);
-    uint8_t raw[ISAM_USER_AREA];
+    uint8_t raw[kIsamUserArea];
     for (int i = 0; i < kDescriptionWords; ++i) db_put16(raw + 2 * i, words[i]);
     int r = db->store ? vlen_write_user(db->store, raw) : flen_write_user(db->data, raw);
-    return r == ISAM_USER_AREA ? 0 : -1;
+    return r == kIsamUserArea ? 0 : -1;
 }
 
 // Each index's tree must have the shape its key description gives.
@@ -284,14 +284,14 @@ bool trees_match_keys(const isam_db* db) {
     for (int i = 0; i < db->key_count; ++i) {
         const FlenDesc* t = db->index[i];
         int flags = db->key_flags[i];
-        bool dup = flags & ISAM_KEY_DUPLICATES;
+        bool dup = flags & kIsamKeyDuplicates;
         int bytes = 0;
         for (const int16_t* p = db->key_parts[i]; *p != -1; p += 2) bytes += p[1];
         int type = key_type(t);
         if (key_length(t) != bytes + (dup ? 4 : 0)) return false;
-        if ((type & 0x0F) != (flags & 0x0F) || ((type & ISAM_KEY_SERIAL_FRONT) != 0) != dup) return false;
+        if ((type & 0x0F) != (flags & 0x0F) || ((type & kIsamKeySerialFront) != 0) != dup) return false;
         if ((flen_get16(t, flenslot::kDuplicates) != 0) != dup) return false;
-        if (direction(t) != ((flags & ISAM_KEY_DESCENDING) ? -1 : 1)) return false;
+        if (direction(t) != ((flags & kIsamKeyDescending) ? -1 : 1)) return false;
     }
     return true;
 }
@@ -305,7 +305,7 @@ void free_handle(isam_db* db) {
 }
 
 bool locks_on_read_mode(const isam_db* db) {
-    if (db->store) return (db->store->mode & VLEN_LOCK_ON_READ) != 0;
+    if (db->store) return (db->store->mode & kVlenLockOnRead) != 0;
     return (db->data->mode & kFlenLockOnRead) != 0;
 }
 
@@ -352,11 +352,11 @@ int isam_parse_keys(int16_t* d, const int16_t* keys) {
         if (off < 0 || len < 0 || len > kMaxKeyBytes)
             return mu_set_error(kSource, kId, dbcode::kBadPart, __LINE__);
         if (w + 4 >= kDescriptionWords) return mu_set_error(kSource, kId, dbcode::kBadPart, __LINE__);
-        if (flags & ISAM_KEY_FURTHER) {
+        if (flags & kIsamKeyFurther) {
             if (!open) return mu_set_error(kSource, kId, dbcode::kBadPart, __LINE__);
         } else {
             if (open) d[w++] = -1;
-            d[w++] = static_cast<int16_t>(flags & ~ISAM_KEY_FURTHER);
+            d[w++] = static_cast<int16_t>(flags & ~kIsamKeyFurther);
             ++count;
             open = true;
         }
@@ -379,7 +379,7 @@ int isam_list_keys(const int16_t* d, int16_t* keys) {
         while (w + 1 < kDescriptionWords && d[w] != -1) {
             keys[k++] = d[w];
             keys[k++] = d[w + 1];
-            keys[k++] = static_cast<int16_t>(first ? flags : ISAM_KEY_FURTHER);
+            keys[k++] = static_cast<int16_t>(first ? flags : kIsamKeyFurther);
             first = false;
             w += 2;
         }
@@ -395,7 +395,7 @@ int isam_merge_keys(isam_db* db, int16_t* keys, const int16_t* new_key, int into
     int words = 0, listed = 0, insert_at = -1;
     for (; keys[words] != -1; words += 3) {
         if (words >= 3 * kDescriptionWords) return mu_set_error(kSource, kId, dbcode::kWalk, __LINE__);
-        if (!(keys[words + 2] & ISAM_KEY_FURTHER)) {
+        if (!(keys[words + 2] & kIsamKeyFurther)) {
             if (listed == nx_trees) insert_at = words; // the first key of NAME.nx$
             ++listed;
         }
@@ -420,14 +420,14 @@ int isam_merge_keys(isam_db* db, int16_t* keys, const int16_t* new_key, int into
 }
 
 int isam_load_keys(isam_db* db, const int16_t* d) {
-    int16_t flags[ISAM_MAX_KEYS] = {};
-    int parts[ISAM_MAX_KEYS] = {};
+    int16_t flags[kIsamMaxKeys] = {};
+    int parts[kIsamMaxKeys] = {};
     int count = walk_description(d, [&](int k, int f, int, int, bool) {
         flags[k] = static_cast<int16_t>(f);
         ++parts[k];
     });
     if (count < 0) return -1;
-    int16_t* tables[ISAM_MAX_KEYS] = {};
+    int16_t* tables[kIsamMaxKeys] = {};
     for (int k = 0; k < count; ++k) {
         tables[k] = new (std::nothrow) int16_t[2 * parts[k] + 1];
         if (!tables[k]) {
@@ -435,7 +435,7 @@ int isam_load_keys(isam_db* db, const int16_t* d) {
             return mu_set_error(kSource, fn::kLoadKeys, dbcode::kMemory, __LINE__);
         }
     }
-    int fill[ISAM_MAX_KEYS] = {};
+    int fill[kIsamMaxKeys] = {};
     walk_description(d, [&](int k, int, int off, int len, bool) {
         tables[k][fill[k]++] = static_cast<int16_t>(off);
         tables[k][fill[k]++] = static_cast<int16_t>(len);
@@ -451,7 +451,7 @@ int isam_load_keys(isam_db* db, const int16_t* d) {
 }
 
 void isam_free_keys(isam_db* db) {
-    for (int k = 0; k < ISAM_MAX_KEYS; ++k) {
+    for (int k = 0; k < kIsamMaxKeys; ++k) {
         delete[] db->key_parts[k];
         db->key_parts[k] = nullptr;
     }
@@ -460,7 +460,7 @@ void isam_free_keys(isam_db* db) {
 
 int isam_choose_order(int length, int flags, int limit) {
     if (limit == 0) limit = 1800;
-    int l = length + ((flags & ISAM_KEY_DUPLICATES) ? 4 : 0);
+    int l = length + ((flags & kIsamKeyDuplicates) ? 4 : 0);
     for (int order = 5; order <= 11; ++order)
         if (flen_node_size(order, l) > limit) return order - 1;
     return 12;
@@ -474,7 +474,7 @@ int index_shapes(const int16_t* keys, int16_t* d, int min_length, int* lengths, 
     constexpr int kId = fn::kCreateIndexes;
     if (isam_parse_keys(d, keys) < 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     int count = d[0];
-    if (count < 1 || count > ISAM_MAX_KEYS) return mu_set_error(kSource, kId, dbcode::kBadCount, __LINE__);
+    if (count < 1 || count > kIsamMaxKeys) return mu_set_error(kSource, kId, dbcode::kBadCount, __LINE__);
     for (int k = 0; k < count; ++k) lengths[k] = types[k] = 0;
     if (walk_description(d, [&](int k, int f, int, int len, bool first) {
             lengths[k] += len;
@@ -484,9 +484,9 @@ int index_shapes(const int16_t* keys, int16_t* d, int min_length, int* lengths, 
     for (int k = 0; k < count; ++k) {
         if (lengths[k] < 1 || lengths[k] > kMaxKeyBytes || lengths[k] > min_length)
             return mu_set_error(kSource, kId, dbcode::kBadPart, __LINE__);
-        if (types[k] & ISAM_KEY_DUPLICATES) {
+        if (types[k] & kIsamKeyDuplicates) {
             lengths[k] += 4;
-            types[k] |= ISAM_KEY_SERIAL_FRONT;
+            types[k] |= kIsamKeySerialFront;
         }
     }
     return count;
@@ -523,7 +523,7 @@ void description_bytes(const int16_t* d, uint8_t* raw) {
 } // namespace
 
 int isam_create_indexes(const char* name, const int16_t* keys, int16_t* d, int min_length) {
-    int lengths[ISAM_MAX_KEYS], types[ISAM_MAX_KEYS];
+    int lengths[kIsamMaxKeys], types[kIsamMaxKeys];
     int count = index_shapes(keys, d, min_length, lengths, types);
     if (count < 0) return -1;
     return make_indexes(name, count, lengths, types, nullptr);
@@ -534,22 +534,22 @@ int isam_create(const char* name, int record_length, const int16_t* keys) {
     if (!name || !keys || record_length < 1) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
     isam_init();
     int16_t d[kDescriptionWords] = {};
-    int lengths[ISAM_MAX_KEYS], types[ISAM_MAX_KEYS];
+    int lengths[kIsamMaxKeys], types[kIsamMaxKeys];
     int count = index_shapes(keys, d, record_length, lengths, types);
     if (count < 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     std::string path = std::string(name) + ".dt";
-    if (flen_create(path.c_str(), record_length + 4, kFlenDataKeyType, ISAM_USER_AREA, 1) != 0)
+    if (flen_create(path.c_str(), record_length + 4, kFlenDataKeyType, kIsamUserArea, 1) != 0)
         return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     if (make_indexes(name, count, lengths, types, nullptr) != 0) {
         dos::remove_file(path.c_str());
         return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     }
     FlenDesc* data = flen_open(path.c_str(), 0x41);
-    uint8_t raw[ISAM_USER_AREA];
+    uint8_t raw[kIsamUserArea];
     description_bytes(d, raw);
     int written = data ? flen_write_user(data, raw) : -1;
     int closed = data ? flen_close(data) : -1;
-    if (written != ISAM_USER_AREA || closed != 0) {
+    if (written != kIsamUserArea || closed != 0) {
         dos::remove_file(path.c_str());
         dos::remove_file((std::string(name) + ".nx").c_str());
         return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
@@ -562,14 +562,14 @@ int isam_create_var(const char* name, const int16_t* keys, int min_length, int m
     if (!name || !keys) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
     isam_init();
     int16_t d[kDescriptionWords] = {};
-    int lengths[ISAM_MAX_KEYS], types[ISAM_MAX_KEYS];
+    int lengths[kIsamMaxKeys], types[kIsamMaxKeys];
     int count = index_shapes(keys, d, min_length, lengths, types);
     if (count < 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
-    uint8_t raw[ISAM_USER_AREA];
+    uint8_t raw[kIsamUserArea];
     description_bytes(d, raw);
     // One change makes the store, with the key description in its user area, and the index file; the store's
     // header is its last write.
-    vlen_store* s = vlen_begin_create(name, min_length, max_length + 4, step, ISAM_USER_AREA, raw);
+    vlen_store* s = vlen_begin_create(name, min_length, max_length + 4, step, kIsamUserArea, raw);
     if (!s) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     if (make_indexes(name, count, lengths, types, &s->journal) != 0) {
         vlen_abort_create(s);
@@ -644,10 +644,10 @@ isam_db* isam_open(const char* name, int mode) {
         return give_up(dbcode::kNoDatabase, __LINE__);
     }
     // A read-only data part (asked for, or a store not closed cleanly) keeps the indexes read-only too.
-    int index_mode = (mode & ~ISAM_LOCK_ON_READ);
-    if (data_read_only(db)) index_mode = (index_mode & ~ISAM_READ_WRITE) | ISAM_READ_ONLY;
+    int index_mode = (mode & ~kIsamLockOnRead);
+    if (data_read_only(db)) index_mode = (index_mode & ~kIsamReadWrite) | kIsamReadOnly;
 
-    int bits = ismu_lock(db, ISMU_DATA);
+    int bits = ismu_lock(db, kIsmuData);
     if (bits < 0) return give_up(dbcode::kLockRefused, __LINE__);
     int16_t d[kDescriptionWords];
     if (read_user_area(db, d) != 0 || isam_load_keys(db, d) != 0)
@@ -661,14 +661,14 @@ isam_db* isam_open(const char* name, int mode) {
     if (!db->name) return drop_and_give_up(bits, dbcode::kMemory, __LINE__);
     std::memcpy(db->name, base.c_str(), base.size() + 1);
     db->current_index = 0;
-    int min_record = db->store ? vlen_get16(db->store, vlen_field::minimum) : fixed_record_size(db) - 4;
+    int min_record = db->store ? vlen_get16(db->store, vlen_field::kMinimum) : fixed_record_size(db) - 4;
     int extent = 0;
     for (int i = 0; i < db->key_count; ++i)
         for (const int16_t* p = db->key_parts[i]; *p != -1; p += 2)
             if (p[0] + p[1] > extent) extent = p[0] + p[1];
     db->record_length = (min_record > extent ? min_record : extent) + 4;
     // Every key part lies within the part of a record that every buffer holds.
-    int largest = db->store ? vlen_get16(db->store, vlen_field::maximum) : fixed_record_size(db) - 4;
+    int largest = db->store ? vlen_get16(db->store, vlen_field::kMaximum) : fixed_record_size(db) - 4;
     if (db->record_length > largest + 4 || (db->data && extent > largest))
         return drop_and_give_up(bits, dbcode::kBadPart, __LINE__);
     db->buffer = isam_alloc_record(db, 0);
@@ -686,7 +686,7 @@ isam_db* isam_open(const char* name, int mode) {
     }
     if (differ) {
         if (data_read_only(db)) return drop_and_give_up(bits, dbcode::kCounts, __LINE__);
-        int index_bits = ismu_lock(db, ISMU_INDEX);
+        int index_bits = ismu_lock(db, kIsmuIndex);
         if (index_bits < 0) return drop_and_give_up(bits, dbcode::kLockRefused, __LINE__);
         bits |= index_bits;
         if (rebuild_indexes(db) != 0) return drop_and_give_up(bits, dbcode::kCounts, __LINE__);
@@ -705,7 +705,7 @@ int isam_close(isam_db* db) {
     // of its own. The index files close under the data part's lock, which every other copy's use of them
     // holds (ismu.h); the data part's close takes it for itself.
     leave_journal(db);
-    int bits = data_read_only(db) ? 0 : ismu_lock(db, ISMU_DATA);
+    int bits = data_read_only(db) ? 0 : ismu_lock(db, kIsmuData);
     if (db->added && flen_close(db->added) != 0)
         result = mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     if (db->nx && flen_close(db->nx) != 0) result = mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
@@ -750,13 +750,13 @@ int isam_exists(const char* name) {
 
 int isam_set_mode(isam_db* db, int m) {
     bool data_part = false, index_files = false;
-    if (m & (ISAM_READ_WRITE | ISAM_READ_ONLY | ISAM_LOCK_ON_READ)) data_part = true;
-    if (m & ISAM_WRITE_NOW) {
+    if (m & (kIsamReadWrite | kIsamReadOnly | kIsamLockOnRead)) data_part = true;
+    if (m & kIsamWriteNow) {
         index_files = true;
         data_part = false;
     }
-    if (m & (ISAM_HEADER_EACH | ISAM_SHARED | ISAM_EXCLUSIVE)) data_part = index_files = true;
-    int bits = ismu_lock(db, ISMU_DATA);
+    if (m & (kIsamHeaderEach | kIsamShared | kIsamExclusive)) data_part = index_files = true;
+    int bits = ismu_lock(db, kIsmuData);
     if (bits < 0) return mu_set_error(kSource, fn::kInsertVar, dbcode::kLockRefused, __LINE__);
     if (data_part) {
         int r = db->store ? vlen_set_mode(db->store, m) : btree_set_mode(db->data, m);
@@ -764,8 +764,8 @@ int isam_set_mode(isam_db* db, int m) {
     }
     if (index_files) {
         int im = m;
-        if (im & ISAM_LOCK_ON_READ) im = (im & ~ISAM_LOCK_ON_READ) | ISAM_READ_WRITE;
-        if (data_read_only(db)) im = (im & ~ISAM_READ_WRITE) | ISAM_READ_ONLY;
+        if (im & kIsamLockOnRead) im = (im & ~kIsamLockOnRead) | kIsamReadWrite;
+        if (data_read_only(db)) im = (im & ~kIsamReadWrite) | kIsamReadOnly;
         if (btree_set_mode(db->nx, im) < 0)
             return ismu_fail(db, bits, kSource, fn::kSetModeSteps, dbcode::kPassedOn, __LINE__);
         if (db->added && btree_set_mode(db->added, im) < 0)
@@ -814,17 +814,17 @@ int isam_set_cache(isam_db* db, int index, int kind, int count) {
 
 int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress)(int32_t)) {
     constexpr int kId = fn::kAddIndex;
-    bool exclusive = db->store ? (db->store->mode & VLEN_EXCLUSIVE) : (db->data->mode & kFlenExclusive);
+    bool exclusive = db->store ? (db->store->mode & kVlenExclusive) : (db->data->mode & kFlenExclusive);
     if (!exclusive) return mu_set_error(kSource, kId, dbcode::kReadOnly, __LINE__);
-    if (db->key_count + 1 >= ISAM_MAX_KEYS) return mu_set_error(kSource, kId, dbcode::kNoRoom, __LINE__);
+    if (db->key_count + 1 >= kIsamMaxKeys) return mu_set_error(kSource, kId, dbcode::kNoRoom, __LINE__);
     int16_t one[kDescriptionWords] = {};
     if (isam_parse_keys(one, key) != 1) return mu_set_error(kSource, kId, dbcode::kBadCount, __LINE__);
     int length = 0, flags = one[1];
     for (int w = 2; one[w] != -1; w += 2) length += one[w + 1];
     if (length < 1) return mu_set_error(kSource, kId, dbcode::kBadPart, __LINE__);
-    if (flags & ISAM_KEY_DUPLICATES) {
+    if (flags & kIsamKeyDuplicates) {
         length += 4;
-        flags |= ISAM_KEY_SERIAL_FRONT;
+        flags |= kIsamKeySerialFront;
     }
     if (length > kMaxKeyBytes) return mu_set_error(kSource, kId, dbcode::kKeyTooLong, __LINE__);
     for (int w = 2; one[w] != -1; w += 2)
@@ -832,7 +832,7 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
             return mu_set_error(kSource, kId, dbcode::kBadPart, __LINE__);
 
     // One change of the database: the new tree, its entries and the description, or none of them.
-    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    int bits = ismu_lock(db, kIsmuData | kIsmuIndex);
     if (bits < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     int16_t d[kDescriptionWords];
     if (read_user_area(db, d) != 0) return ismu_fail(db, bits, kSource, kId, dbcode::kPassedOn, __LINE__);
@@ -868,13 +868,13 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
             flen_close(file);
             return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
         }
-        bits |= ISMU_ADDED;
+        bits |= kIsmuAdded;
     }
     FlenDesc* tree = &file[tree_count(file) - 1];
 
     // Put the new tree at its place among the indexes.
     int at = position - 1;
-    FlenDesc* saved[ISAM_MAX_KEYS];
+    FlenDesc* saved[kIsamMaxKeys];
     std::memcpy(saved, db->index, sizeof saved);
     int old_count = db->key_count;
     int16_t merged[kDescriptionWords] = {};
@@ -897,7 +897,7 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
         // The descriptors first, then the files' bytes (ismu_drop).
         if (made_added) {
             db->added = nullptr;
-            bits &= ~ISMU_ADDED;
+            bits &= ~kIsmuAdded;
             flen_leave(file);
             flen_close(file);
         } else {
@@ -921,11 +921,11 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
 
 int isam_drop_added(isam_db* db) {
     constexpr int kId = fn::kDropAdded;
-    bool exclusive = db->store ? (db->store->mode & VLEN_EXCLUSIVE) : (db->data->mode & kFlenExclusive);
+    bool exclusive = db->store ? (db->store->mode & kVlenExclusive) : (db->data->mode & kFlenExclusive);
     if (!exclusive) return mu_set_error(kSource, kId, dbcode::kReadOnly, __LINE__);
     int in_nx = tree_count(db->nx);
     if (in_nx >= db->key_count || !db->added) return mu_set_error(kSource, kId, dbcode::kNoAdded, __LINE__);
-    int bits = ismu_lock(db, ISMU_DATA);
+    int bits = ismu_lock(db, kIsmuData);
     if (bits < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     int16_t d[kDescriptionWords];
     if (read_user_area(db, d) != 0)
@@ -946,7 +946,7 @@ int isam_drop_added(isam_db* db) {
     flen_leave(db->added);
     if (flen_close(db->added) != 0) mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     db->added = nullptr;
-    for (int i = in_nx; i < ISAM_MAX_KEYS; ++i) db->index[i] = nullptr;
+    for (int i = in_nx; i < kIsamMaxKeys; ++i) db->index[i] = nullptr;
     dos::remove_file((std::string(db->name) + ".nx$").c_str());
     if (db->current_index >= db->key_count) db->current_index = 0;
     isam_reset_position(db);
@@ -963,8 +963,8 @@ uint8_t* isam_alloc_record(isam_db* db, int size) {
     } else if (db->data) {
         size = fixed_record_size(db) - 4;
     } else {
-        int least = vlen_get16(db->store, vlen_field::minimum) + 4;
-        if (size == 0) size = vlen_get16(db->store, vlen_field::maximum);
+        int least = vlen_get16(db->store, vlen_field::kMinimum) + 4;
+        if (size == 0) size = vlen_get16(db->store, vlen_field::kMaximum);
         if (size < least) size = least;
     }
     uint8_t* block = new (std::nothrow) uint8_t[static_cast<std::size_t>(size) + kRecordHead]();
@@ -1031,7 +1031,7 @@ int isam_update_order(const isam_db* db, int* order) {
 void isam_reset_position(isam_db* db) {
     db->current = 0;
     db->read_flag = 0;
-    db->position = ISAM_POSITIONED;
+    db->position = kIsamPositioned;
     if (db->buffer) std::memset(serial_of(db->buffer), 0, static_cast<std::size_t>(db->record_length));
 }
 
@@ -1083,7 +1083,7 @@ namespace {
 // back to it for ever. (Equal, not the same bytes: an update that leaves a key comparing equal leaves the
 // entry's bytes as they were.)
 bool entry_matches(isam_db* db, const FlenDesc* t) {
-    uint8_t buffer[ISAM_KEY_BUFFER] = {};
+    uint8_t buffer[kIsamKeyBuffer] = {};
     const uint8_t* key = isam_make_key(db, db->current_index, db->buffer, buffer);
     int off = key_offset(t);
     if (off > 0 && std::memcmp(key, t->key, static_cast<std::size_t>(off)) != 0) return false;
@@ -1094,26 +1094,25 @@ bool entry_matches(isam_db* db, const FlenDesc* t) {
 
 int isam_find(isam_db* db, uint8_t* record, int mode) {
     constexpr int kId = fn::kFind;
-    int m = mode & ~ISAM_FIND_POSITION_ONLY;
-    bool position_only = mode & ISAM_FIND_POSITION_ONLY;
-    if (m < ISAM_FIND_BELOW || m > ISAM_FIND_GE)
-        return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
+    int m = mode & ~kIsamFindPositionOnly;
+    bool position_only = mode & kIsamFindPositionOnly;
+    if (m < kIsamFindBelow || m > kIsamFindGe) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
     if (!record) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
     isam_reset_position(db);
     FlenDesc* t = current_tree(db);
-    bool above = m == ISAM_FIND_ABOVE;
+    bool above = m == kIsamFindAbove;
     bool ascending = direction(t) > 0;
     db_put32(serial_of(record), above == ascending ? isam_max_serial() : 0);
-    uint8_t buffer[ISAM_KEY_BUFFER] = {};
+    uint8_t buffer[kIsamKeyBuffer] = {};
     uint8_t* key =
         isam_make_key(db, db->current_index, key_image(db, record, isam_record_capacity(record)), buffer);
     int length = key_length(t);
-    if (m == ISAM_FIND_COMPLEMENT)
+    if (m == kIsamFindComplement)
         for (int i = 0; i < length; ++i) key[i] = static_cast<uint8_t>(~key[i]);
 
-    int bits = ismu_lock(db, ISMU_DATA);
+    int bits = ismu_lock(db, kIsmuData);
     if (bits < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    uint8_t found_key[ISAM_KEY_BUFFER] = {};
+    uint8_t found_key[kIsamKeyBuffer] = {};
     int32_t r = above ? btree_search(t, key, found_key, 1) : btree_find_ge(t, key, found_key);
     if (r < 0) return ismu_fail(db, bits, kSource, fn::kFindSearch, dbcode::kPassedOn, __LINE__);
     bool found = false;
@@ -1128,22 +1127,22 @@ int isam_find(isam_db* db, uint8_t* record, int mode) {
         };
         int moved = 1;
         switch (m) {
-        case ISAM_FIND_BELOW:
+        case kIsamFindBelow:
             found = c < 0 || (moved = step(false)) == 1;
             break;
-        case ISAM_FIND_ABOVE:
+        case kIsamFindAbove:
             if (c > 0)
                 found = true;
             else if (c == 0)
                 found = (moved = step(true)) == 1;
             break;
-        case ISAM_FIND_NOT_ABOVE:
+        case kIsamFindNotAbove:
             found = c <= 0 || (moved = step(false)) == 1;
             break;
-        case ISAM_FIND_NOT_BELOW:
+        case kIsamFindNotBelow:
             found = c >= 0;
             break;
-        case ISAM_FIND_EQUAL:
+        case kIsamFindEqual:
             found = c == 0;
             break;
         default:
@@ -1155,7 +1154,7 @@ int isam_find(isam_db* db, uint8_t* record, int mode) {
         if (ismu_release(db, bits) != 0) return mu_set_error(kSource, kId, dbcode::kLockRelease, __LINE__);
         return 0;
     }
-    db->position = ISAM_POSITIONED;
+    db->position = kIsamPositioned;
     int got = isam_fetch(db, r, position_only ? nullptr : record);
     if (got == -1) return ismu_fail(db, bits, kSource, kId, dbcode::kPassedOn, __LINE__);
     if (!position_only && !entry_matches(db, t)) {
@@ -1167,23 +1166,23 @@ int isam_find(isam_db* db, uint8_t* record, int mode) {
 }
 
 int isam_find_exact(isam_db* db, uint8_t* record) {
-    return isam_find(db, record, ISAM_FIND_EQUAL);
+    return isam_find(db, record, kIsamFindEqual);
 }
 
 int isam_find_ge(isam_db* db, uint8_t* record) {
-    return isam_find(db, record, ISAM_FIND_GE);
+    return isam_find(db, record, kIsamFindGe);
 }
 
 namespace {
 
 int first_or_last(isam_db* db, uint8_t* record, bool first) {
     int id = first ? fn::kFirst : fn::kLast;
-    int bits = ismu_lock(db, ISMU_DATA);
+    int bits = ismu_lock(db, kIsmuData);
     if (bits < 0) return mu_set_error(kSource, id, dbcode::kLockRefused, __LINE__);
     FlenDesc* t = current_tree(db);
     int32_t r = first ? btree_first(t, nullptr) : btree_last(t, nullptr);
     if (r < 0) return ismu_fail(db, bits, kSource, id, dbcode::kPassedOn, __LINE__);
-    db->position = first ? ISAM_AT_BEGINNING : ISAM_AT_END;
+    db->position = first ? kIsamAtBeginning : kIsamAtEnd;
     int got = isam_fetch(db, r, record);
     if (got == -1)
         return ismu_fail(db, bits, kSource, first ? fn::kFirst : fn::kLastRead, dbcode::kPassedOn, __LINE__);
@@ -1210,11 +1209,11 @@ int isam_skip(isam_db* db, uint8_t* record, int32_t n) {
     if (db->current == 0) {
         int got = isam_first(db, record);
         // An index without entries: every step is at its end.
-        if (got == 0 && db->current == 0) db->position = n < 0 ? ISAM_AT_BEGINNING : ISAM_AT_END;
+        if (got == 0 && db->current == 0) db->position = n < 0 ? kIsamAtBeginning : kIsamAtEnd;
         return got;
     }
     if (n == 0) return isam_read(db, db->current, record);
-    int bits = ismu_lock(db, ISMU_DATA);
+    int bits = ismu_lock(db, kIsmuData);
     if (bits < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     FlenDesc* t = current_tree(db);
     int32_t reached = db->current, previous = -1;
@@ -1227,9 +1226,9 @@ int isam_skip(isam_db* db, uint8_t* record, int32_t n) {
         previous = r;
     }
     if (reached == db->current) {
-        db->position = n > 0 ? ISAM_AT_END : ISAM_AT_BEGINNING;
+        db->position = n > 0 ? kIsamAtEnd : kIsamAtBeginning;
     } else {
-        db->position = isam_compare_current(db, t->key) == 0 ? ISAM_POSITIONED : ISAM_NEW_KEY;
+        db->position = isam_compare_current(db, t->key) == 0 ? kIsamPositioned : kIsamNewKey;
     }
     int got = isam_fetch(db, reached, record);
     if (got == -1) return ismu_fail(db, bits, kSource, kId, dbcode::kPassedOn, __LINE__);
@@ -1248,18 +1247,18 @@ int isam_next(isam_db* db, uint8_t* record) {
 int32_t isam_step_entry(isam_db* db, int direction, uint8_t* key_out) {
     constexpr int kId = fn::kSkip;
     if (db->current == 0) return mu_set_error(kSource, kId, dbcode::kNoCurrent, __LINE__);
-    int bits = ismu_lock(db, ISMU_DATA);
+    int bits = ismu_lock(db, kIsmuData);
     if (bits < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     FlenDesc* t = current_tree(db);
     int32_t r = direction > 0 ? btree_next(t, nullptr) : btree_prev(t, nullptr);
     if (r < 0) return ismu_fail(db, bits, kSource, kId, dbcode::kPassedOn, __LINE__);
     if (r == db->current) {
-        db->position = direction > 0 ? ISAM_AT_END : ISAM_AT_BEGINNING;
+        db->position = direction > 0 ? kIsamAtEnd : kIsamAtBeginning;
         r = 0;
     } else {
         db->current = r;
         db->read_flag = 0;
-        db->position = ISAM_POSITIONED;
+        db->position = kIsamPositioned;
         if (key_out) std::memcpy(key_out, t->key + key_offset(t), static_cast<std::size_t>(key_bytes(t)));
     }
     if (ismu_release(db, bits) != 0) return mu_set_error(kSource, kId, dbcode::kLockRelease, __LINE__);
@@ -1273,14 +1272,14 @@ int isam_prev(isam_db* db, uint8_t* record) {
 int isam_read(isam_db* db, int32_t recno, uint8_t* record) {
     constexpr int kId = fn::kRead;
     if (recno == 0) return 0;
-    int bits = ismu_lock(db, ISMU_DATA);
+    int bits = ismu_lock(db, kIsmuData);
     if (bits < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     int got = isam_fetch(db, recno, record);
     if (got == -1) return ismu_fail(db, bits, kSource, kId, dbcode::kPassedOn, __LINE__);
     if (record) {
-        db->position = ISAM_POSITIONED;
+        db->position = kIsamPositioned;
         FlenDesc* t = current_tree(db);
-        uint8_t buffer[ISAM_KEY_BUFFER] = {};
+        uint8_t buffer[kIsamKeyBuffer] = {};
         int32_t entry =
             tree_empty(t) ? 0 : btree_find(t, isam_make_key(db, db->current_index, db->buffer, buffer));
         if (entry != recno) {
@@ -1307,19 +1306,19 @@ int32_t isam_current(const isam_db* db) {
 int isam_select_index(isam_db* db, int index) {
     constexpr int kId = fn::kSelectIndex;
     if (index < 0 || index >= db->key_count) return mu_set_error(kSource, kId, dbcode::kBadIndex, __LINE__);
-    db->position = ISAM_POSITIONED;
+    db->position = kIsamPositioned;
     int previous = db->current_index;
     db->current_index = static_cast<int16_t>(index);
     FlenDesc* t = current_tree(db);
     if (db->current != 0) {
-        int bits = ismu_lock(db, ISMU_DATA);
+        int bits = ismu_lock(db, kIsmuData);
         if (bits < 0) {
             db->current_index = static_cast<int16_t>(previous);
             return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
         }
         int32_t r = db->current;
         if (!tree_empty(t)) {
-            uint8_t buffer[ISAM_KEY_BUFFER] = {};
+            uint8_t buffer[kIsamKeyBuffer] = {};
             r = btree_find(t, isam_make_key(db, index, db->buffer, buffer));
         }
         ismu_drop(db, bits);
@@ -1333,7 +1332,7 @@ int isam_select_index(isam_db* db, int index) {
 
 int isam_compare_current(isam_db* db, const uint8_t* key) {
     FlenDesc* t = current_tree(db);
-    uint8_t buffer[ISAM_KEY_BUFFER] = {};
+    uint8_t buffer[kIsamKeyBuffer] = {};
     const uint8_t* mine = isam_make_key(db, db->current_index, db->buffer, buffer);
     int off = key_offset(t);
     return btree_compare_keys(key_bytes(t), key_type(t), mine + off, key + off);
@@ -1359,14 +1358,14 @@ int32_t isam_lookup_key(isam_db* db, int index, const uint8_t* bytes) {
     if (index < 0 || index >= db->key_count)
         return mu_set_error(kSource, fn::kNone, dbcode::kBadIndex, __LINE__);
     FlenDesc* t = db->index[index];
-    uint8_t key[ISAM_KEY_BUFFER] = {};
+    uint8_t key[kIsamKeyBuffer] = {};
     std::memcpy(key + key_offset(t), bytes, static_cast<std::size_t>(key_bytes(t)));
     BtreePosition saved;
     bool mine = index == db->current_index;
     if (mine) btree_save_position(t, &saved);
-    int bits = ismu_lock(db, ISMU_DATA);
+    int bits = ismu_lock(db, kIsmuData);
     if (bits < 0) return 0;
-    uint8_t found[ISAM_KEY_BUFFER] = {};
+    uint8_t found[kIsamKeyBuffer] = {};
     int32_t r = tree_empty(t) ? 0 : btree_find_ge(t, key, found);
     if (r > 0 && btree_compare_keys(key_bytes(t), key_type(t), found + key_offset(t), bytes) != 0) r = 0;
     ismu_drop(db, bits);
@@ -1380,11 +1379,11 @@ int32_t isam_lookup_key(isam_db* db, int index, const uint8_t* bytes) {
 int isam_replace_key(FlenDesc* t, int32_t recno, const uint8_t* old_key, const uint8_t* new_key) {
     constexpr int kId = fn::kInsertKeys;
     int length = key_length(t);
-    uint8_t fresh[ISAM_KEY_BUFFER] = {};
+    uint8_t fresh[kIsamKeyBuffer] = {};
     std::memcpy(fresh, new_key, static_cast<std::size_t>(length));
     int32_t r = recno;
     if (old_key) {
-        uint8_t old[ISAM_KEY_BUFFER] = {};
+        uint8_t old[kIsamKeyBuffer] = {};
         std::memcpy(old, old_key, static_cast<std::size_t>(length));
         if (btree_compare_entries(t, old, fresh) == 0) return 0;
         r = btree_delete(t, old);
@@ -1395,7 +1394,7 @@ int isam_replace_key(FlenDesc* t, int32_t recno, const uint8_t* old_key, const u
     if (stored < 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     if (stored != r) {
         if (old_key) {
-            uint8_t old[ISAM_KEY_BUFFER] = {};
+            uint8_t old[kIsamKeyBuffer] = {};
             std::memcpy(old, old_key, static_cast<std::size_t>(length));
             if (btree_insert(t, old, r) != r) return mu_set_error(kSource, kId, dbcode::kPutBack, __LINE__);
         }
@@ -1406,15 +1405,15 @@ int isam_replace_key(FlenDesc* t, int32_t recno, const uint8_t* old_key, const u
 
 int isam_insert_keys(isam_db* db, int32_t recno, const uint8_t* old_record, const uint8_t* new_record) {
     constexpr int kId = fn::kInsertKeys;
-    int order[ISAM_MAX_KEYS];
+    int order[kIsamMaxKeys];
     int count = isam_update_order(db, order);
-    uint8_t old_keys[ISAM_MAX_KEYS][ISAM_KEY_BUFFER];
-    uint8_t new_keys[ISAM_MAX_KEYS][ISAM_KEY_BUFFER];
-    const uint8_t* olds[ISAM_MAX_KEYS] = {};
-    const uint8_t* news[ISAM_MAX_KEYS] = {};
+    uint8_t old_keys[kIsamMaxKeys][kIsamKeyBuffer];
+    uint8_t new_keys[kIsamMaxKeys][kIsamKeyBuffer];
+    const uint8_t* olds[kIsamMaxKeys] = {};
+    const uint8_t* news[kIsamMaxKeys] = {};
     for (int k = 0; k < count; ++k) {
-        std::memset(old_keys[k], 0, ISAM_KEY_BUFFER);
-        std::memset(new_keys[k], 0, ISAM_KEY_BUFFER);
+        std::memset(old_keys[k], 0, kIsamKeyBuffer);
+        std::memset(new_keys[k], 0, kIsamKeyBuffer);
         if (old_record) olds[k] = isam_make_key(db, order[k], old_record, old_keys[k]);
         news[k] = isam_make_key(db, order[k], new_record, new_keys[k]);
     }
@@ -1423,14 +1422,14 @@ int isam_insert_keys(isam_db* db, int32_t recno, const uint8_t* old_record, cons
         bool same = true;
         for (int k = 0; k < count && same; ++k) {
             FlenDesc* t = db->index[order[k]];
-            uint8_t a[ISAM_KEY_BUFFER] = {}, b[ISAM_KEY_BUFFER] = {};
+            uint8_t a[kIsamKeyBuffer] = {}, b[kIsamKeyBuffer] = {};
             std::memcpy(a, olds[k], static_cast<std::size_t>(key_length(t)));
             std::memcpy(b, news[k], static_cast<std::size_t>(key_length(t)));
             same = btree_compare_entries(t, a, b) == 0;
         }
         if (same) return 0;
     }
-    int bits = ismu_lock(db, ISMU_INDEX);
+    int bits = ismu_lock(db, kIsmuIndex);
     if (bits < 0) return mu_set_error(kSource, fn::kInsertKeysLock, dbcode::kLockRefused, __LINE__);
     for (int k = 0; k < count; ++k) {
         if (isam_replace_key(db->index[order[k]], recno, olds[k], news[k]) == 0) continue;
@@ -1488,7 +1487,7 @@ int begin_fixed_change(isam_db* db, const uint8_t* record, int id) {
     if (changes_refused(db, id)) return -1;
     if (!record || isam_record_capacity(record) < fixed_record_size(db) - 4)
         return mu_set_error(kSource, id, dbcode::kArgument, __LINE__);
-    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    int bits = ismu_lock(db, kIsmuData | kIsmuIndex);
     if (bits < 0) return mu_set_error(kSource, id, dbcode::kLockRefused, __LINE__);
     return bits;
 }
@@ -1501,13 +1500,13 @@ int isam_insert_var(isam_db* db, uint8_t* record, int length) {
     if (changes_refused(db, kId)) return -1;
     if (!record || length < 0 || length > isam_record_capacity(record))
         return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
-    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    int bits = ismu_lock(db, kIsmuData | kIsmuIndex);
     if (bits < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     vlen_store* s = db->store;
     int32_t n = vlen_new_recno(s);
     if (n <= 0) return undo_change(db, bits, kId, dbcode::kPassedOn, __LINE__);
-    int32_t serial = vlen_get32(s, vlen_field::serial) + 1;
-    vlen_put32(s, vlen_field::serial, serial);
+    int32_t serial = vlen_get32(s, vlen_field::kSerial) + 1;
+    vlen_put32(s, vlen_field::kSerial, serial);
     db_put32(serial_of(record), serial);
     if (vlen_write(s, n, serial_of(record), length + 4) != length + 4)
         return undo_change(db, bits, fn::kEndChange, dbcode::kPassedOn, __LINE__);
@@ -1521,7 +1520,7 @@ int isam_insert_var(isam_db* db, uint8_t* record, int length) {
     keep_in_buffer(db, image);
     db->current = n;
     db->read_flag = 2;
-    db->position = ISAM_POSITIONED;
+    db->position = kIsamPositioned;
     return length;
 }
 
@@ -1547,7 +1546,7 @@ int isam_insert(isam_db* db, uint8_t* record) {
     keep_in_buffer(db, image);
     db->current = n;
     db->read_flag = 2;
-    db->position = ISAM_POSITIONED;
+    db->position = kIsamPositioned;
     return size - 4;
 }
 
@@ -1579,7 +1578,7 @@ int isam_update_var(isam_db* db, uint8_t* record, int length) {
     if (!record || length < 0 || length > isam_record_capacity(record))
         return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
     // The index files are locked by the key changes, when there are any.
-    int bits = ismu_lock(db, ISMU_DATA);
+    int bits = ismu_lock(db, kIsmuData);
     if (bits < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     if (held_by_other(db)) return undo_change(db, bits, kId, dbcode::kRecordLocked, __LINE__);
     const uint8_t* image = key_image(db, record, length);
@@ -1609,7 +1608,7 @@ int isam_update(isam_db* db, uint8_t* record) {
         return undo_change(db, bits, kId, dbcode::kPassedOn, __LINE__);
     if (end_change(db, bits, 306) != 0) return -1;
     keep_in_buffer(db, image);
-    db->position = ISAM_POSITIONED;
+    db->position = kIsamPositioned;
     return size - 4;
 }
 
@@ -1617,16 +1616,16 @@ int isam_delete(isam_db* db) {
     constexpr int kId = fn::kDelete;
     if (check_current(db, kId) < 0) return -1;
     if (changes_refused(db, kId)) return -1;
-    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    int bits = ismu_lock(db, kIsmuData | kIsmuIndex);
     if (bits < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     int32_t n = db->current;
     if (held_by_other(db)) return ismu_fail(db, bits, kSource, kId, dbcode::kRecordLocked, __LINE__);
-    int order[ISAM_MAX_KEYS];
+    int order[kIsamMaxKeys];
     int count = isam_update_order(db, order);
-    uint8_t keys[ISAM_MAX_KEYS][ISAM_KEY_BUFFER];
-    const uint8_t* key[ISAM_MAX_KEYS];
+    uint8_t keys[kIsamMaxKeys][kIsamKeyBuffer];
+    const uint8_t* key[kIsamMaxKeys];
     for (int k = 0; k < count; ++k) {
-        std::memset(keys[k], 0, ISAM_KEY_BUFFER);
+        std::memset(keys[k], 0, kIsamKeyBuffer);
         key[k] = isam_make_key(db, order[k], db->buffer, keys[k]);
         FlenDesc* t = db->index[order[k]];
         int32_t r = tree_empty(t) ? 0 : btree_find(t, key[k]);
@@ -1693,7 +1692,7 @@ int isam_size_batch(isam_db* db, isam_batch* b) {
     if (size != b->key_size || !b->key_area) {
         delete[] b->key_area;
         b->key_area =
-            new (std::nothrow) uint8_t[static_cast<std::size_t>(b->capacity) * size + ISAM_KEY_BUFFER];
+            new (std::nothrow) uint8_t[static_cast<std::size_t>(b->capacity) * size + kIsamKeyBuffer];
         if (!b->key_area) {
             b->key_size = 0;
             return -1;
@@ -1701,17 +1700,17 @@ int isam_size_batch(isam_db* db, isam_batch* b) {
         b->key_size = static_cast<int16_t>(size);
         for (int i = 0; i < b->capacity; ++i) b->keys[i] = b->key_area + static_cast<std::size_t>(i) * size;
     }
-    std::memset(b->key_area, 0, static_cast<std::size_t>(b->capacity) * size + ISAM_KEY_BUFFER);
+    std::memset(b->key_area, 0, static_cast<std::size_t>(b->capacity) * size + kIsamKeyBuffer);
     return size;
 }
 
 int isam_fill_batch(isam_db* db, isam_batch* b) {
     constexpr int kId = fn::kFillBatch;
     FlenDesc* t = current_tree(db);
-    uint8_t last[ISAM_KEY_BUFFER] = {};
+    uint8_t last[kIsamKeyBuffer] = {};
     if (b->last && b->key_area) std::memcpy(last, last_key(b), static_cast<std::size_t>(key_length(t)));
     if (isam_size_batch(db, b) < 0) return mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
-    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
+    int bits = ismu_lock(db, kIsmuData | kIsmuIndex);
     if (bits < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
     bool forward = b->direction >= 0;
     bool exhausted = false; // the block ended at the last entry (first, going backward) before
@@ -1719,7 +1718,7 @@ int isam_fill_batch(isam_db* db, isam_batch* b) {
         int32_t r = tree_empty(t) ? 0 : btree_search(t, last, nullptr, 1);
         if (r < 0) return ismu_fail(db, bits, kSource, kId, dbcode::kPassedOn, __LINE__);
         db->current = r;
-        db->position = ISAM_POSITIONED;
+        db->position = kIsamPositioned;
         if (r != 0 && r == b->last) {
             if ((forward ? isam_next(db, nullptr) : isam_prev(db, nullptr)) == -1)
                 return ismu_fail(db, bits, kSource, kId, dbcode::kPassedOn, __LINE__);
@@ -1757,7 +1756,7 @@ int32_t isam_batch_current(isam_db* db, isam_batch* b) {
         return 0;
     }
     if (isam_size_batch(db, b) < 0) return -1;
-    uint8_t buffer[ISAM_KEY_BUFFER] = {};
+    uint8_t buffer[kIsamKeyBuffer] = {};
     FlenDesc* t = current_tree(db);
     std::memcpy(last_key(b), isam_make_key(db, db->current_index, db->buffer, buffer),
                 static_cast<std::size_t>(key_length(t)));

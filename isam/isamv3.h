@@ -42,40 +42,40 @@
 #include "isam/flen3.h"
 #include "isam/vlen3.h"
 
-constexpr int ISAM_MAX_KEYS = 10;
-constexpr int ISAM_USER_AREA = 1024;
-constexpr int ISAM_KEY_BUFFER = kBtreeKeyBuffer;
+constexpr int kIsamMaxKeys = 10;
+constexpr int kIsamUserArea = 1024;
+constexpr int kIsamKeyBuffer = kBtreeKeyBuffer;
 
 // Mode bits of isam_open and isam_set_mode.
-constexpr int ISAM_READ_WRITE = 0x01;
-constexpr int ISAM_READ_ONLY = 0x02;
-constexpr int ISAM_WRITE_NOW = 0x04;
-constexpr int ISAM_HEADER_EACH = 0x08;
-constexpr int ISAM_LOCK_ON_READ = 0x10;
-constexpr int ISAM_EXCLUSIVE = 0x40;
-constexpr int ISAM_SHARED = 0x80;
+constexpr int kIsamReadWrite = 0x01;
+constexpr int kIsamReadOnly = 0x02;
+constexpr int kIsamWriteNow = 0x04;
+constexpr int kIsamHeaderEach = 0x08;
+constexpr int kIsamLockOnRead = 0x10;
+constexpr int kIsamExclusive = 0x40;
+constexpr int kIsamShared = 0x80;
 
 // Key flags.
-constexpr int ISAM_KEY_DUPLICATES = 0x80;
-constexpr int ISAM_KEY_DESCENDING = 0x40;
-constexpr int ISAM_KEY_FURTHER = 0x20;
-constexpr int ISAM_KEY_SERIAL_FRONT = 0x10;
+constexpr int kIsamKeyDuplicates = 0x80;
+constexpr int kIsamKeyDescending = 0x40;
+constexpr int kIsamKeyFurther = 0x20;
+constexpr int kIsamKeySerialFront = 0x10;
 
 // Position states.
-constexpr int16_t ISAM_AT_END = -1;
-constexpr int16_t ISAM_AT_BEGINNING = -2;
-constexpr int16_t ISAM_POSITIONED = -3;
-constexpr int16_t ISAM_NEW_KEY = -4;
+constexpr int16_t kIsamAtEnd = -1;
+constexpr int16_t kIsamAtBeginning = -2;
+constexpr int16_t kIsamPositioned = -3;
+constexpr int16_t kIsamNewKey = -4;
 
 // Find modes.
-constexpr int ISAM_FIND_BELOW = 1;
-constexpr int ISAM_FIND_ABOVE = 2;
-constexpr int ISAM_FIND_NOT_ABOVE = 3;
-constexpr int ISAM_FIND_NOT_BELOW = 4;
-constexpr int ISAM_FIND_EQUAL = 5;
-constexpr int ISAM_FIND_COMPLEMENT = 6;
-constexpr int ISAM_FIND_GE = 7;
-constexpr int ISAM_FIND_POSITION_ONLY = 0x40;
+constexpr int kIsamFindBelow = 1;
+constexpr int kIsamFindAbove = 2;
+constexpr int kIsamFindNotAbove = 3;
+constexpr int kIsamFindNotBelow = 4;
+constexpr int kIsamFindEqual = 5;
+constexpr int kIsamFindComplement = 6;
+constexpr int kIsamFindGe = 7;
+constexpr int kIsamFindPositionOnly = 0x40;
 
 struct isam_db {
     char* name;
@@ -83,17 +83,17 @@ struct isam_db {
     vlen_store* store; // variable kind: the store, else null
     FlenDesc* nx;      // NAME.nx
     FlenDesc* added;   // NAME.nx$, null while not open
-    FlenDesc* index[ISAM_MAX_KEYS];
+    FlenDesc* index[kIsamMaxKeys];
     int16_t* data_locked;  // the data part's header-locked flag
     int32_t record_length; // record length + 4: the part of every record that holds all keys
     int16_t current_index;
     int16_t key_count;
-    int16_t key_flags[ISAM_MAX_KEYS];
-    int16_t* key_parts[ISAM_MAX_KEYS]; // per key its {offset, length} pairs ended by -1
-    uint8_t* buffer;                   // the handle's record buffer (serial in the 4 bytes before it)
-    uint8_t* scratch;                  // record length + 4 bytes for building keys of a change
-    int32_t current;                   // current record, 0 = none
-    int16_t read_flag;                 // 2: the current record is in the record buffer
+    int16_t key_flags[kIsamMaxKeys];
+    int16_t* key_parts[kIsamMaxKeys]; // per key its {offset, length} pairs ended by -1
+    uint8_t* buffer;                  // the handle's record buffer (serial in the 4 bytes before it)
+    uint8_t* scratch;                 // record length + 4 bytes for building keys of a change
+    int32_t current;                  // current record, 0 = none
+    int16_t read_flag;                // 2: the current record is in the record buffer
     int16_t position;
     int16_t lock_depth; // ismu_lock calls not yet matched by an unlock
 };
@@ -125,7 +125,7 @@ int isam_create_var(const char* name, const int16_t* keys, int min_length, int m
 // (kBadCount key count, kBadPart key length or part).
 int isam_create_indexes(const char* name, const int16_t* keys, int16_t* description, int min_length);
 
-// Key list -> stored description (at most ISAM_USER_AREA / 2 words): the key count, or -1 with kBadPart.
+// Key list -> stored description (at most kIsamUserArea / 2 words): the key count, or -1 with kBadPart.
 int isam_parse_keys(int16_t* description, const int16_t* keys);
 // Stored description -> key list: words written, the final -1 included.
 int isam_list_keys(const int16_t* description, int16_t* keys);
@@ -228,7 +228,7 @@ int isam_fill_batch(isam_db* db, isam_batch* batch);
 int32_t isam_batch_current(isam_db* db, isam_batch* batch);
 
 // Internal steps.
-// Index key of a record for index i in the buffer (ISAM_KEY_BUFFER bytes); returns where the key begins.
+// Index key of a record for index i in the buffer (kIsamKeyBuffer bytes); returns where the key begins.
 uint8_t* isam_make_key(const isam_db* db, int index, const uint8_t* record, uint8_t* buffer);
 // The indexes in update order (those without duplicates, then those with, the current index last);
 // returns their number.

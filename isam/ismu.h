@@ -15,11 +15,11 @@
 
 struct isam_db;
 
-constexpr int ISMU_INDEX = 0x01;
-constexpr int ISMU_DATA = 0x02;
-constexpr int ISMU_ADDED = 0x04;
+constexpr int kIsmuIndex = 0x01;
+constexpr int kIsmuData = 0x02;
+constexpr int kIsmuAdded = 0x04;
 
-// which: ISMU_DATA and/or ISMU_INDEX. The bits of the locks taken now, or -1 (nothing held then).
+// which: kIsmuData and/or kIsmuIndex. The bits of the locks taken now, or -1 (nothing held then).
 int ismu_lock(isam_db* db, int which);
 // Writes back and releases the locks in bits; with the data part's lock, the end of the database's change
 // (see above). 0, or -1 when a write-back failed: the change is then undone, and every lock in bits given up.

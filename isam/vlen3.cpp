@@ -45,32 +45,30 @@ constexpr int kReadUser = 426;
 constexpr int kWriteUser = 427;
 } // namespace fn
 
-using namespace vlen_field;
-
 int minimum_of(const vlen_store* s) {
-    return vlen_get16(s, minimum);
+    return vlen_get16(s, vlen_field::kMinimum);
 }
 int maximum_of(const vlen_store* s) {
-    return vlen_get16(s, maximum);
+    return vlen_get16(s, vlen_field::kMaximum);
 }
 int step_of(const vlen_store* s) {
-    return vlen_get16(s, step);
+    return vlen_get16(s, vlen_field::kStep);
 }
 int user_size_of(const vlen_store* s) {
-    return vlen_get16(s, user_size);
+    return vlen_get16(s, vlen_field::kUserSize);
 }
 int32_t highest_of(const vlen_store* s) {
-    return vlen_get32(s, highest);
+    return vlen_get32(s, vlen_field::kHighest);
 }
 int32_t end_of(const vlen_store* s) {
-    return vlen_get32(s, end_of_data);
+    return vlen_get32(s, vlen_field::kEndOfData);
 }
 int32_t data_start(const vlen_store* s) {
     return kStoreUserOffset + user_size_of(s);
 }
 
 bool read_only(const vlen_store* s) {
-    return (s->mode & VLEN_READ_ONLY) != 0;
+    return (s->mode & kVlenReadOnly) != 0;
 }
 
 // The one directory entry kept under the lock (vlen_store): nobody else writes NAME.mp while it is held.
@@ -86,32 +84,33 @@ void keep_dir(vlen_store* s, int32_t recno, const uint8_t* raw) {
 
 // Writes to NAME.mp and NAME.st go through the store's journal.
 int64_t write_map(vlen_store* s, int64_t at, const void* data, std::size_t n) {
-    return journal_write(&s->journal, VLEN_MAP_FILE, at, data, n);
+    return journal_write(&s->journal, kVlenMapFile, at, data, n);
 }
 int64_t write_store(vlen_store* s, int64_t at, const void* data, std::size_t n) {
-    return journal_write(&s->journal, VLEN_STORE_FILE, at, data, n);
+    return journal_write(&s->journal, kVlenStoreFile, at, data, n);
 }
 bool shared(const vlen_store* s) {
-    return (s->mode & VLEN_SHARED) != 0;
+    return (s->mode & kVlenShared) != 0;
 }
 
 int32_t directory_base(int min, int max, int step) {
     uint16_t quotient = static_cast<uint16_t>((max - min + 1) / step);
-    return (static_cast<int32_t>(quotient) + 1) * 4 + VLEN_HEADER_SIZE;
+    return (static_cast<int32_t>(quotient) + 1) * 4 + kVlenHeaderSize;
 }
 
 // The header fields that every other field's use rests on. A header that fails is refused as damaged.
 bool header_sane(const vlen_store* s) {
     int min = minimum_of(s), max = maximum_of(s), st = step_of(s);
     if (st < 1 || st > 1024 || min < 1 || max < min) return false;
-    if (vlen_get32(s, dir_base) != directory_base(min, max, st)) return false;
+    if (vlen_get32(s, vlen_field::kDirBase) != directory_base(min, max, st)) return false;
     if (user_size_of(s) < 0) return false;
-    int32_t high = highest_of(s), freed = vlen_get32(s, freed_count), head = vlen_get32(s, freed_head);
+    int32_t high = highest_of(s), freed = vlen_get32(s, vlen_field::kFreedCount),
+            head = vlen_get32(s, vlen_field::kFreedHead);
     if (high < 0 || freed < 0 || freed > high || head < 0 || head > high) return false;
     if ((head == 0) != (freed == 0)) return false;
     if (end_of(s) < data_start(s)) return false;
-    int locks = vlen_get16(s, lock_count);
-    return locks >= 0 && locks <= VLEN_LOCK_ENTRIES;
+    int locks = vlen_get16(s, vlen_field::kLockCount);
+    return locks >= 0 && locks <= kVlenLockEntries;
 }
 
 // An area of class size `size` at `offset` lies wholly inside the data part written so far.
@@ -149,7 +148,7 @@ int read_mark(vlen_store* s, int32_t offset, int size, int16_t* stored, int32_t*
 int32_t reclaim(vlen_store* s, int stored) {
     int c = class_size(s, stored);
     int32_t head = 0;
-    if (vlen_get32(s, delete_heap) != 0 && chainable(c)) {
+    if (vlen_get32(s, vlen_field::kDeleteHeap) != 0 && chainable(c)) {
         if (vlen_read_head(s, c, &head) < 0) return -1;
     }
     if (head != 0) {
@@ -157,34 +156,34 @@ int32_t reclaim(vlen_store* s, int stored) {
         int32_t link = 0;
         if (read_mark(s, head, c, &mark_stored, &link) < 0) return -1;
         if (vlen_write_head(s, c, link) < 0) return -1;
-        int32_t heap = vlen_get32(s, delete_heap);
+        int32_t heap = vlen_get32(s, vlen_field::kDeleteHeap);
         if (heap < c) {
             std::fputs("Weirdness has occurred in delete heap count\n", stdout);
             std::fputs("\n", stdout);
             std::fputc(7, stdout);
             std::fflush(stdout);
         }
-        vlen_put32(s, delete_heap, heap - c);
+        vlen_put32(s, vlen_field::kDeleteHeap, heap - c);
         return head;
     }
     int32_t end = end_of(s);
     if (end > std::numeric_limits<int32_t>::max() - c)
         return mu_set_error(kSource, fn::kWrite, dbcode::kArgument, __LINE__);
-    vlen_put32(s, end_of_data, end + c);
+    vlen_put32(s, vlen_field::kEndOfData, end + c);
     return end;
 }
 
 // Writes a whole area: class size, data, zeroed spare bytes; with last, as the change's last write (the
 // change then ends with it).
 int write_area(vlen_store* s, int32_t offset, int size, const void* data, int len, bool last = false) {
-    uint8_t area[VLEN_MAX_AREA];
-    if (size < 2 || size > VLEN_MAX_AREA)
+    uint8_t area[kVlenMaxArea];
+    if (size < 2 || size > kVlenMaxArea)
         return mu_set_error(kSource, fn::kWrite, dbcode::kArgument, __LINE__);
     std::memset(area, 0, static_cast<std::size_t>(size));
     db_put16(area, static_cast<int16_t>(size));
     if (len > 0) std::memcpy(area + 2, data, static_cast<std::size_t>(len));
     int64_t n =
-        last ? journal_finish(&s->journal, VLEN_STORE_FILE, offset, area, static_cast<std::size_t>(size))
+        last ? journal_finish(&s->journal, kVlenStoreFile, offset, area, static_cast<std::size_t>(size))
              : write_store(s, offset, area, static_cast<std::size_t>(size));
     if (n != size) return mu_set_error(kSource, fn::kWrite, dbcode::kShortWrite, __LINE__);
     return 0;
@@ -199,7 +198,7 @@ int chain_area(vlen_store* s, int32_t offset, int stored) {
     if (vlen_read_head(s, c, &head) < 0) return -1;
     if (vlen_free_area(s, offset, head, stored) < 0) return -1;
     if (vlen_write_head(s, c, offset) < 0) return -1;
-    vlen_put32(s, delete_heap, vlen_get32(s, delete_heap) + c);
+    vlen_put32(s, vlen_field::kDeleteHeap, vlen_get32(s, vlen_field::kDeleteHeap) + c);
     return 0;
 }
 
@@ -213,7 +212,7 @@ int self_check(const vlen_store* s, int again) {
 // Header image saved at the start of a change and put back when the change fails: the files' bytes are put
 // back by the abort of the change (journal.h), by this call when it holds the lock, else by the outer holder.
 struct Snapshot {
-    uint8_t image[VLEN_HEADER_SIZE];
+    uint8_t image[kVlenHeaderSize];
     explicit Snapshot(const vlen_store* s) { std::memcpy(image, s->header, sizeof image); }
     void restore(vlen_store* s) const { std::memcpy(s->header, image, sizeof image); }
 };
@@ -238,15 +237,16 @@ int presave(vlen_store* s, int file, int64_t at, int n) {
 int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry& old) {
     int c = class_size(s, stored);
     int32_t head = 0;
-    if (vlen_get32(s, delete_heap) != 0 && chainable(c) && vlen_read_head(s, c, &head) < 0) return -1;
-    if (head != 0 &&
-        (presave(s, VLEN_MAP_FILE, vlen_seek_head(s, c), 4) < 0 || presave(s, VLEN_STORE_FILE, head, c) < 0))
+    if (vlen_get32(s, vlen_field::kDeleteHeap) != 0 && chainable(c) && vlen_read_head(s, c, &head) < 0)
         return -1;
-    if (presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0) return -1;
+    if (head != 0 &&
+        (presave(s, kVlenMapFile, vlen_seek_head(s, c), 4) < 0 || presave(s, kVlenStoreFile, head, c) < 0))
+        return -1;
+    if (presave(s, kVlenMapFile, vlen_seek_dir(s, recno), 6) < 0) return -1;
     int oc = old.stored != 0 ? class_size(s, old.stored) : 0;
     if (oc != 0 && chainable(oc) &&
-        (presave(s, VLEN_STORE_FILE, old.offset, kFreedMarkSize) < 0 ||
-         presave(s, VLEN_MAP_FILE, vlen_seek_head(s, oc), 4) < 0))
+        (presave(s, kVlenStoreFile, old.offset, kFreedMarkSize) < 0 ||
+         presave(s, kVlenMapFile, vlen_seek_head(s, oc), 4) < 0))
         return -1;
     return 0;
 }
@@ -254,10 +254,10 @@ int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry&
 // What a delete overwrites: the directory entry, the area's mark and the head of its class.
 int presave_delete(vlen_store* s, int32_t recno, const vlen_dir_entry& e) {
     int c = class_size(s, e.stored);
-    if (presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0) return -1;
+    if (presave(s, kVlenMapFile, vlen_seek_dir(s, recno), 6) < 0) return -1;
     if (!chainable(c)) return 0;
-    return presave(s, VLEN_STORE_FILE, e.offset, kFreedMarkSize) < 0 ||
-                   presave(s, VLEN_MAP_FILE, vlen_seek_head(s, c), 4) < 0
+    return presave(s, kVlenStoreFile, e.offset, kFreedMarkSize) < 0 ||
+                   presave(s, kVlenMapFile, vlen_seek_head(s, c), 4) < 0
                ? -1
                : 0;
 }
@@ -316,7 +316,7 @@ namespace {
 // on it), 7.
 int claim_map(const std::string& map_path, DbJournal* journal) {
     journal_init(journal, map_path.c_str());
-    journal_set_header(journal, VLEN_HEADER_SIZE, vlen_field::mark);
+    journal_set_header(journal, kVlenHeaderSize, vlen_field::kMark);
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!dos::exists(map_path.c_str()) && journal_left(journal) && journal_recover_making(journal) < 0)
             return mu_set_error(kSource, fn::kCreate, dbcode::kCreate, __LINE__);
@@ -374,9 +374,9 @@ vlen_store* vlen_begin_create(const char* name, int min, int max, int step, int 
     }
     s->self = s;
     s->header_locked = 1;
-    s->mode = VLEN_READ_WRITE;
+    s->mode = kVlenReadWrite;
     journal_add_file(&s->journal, s->map, map_path.c_str());
-    if (journal_file_made(&s->journal, VLEN_MAP_FILE) != 0) {
+    if (journal_file_made(&s->journal, kVlenMapFile) != 0) {
         vlen_abort_create(s);
         return nullptr;
     }
@@ -397,7 +397,7 @@ vlen_store* vlen_begin_create(const char* name, int min, int max, int step, int 
         return nullptr;
     }
     journal_add_file(&s->journal, s->store, store_path.c_str());
-    if (journal_file_made(&s->journal, VLEN_STORE_FILE) != 0) {
+    if (journal_file_made(&s->journal, kVlenStoreFile) != 0) {
         vlen_abort_create(s);
         return nullptr;
     }
@@ -411,14 +411,14 @@ vlen_store* vlen_begin_create(const char* name, int min, int max, int step, int 
     if (min % step != 0) min = min < step ? step : (min / step + 1) * step;
     // The smallest area must hold a freed area's mark.
     while (min < kFreedMarkSize) min += step;
-    vlen_put16(s, minimum, static_cast<int16_t>(min));
-    vlen_put16(s, vlen_field::step, static_cast<int16_t>(step));
+    vlen_put16(s, vlen_field::kMinimum, static_cast<int16_t>(min));
+    vlen_put16(s, vlen_field::kStep, static_cast<int16_t>(step));
     max = vlen_round_size(s, max);
-    vlen_put32(s, magic, VLEN_MAGIC);
-    vlen_put16(s, maximum, static_cast<int16_t>(max));
-    vlen_put32(s, dir_base, directory_base(min, max, step));
-    vlen_put16(s, vlen_field::user_size, static_cast<int16_t>(user_size));
-    vlen_put32(s, end_of_data, kStoreUserOffset + user_size);
+    vlen_put32(s, vlen_field::kMagic, kVlenMagic);
+    vlen_put16(s, vlen_field::kMaximum, static_cast<int16_t>(max));
+    vlen_put32(s, vlen_field::kDirBase, directory_base(min, max, step));
+    vlen_put16(s, vlen_field::kUserSize, static_cast<int16_t>(user_size));
+    vlen_put32(s, vlen_field::kEndOfData, kStoreUserOffset + user_size);
 
     std::vector<uint8_t> start(static_cast<std::size_t>(kStoreUserOffset + user_size), 0);
     db_put16(start.data(), static_cast<int16_t>(min));
@@ -431,7 +431,7 @@ vlen_store* vlen_begin_create(const char* name, int min, int max, int step, int 
         mu_set_error(kSource, fn::kCreate, dbcode::kShortWrite, __LINE__);
         return nullptr;
     }
-    if (write_map(s, VLEN_HEADER_SIZE, heads.data(), heads.size()) != static_cast<int64_t>(heads.size())) {
+    if (write_map(s, kVlenHeaderSize, heads.data(), heads.size()) != static_cast<int64_t>(heads.size())) {
         vlen_abort_create(s);
         mu_set_error(kSource, fn::kCreate, dbcode::kHeads, __LINE__);
         return nullptr;
@@ -508,11 +508,11 @@ vlen_store* vlen_open(const char* name, int mode) {
         return nullptr;
     }
     journal_init(&s->journal, map_path.c_str());
-    journal_set_header(&s->journal, VLEN_HEADER_SIZE, vlen_field::mark);
+    journal_set_header(&s->journal, kVlenHeaderSize, vlen_field::kMark);
     journal_add_file(&s->journal, s->map, map_path.c_str());
-    journal_header_known(&s->journal, VLEN_MAP_FILE, s->locked_header);
+    journal_header_known(&s->journal, kVlenMapFile, s->locked_header);
     // The lock is taken in every mode here, so that a change cut short is played back first.
-    s->mode = VLEN_READ_WRITE;
+    s->mode = kVlenReadWrite;
     int taken = vlmu_lock_header(s);
     if (taken < 0) {
         // A damaged header keeps its own cause; anything else is a refused lock.
@@ -523,9 +523,10 @@ vlen_store* vlen_open(const char* name, int mode) {
         free_handle(s);
         return nullptr;
     }
-    vlen_put16(s, open_count, static_cast<int16_t>(vlen_get16(s, open_count) + 1));
-    if (vlen_get32(s, magic) != VLEN_MAGIC) mu_set_error(kSource, fn::kOpen, dbcode::kBadMark, __LINE__);
-    if (vlen_get16(s, vlen_field::mark) != VLEN_MARK_CLEAN) {
+    vlen_put16(s, vlen_field::kOpenCount, static_cast<int16_t>(vlen_get16(s, vlen_field::kOpenCount) + 1));
+    if (vlen_get32(s, vlen_field::kMagic) != kVlenMagic)
+        mu_set_error(kSource, fn::kOpen, dbcode::kBadMark, __LINE__);
+    if (vlen_get16(s, vlen_field::kMark) != kVlenMarkClean) {
         mu_set_error(kSource, fn::kOpen, dbcode::kStoreUnclean, __LINE__);
         s->unclean = true;
     }
@@ -540,22 +541,22 @@ vlen_store* vlen_open(const char* name, int mode) {
         return nullptr;
     }
     if (s->unclean) {
-        s->mode = VLEN_READ_ONLY;
+        s->mode = kVlenReadOnly;
         vlmu_release_header(s, taken);
         return s;
     }
     int m = mode;
-    if (!(m & (VLEN_SHARED | VLEN_EXCLUSIVE))) m |= VLEN_SHARED;
+    if (!(m & (kVlenShared | kVlenExclusive))) m |= kVlenShared;
     // Exclusive use is a switch from shared use, which records this copy as the exclusive owner (refused
     // while other running copies hold record locks); a read-only store is never exclusive.
-    if (!(m & VLEN_READ_ONLY)) s->mode = VLEN_SHARED;
+    if (!(m & kVlenReadOnly)) s->mode = kVlenShared;
     if (vlen_set_mode(s, m) < 0) {
         vlmu_release_header(s, taken);
         close_handles(s);
         free_handle(s);
         return nullptr;
     }
-    vlen_put16(s, vlen_field::mark, VLEN_MARK_CLEAN);
+    vlen_put16(s, vlen_field::kMark, kVlenMarkClean);
     // A read-only opener is not counted: its write-back writes nothing, and only the byte lock is released.
     if (read_only(s))
         vlmu_release_header(s, taken);
@@ -567,49 +568,49 @@ vlen_store* vlen_open(const char* name, int mode) {
 int vlen_set_mode(vlen_store* s, int m) {
     if (!s) return mu_set_error(kSource, fn::kSetMode, dbcode::kArgument, __LINE__);
     if (m == 0) return s->mode;
-    if (!(m & (VLEN_SHARED | VLEN_EXCLUSIVE)))
+    if (!(m & (kVlenShared | kVlenExclusive)))
         return mu_set_error(kSource, fn::kSetMode, dbcode::kArgument, __LINE__);
     if (s->unclean) {
         // A store that was not closed cleanly is never changed.
-        s->mode = static_cast<uint16_t>((s->mode & VLEN_SHARED) | m | VLEN_READ_ONLY);
+        s->mode = static_cast<uint16_t>((s->mode & kVlenShared) | m | kVlenReadOnly);
         return s->mode;
     }
     int16_t me = mu_owner();
-    if ((m & VLEN_SHARED) && (s->mode & VLEN_EXCLUSIVE)) {
+    if ((m & kVlenShared) && (s->mode & kVlenExclusive)) {
         int taken = vlmu_lock_header(s);
         if (taken < 0) return mu_set_error(kSource, fn::kSetMode, dbcode::kLockRefused, __LINE__);
-        if (vlen_get16(s, exclusive_owner) != me)
+        if (vlen_get16(s, vlen_field::kExclusiveOwner) != me)
             return vlmu_fail(s, taken, kSource, fn::kSetMode, dbcode::kExclusive, __LINE__);
-        vlen_put16(s, exclusive_owner, 0);
+        vlen_put16(s, vlen_field::kExclusiveOwner, 0);
         if (vlmu_unlock_header(s, taken) < 0)
             return mu_set_error(kSource, fn::kSetMode, dbcode::kLockRefused, __LINE__);
-        s->mode = static_cast<uint16_t>(m | VLEN_SHARED);
+        s->mode = static_cast<uint16_t>(m | kVlenShared);
         return 0;
     }
-    if ((m & VLEN_EXCLUSIVE) && (s->mode & VLEN_SHARED)) {
-        if (m & VLEN_READ_ONLY) return mu_set_error(kSource, fn::kSetMode, dbcode::kArgument, __LINE__);
+    if ((m & kVlenExclusive) && (s->mode & kVlenShared)) {
+        if (m & kVlenReadOnly) return mu_set_error(kSource, fn::kSetMode, dbcode::kArgument, __LINE__);
         int taken = vlmu_lock_header(s);
         if (taken < 0) return mu_set_error(kSource, fn::kSetMode, dbcode::kLockRefused, __LINE__);
-        if (vlen_get16(s, open_count) > 1) {
-            int count = vlen_get16(s, lock_count);
+        if (vlen_get16(s, vlen_field::kOpenCount) > 1) {
+            int count = vlen_get16(s, vlen_field::kLockCount);
             for (int i = 0; i < count; ++i) {
-                const uint8_t* e = s->header + lock_table + 6 * i;
+                const uint8_t* e = s->header + vlen_field::kLockTable + 6 * i;
                 int16_t owner = db_get16(e + 4);
                 if (db_get32(e) != 0 && owner != me && mu_owner_running(owner))
                     return vlmu_fail(s, taken, kSource, fn::kSetMode, dbcode::kLockRefused, __LINE__);
             }
         }
-        int16_t holder = vlen_get16(s, exclusive_owner);
+        int16_t holder = vlen_get16(s, vlen_field::kExclusiveOwner);
         if (holder != 0 && holder != me && mu_owner_running(holder))
             return vlmu_fail(s, taken, kSource, fn::kSetMode, dbcode::kExclusive, __LINE__);
-        vlen_put16(s, exclusive_owner, me);
-        s->mode = static_cast<uint16_t>((m & ~VLEN_SHARED) | VLEN_HEADER_ALWAYS);
+        vlen_put16(s, vlen_field::kExclusiveOwner, me);
+        s->mode = static_cast<uint16_t>((m & ~kVlenShared) | kVlenHeaderAlways);
         if (vlmu_unlock_header(s, taken) < 0)
             return mu_set_error(kSource, fn::kSetMode, dbcode::kLockRefused, __LINE__);
         return s->mode;
     }
-    int word = (s->mode & VLEN_SHARED) | m;
-    if (m & VLEN_FLUSH_EACH) word |= VLEN_HEADER_ALWAYS;
+    int word = (s->mode & kVlenShared) | m;
+    if (m & kVlenFlushEach) word |= kVlenHeaderAlways;
     s->mode = static_cast<uint16_t>(word);
     return s->mode;
 }
@@ -626,18 +627,18 @@ int vlen_close(vlen_store* s) {
         return 0;
     }
     if (vlmu_lock_header(s) < 0) return mu_set_error(kSource, fn::kClose, dbcode::kLockRefused, __LINE__);
-    if (vlen_get16(s, open_count) > 1) {
+    if (vlen_get16(s, vlen_field::kOpenCount) > 1) {
         vlmu_unlock_record(s, 0);
-        int16_t count = vlen_get16(s, lock_count);
-        mu_table_remove_dead(s->header + lock_table, &count);
-        vlen_put16(s, lock_count, count);
+        int16_t count = vlen_get16(s, vlen_field::kLockCount);
+        mu_table_remove_dead(s->header + vlen_field::kLockTable, &count);
+        vlen_put16(s, vlen_field::kLockCount, count);
     } else {
-        std::memset(s->header + lock_table, 0, VLEN_LOCK_ENTRIES * 6);
-        vlen_put16(s, lock_count, 0);
+        std::memset(s->header + vlen_field::kLockTable, 0, kVlenLockEntries * 6);
+        vlen_put16(s, vlen_field::kLockCount, 0);
     }
-    int16_t count = vlen_get16(s, open_count);
-    vlen_put16(s, open_count, static_cast<int16_t>(count > 0 ? count - 1 : 0));
-    vlen_put16(s, exclusive_owner, 0);
+    int16_t count = vlen_get16(s, vlen_field::kOpenCount);
+    vlen_put16(s, vlen_field::kOpenCount, static_cast<int16_t>(count > 0 ? count - 1 : 0));
+    vlen_put16(s, vlen_field::kExclusiveOwner, 0);
     // The journal file kept beside the store between changes goes (nobody holds it open outside a change).
     journal_remove(&s->journal);
     // The close's write-back also ends a lock held for an outer series of operations.
@@ -658,17 +659,17 @@ int vlen_flush(vlen_store* s) {
 }
 
 int32_t vlen_next_recno(const vlen_store* s) {
-    int32_t head = vlen_get32(s, freed_head);
+    int32_t head = vlen_get32(s, vlen_field::kFreedHead);
     if (head != 0) return head;
     int32_t high = highest_of(s);
     return high < std::numeric_limits<int32_t>::max() ? high + 1 : -1;
 }
 
 int vlen_free_recno(vlen_store* s, int32_t recno) {
-    vlen_dir_entry e{vlen_get32(s, freed_head), 0};
+    vlen_dir_entry e{vlen_get32(s, vlen_field::kFreedHead), 0};
     if (vlen_write_dir(s, recno, &e) < 0) return -1;
-    vlen_put32(s, freed_head, recno);
-    vlen_put32(s, freed_count, vlen_get32(s, freed_count) + 1);
+    vlen_put32(s, vlen_field::kFreedHead, recno);
+    vlen_put32(s, vlen_field::kFreedCount, vlen_get32(s, vlen_field::kFreedCount) + 1);
     return 0;
 }
 
@@ -679,7 +680,7 @@ namespace {
 int end_change(vlen_store* s, int taken, int function) {
     if (vlmu_unlock_header(s, taken) < 0)
         return mu_set_error(kSource, function, dbcode::kUnlockAfter, __LINE__);
-    if ((s->mode & VLEN_FLUSH_EACH) && vlen_flush(s) < 0) return -1;
+    if ((s->mode & kVlenFlushEach) && vlen_flush(s) < 0) return -1;
     return 0;
 }
 
@@ -693,15 +694,15 @@ int32_t vlen_new_recno(vlen_store* s) {
     Snapshot snap(s);
     int32_t n = vlen_next_recno(s);
     if (n < 0) return fail_change(s, taken, snap, fn::kNewRecno, dbcode::kArgument, __LINE__);
-    if (n == vlen_get32(s, freed_head)) {
+    if (n == vlen_get32(s, vlen_field::kFreedHead)) {
         vlen_dir_entry e{};
         if (vlen_read_dir(s, n, &e) < 0)
             return fail_change(s, taken, snap, fn::kNewRecno, dbcode::kPassedOn, __LINE__);
         if (e.stored != 0 || e.offset < 0 || e.offset > highest_of(s) || e.offset == n)
             return fail_change(s, taken, snap, fn::kNewRecno, dbcode::kStoreDamaged, __LINE__);
-        vlen_put32(s, freed_head, e.offset);
-        vlen_put32(s, freed_count, vlen_get32(s, freed_count) - 1);
-        if ((e.offset == 0) != (vlen_get32(s, freed_count) == 0))
+        vlen_put32(s, vlen_field::kFreedHead, e.offset);
+        vlen_put32(s, vlen_field::kFreedCount, vlen_get32(s, vlen_field::kFreedCount) - 1);
+        if ((e.offset == 0) != (vlen_get32(s, vlen_field::kFreedCount) == 0))
             return fail_change(s, taken, snap, fn::kNewRecno, dbcode::kStoreDamaged, __LINE__);
     }
     vlen_dir_entry fresh{0, 0};
@@ -728,20 +729,20 @@ int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
     if (vlen_read_dir(s, recno, &old) < 0)
         return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
     // A freed number is not written: its entry carries the freed list.
-    if (old.stored == 0 && (old.offset != 0 || recno == vlen_get32(s, freed_head)))
+    if (old.stored == 0 && (old.offset != 0 || recno == vlen_get32(s, vlen_field::kFreedHead)))
         return fail_change(s, taken, snap, fn::kWrite, dbcode::kArgument, __LINE__);
 
     int size = class_size(s, stored);
     if (old.stored == stored) {
         // In place: when nothing else was written in this change and the header stays as it is, the area's
         // write is the whole change, and needs no journal when it lies within one page.
-        bool alone = !journal_changing(&s->journal) && !(s->mode & VLEN_LOCK_ON_READ) &&
-                     std::memcmp(s->header, s->locked_header, VLEN_HEADER_SIZE) == 0;
+        bool alone = !journal_changing(&s->journal) && !(s->mode & kVlenLockOnRead) &&
+                     std::memcmp(s->header, s->locked_header, kVlenHeaderSize) == 0;
         if (write_area(s, old.offset, size, data, len, alone) < 0)
             return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
     } else if (old.stored != 0 && class_size(s, old.stored) == size) {
-        if (presave(s, VLEN_STORE_FILE, old.offset, size) < 0 ||
-            presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0)
+        if (presave(s, kVlenStoreFile, old.offset, size) < 0 ||
+            presave(s, kVlenMapFile, vlen_seek_dir(s, recno), 6) < 0)
             return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
         if (write_area(s, old.offset, size, data, len) < 0)
             return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
@@ -761,7 +762,7 @@ int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
         if (old.stored != 0 && chain_area(s, old.offset, old.stored) < 0)
             return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
     }
-    if ((s->mode & VLEN_LOCK_ON_READ) && vlmu_unlock_record(s, recno) < 0)
+    if ((s->mode & kVlenLockOnRead) && vlmu_unlock_record(s, recno) < 0)
         return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
     if (end_change(s, taken, fn::kWrite) < 0) return -1;
     return len;
@@ -793,7 +794,7 @@ int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len) {
         if (dos::read_at(s->store, static_cast<int64_t>(e.offset) + 2, buf, length) != length)
             return vlmu_fail(s, taken, kSource, fn::kRead, dbcode::kShortRead, __LINE__);
     }
-    if (s->mode & VLEN_LOCK_ON_READ) {
+    if (s->mode & kVlenLockOnRead) {
         if (vlmu_lock_record(s, recno) != 0)
             return vlmu_fail(s, taken, kSource, fn::kRead, dbcode::kRecordLocked, __LINE__);
         // A lock whose write-back fails is undone with it: the record is not locked.
@@ -877,7 +878,7 @@ int vlen_write_user(vlen_store* s, const void* buf) {
 
 int32_t vlen_count(const vlen_store* s) {
     if (!s) return -1;
-    return highest_of(s) - vlen_get32(s, freed_count);
+    return highest_of(s) - vlen_get32(s, vlen_field::kFreedCount);
 }
 
 vlen_info_record* vlen_info(vlen_store* s, vlen_info_record* rec) {
@@ -901,33 +902,33 @@ vlen_info_record* vlen_info(vlen_store* s, vlen_info_record* rec) {
     rec->maximum = static_cast<int16_t>(maximum_of(s));
     rec->step = static_cast<int16_t>(step_of(s));
     rec->highest = highest_of(s);
-    rec->freed_count = vlen_get32(s, freed_count);
-    rec->delete_heap = vlen_get32(s, delete_heap);
+    rec->freed_count = vlen_get32(s, vlen_field::kFreedCount);
+    rec->delete_heap = vlen_get32(s, vlen_field::kDeleteHeap);
     rec->end_of_data = end_of(s);
     rec->mode = static_cast<int16_t>(s->mode);
-    rec->lock_count = vlen_get16(s, lock_count);
-    rec->open_count = vlen_get16(s, open_count);
+    rec->lock_count = vlen_get16(s, vlen_field::kLockCount);
+    rec->open_count = vlen_get16(s, vlen_field::kOpenCount);
     return rec;
 }
 
 int vlen_write_header(vlen_store* s, int clean) {
     if (read_only(s)) return 0;
-    vlen_put16(s, vlen_field::mark, clean ? VLEN_MARK_CLEAN : VLEN_MARK_CHANGED);
-    if (write_map(s, 0, s->header, VLEN_HEADER_SIZE) != VLEN_HEADER_SIZE)
+    vlen_put16(s, vlen_field::kMark, clean ? kVlenMarkClean : kVlenMarkChanged);
+    if (write_map(s, 0, s->header, kVlenHeaderSize) != kVlenHeaderSize)
         return mu_set_error(kSource, fn::kWriteHeader, dbcode::kShortWrite, __LINE__);
     return 0;
 }
 
 int vlen_write_header_end(vlen_store* s) {
     if (read_only(s)) return 0;
-    vlen_put16(s, vlen_field::mark, VLEN_MARK_CLEAN);
-    if (journal_finish(&s->journal, VLEN_MAP_FILE, 0, s->header, VLEN_HEADER_SIZE) != VLEN_HEADER_SIZE)
+    vlen_put16(s, vlen_field::kMark, kVlenMarkClean);
+    if (journal_finish(&s->journal, kVlenMapFile, 0, s->header, kVlenHeaderSize) != kVlenHeaderSize)
         return mu_set_error(kSource, fn::kWriteHeader, dbcode::kShortWrite, __LINE__);
     return 0;
 }
 
 int vlen_read_header(vlen_store* s) {
-    if (dos::read_at(s->map, 0, s->header, VLEN_HEADER_SIZE) != VLEN_HEADER_SIZE)
+    if (dos::read_at(s->map, 0, s->header, kVlenHeaderSize) != kVlenHeaderSize)
         return mu_set_error(kSource, fn::kReadHeader, dbcode::kShortRead, __LINE__);
     if (!header_sane(s)) return mu_set_error(kSource, fn::kReadHeader, dbcode::kStoreDamaged, __LINE__);
     return 0;
@@ -935,7 +936,7 @@ int vlen_read_header(vlen_store* s) {
 
 int64_t vlen_seek_dir(const vlen_store* s, int32_t recno) {
     if (recno < 1) return mu_set_error(kSource, fn::kSeekDir, dbcode::kSeek, __LINE__);
-    return static_cast<int64_t>(vlen_get32(s, dir_base)) + 6 * static_cast<int64_t>(recno - 1);
+    return static_cast<int64_t>(vlen_get32(s, vlen_field::kDirBase)) + 6 * static_cast<int64_t>(recno - 1);
 }
 
 int vlen_read_dir(vlen_store* s, int32_t recno, vlen_dir_entry* entry) {
@@ -970,7 +971,7 @@ int vlen_write_dir(vlen_store* s, int32_t recno, const vlen_dir_entry* entry) {
     if (write_map(s, at, raw, sizeof raw) != 6)
         return mu_set_error(kSource, fn::kWriteDir, dbcode::kShortWrite, __LINE__);
     keep_dir(s, recno, raw);
-    if (recno > highest_of(s)) vlen_put32(s, highest, highest_of(s) + 1);
+    if (recno > highest_of(s)) vlen_put32(s, vlen_field::kHighest, highest_of(s) + 1);
     return 0;
 }
 
@@ -978,7 +979,7 @@ int64_t vlen_seek_head(const vlen_store* s, int size) {
     int c = vlen_round_size(s, size);
     if (c > maximum_of(s)) return mu_set_error(kSource, fn::kSeekHead, dbcode::kSeek, __LINE__);
     int index = (c - minimum_of(s)) / step_of(s);
-    return VLEN_HEADER_SIZE + 4 * static_cast<int64_t>(index);
+    return kVlenHeaderSize + 4 * static_cast<int64_t>(index);
 }
 
 int vlen_read_head(vlen_store* s, int size, int32_t* head) {

@@ -56,57 +56,57 @@
 #include "isam/journal.h"
 #include "platform/dos/dos.h"
 
-constexpr int VLEN_HEADER_SIZE = 234;
-constexpr int VLEN_MAX_AREA = 32767; // the largest area a size field (int16) can give
-constexpr int VLEN_LOCK_ENTRIES = 30;
-constexpr int32_t VLEN_MAGIC = 310;
-constexpr int16_t VLEN_MARK_CLEAN = 42;
-constexpr int16_t VLEN_MARK_CHANGED = 38;
+constexpr int kVlenHeaderSize = 234;
+constexpr int kVlenMaxArea = 32767; // the largest area a size field (int16) can give
+constexpr int kVlenLockEntries = 30;
+constexpr int32_t kVlenMagic = 310;
+constexpr int16_t kVlenMarkClean = 42;
+constexpr int16_t kVlenMarkChanged = 38;
 
 // Header field offsets in the map file (see the table above).
 namespace vlen_field {
-constexpr int magic = 0;
-constexpr int highest = 4;
-constexpr int freed_head = 8;
-constexpr int freed_count = 12;
-constexpr int end_of_data = 16;
-constexpr int delete_heap = 20;
-constexpr int mark = 24;
-constexpr int minimum = 30;
-constexpr int maximum = 32;
-constexpr int step = 34;
-constexpr int dir_base = 36;
-constexpr int user_size = 40;
-constexpr int serial = 42;
-constexpr int reserved46 = 46;
-constexpr int open_count = 48;
-constexpr int exclusive_owner = 50;
-constexpr int lock_count = 52;
-constexpr int lock_table = 54;
+constexpr int kMagic = 0;
+constexpr int kHighest = 4;
+constexpr int kFreedHead = 8;
+constexpr int kFreedCount = 12;
+constexpr int kEndOfData = 16;
+constexpr int kDeleteHeap = 20;
+constexpr int kMark = 24;
+constexpr int kMinimum = 30;
+constexpr int kMaximum = 32;
+constexpr int kStep = 34;
+constexpr int kDirBase = 36;
+constexpr int kUserSize = 40;
+constexpr int kSerial = 42;
+constexpr int kReserved46 = 46;
+constexpr int kOpenCount = 48;
+constexpr int kExclusiveOwner = 50;
+constexpr int kLockCount = 52;
+constexpr int kLockTable = 54;
 } // namespace vlen_field
 
 // Mode word bits.
-constexpr uint16_t VLEN_READ_WRITE = 0x01;
-constexpr uint16_t VLEN_READ_ONLY = 0x02;
-constexpr uint16_t VLEN_HEADER_ALWAYS = 0x04;
-constexpr uint16_t VLEN_FLUSH_EACH = 0x08;
-constexpr uint16_t VLEN_LOCK_ON_READ = 0x10;
-constexpr uint16_t VLEN_EXCLUSIVE = 0x40;
-constexpr uint16_t VLEN_SHARED = 0x80;
+constexpr uint16_t kVlenReadWrite = 0x01;
+constexpr uint16_t kVlenReadOnly = 0x02;
+constexpr uint16_t kVlenHeaderAlways = 0x04;
+constexpr uint16_t kVlenFlushEach = 0x08;
+constexpr uint16_t kVlenLockOnRead = 0x10;
+constexpr uint16_t kVlenExclusive = 0x40;
+constexpr uint16_t kVlenShared = 0x80;
 
 // Error codes: the library's (mu.h), kMapOpen to kBadHandle among them.
 
 struct vlen_store {
-    uint8_t header[VLEN_HEADER_SIZE]; // the map header, read and written whole
-    vlen_store* self;                 // equals the handle's own address while it is valid
-    int16_t header_locked;            // 1 while this program holds the byte lock on NAME.mp
-    int map;                          // handle of NAME.mp
-    int store;                        // handle of NAME.st
+    uint8_t header[kVlenHeaderSize]; // the map header, read and written whole
+    vlen_store* self;                // equals the handle's own address while it is valid
+    int16_t header_locked;           // 1 while this program holds the byte lock on NAME.mp
+    int map;                         // handle of NAME.mp
+    int store;                       // handle of NAME.st
     uint16_t mode;
     bool unclean;      // found with a mark other than 42: stays read-only whatever mode is set later
     DbJournal journal; // of NAME.mp (file 0) and NAME.st (file 1); an indexed database's index files join it
-    uint8_t locked_header[VLEN_HEADER_SIZE]; // the header as NAME.mp held it when this copy took the lock
-    uint32_t lock_epoch;                     // the times this copy took the header lock
+    uint8_t locked_header[kVlenHeaderSize]; // the header as NAME.mp held it when this copy took the lock
+    uint32_t lock_epoch;                    // the times this copy took the header lock
     // The directory entry last read or written under the lock held now (taking of the lock lock_epoch): it
     // stands for the file's while the lock is held.
     int32_t dir_recno;
@@ -114,8 +114,8 @@ struct vlen_store {
     uint32_t dir_epoch;
 };
 
-constexpr int VLEN_MAP_FILE = 0;   // NAME.mp's number in the store's journal
-constexpr int VLEN_STORE_FILE = 1; // NAME.st's
+constexpr int kVlenMapFile = 0;   // NAME.mp's number in the store's journal
+constexpr int kVlenStoreFile = 1; // NAME.st's
 
 struct vlen_info_record {
     int16_t minimum;

@@ -19,24 +19,24 @@ constexpr int kLockHeader = 428;
 } // namespace fn
 
 bool is_shared(const vlen_store* s) {
-    return (s->mode & VLEN_SHARED) != 0;
+    return (s->mode & kVlenShared) != 0;
 }
 bool is_read_only(const vlen_store* s) {
-    return (s->mode & VLEN_READ_ONLY) != 0;
+    return (s->mode & kVlenReadOnly) != 0;
 }
 
 uint8_t* table(vlen_store* s) {
-    return s->header + vlen_field::lock_table;
+    return s->header + vlen_field::kLockTable;
 }
 int16_t count_of(const vlen_store* s) {
-    return vlen_get16(s, vlen_field::lock_count);
+    return vlen_get16(s, vlen_field::kLockCount);
 }
 void set_count(vlen_store* s, int16_t count) {
-    vlen_put16(s, vlen_field::lock_count, count);
+    vlen_put16(s, vlen_field::kLockCount, count);
 }
 
 bool header_unchanged(const vlen_store* s) {
-    return std::memcmp(s->header, s->locked_header, VLEN_HEADER_SIZE) == 0;
+    return std::memcmp(s->header, s->locked_header, kVlenHeaderSize) == 0;
 }
 
 // Plays back what a change cut short left: a header marked as changed by a change that used the journal, or
@@ -44,7 +44,7 @@ bool header_unchanged(const vlen_store* s) {
 // could not be played back.
 int recover(vlen_store* s, bool read) {
     if (!read) return journal_left(&s->journal) ? journal_recover_making(&s->journal) : 0;
-    if (vlen_get16(s, vlen_field::mark) != kJournalMarkChanged) return 0;
+    if (vlen_get16(s, vlen_field::kMark) != kJournalMarkChanged) return 0;
     return journal_recover(&s->journal);
 }
 
@@ -55,7 +55,7 @@ int vlmu_lock_header(vlen_store* s) {
         // A change cut short is played back also for a copy that only reads, when it can have the lock for
         // that moment (else its writer may be at work).
         bool read = vlen_read_header(s) == 0;
-        bool cut = read ? vlen_get16(s, vlen_field::mark) == kJournalMarkChanged : journal_left(&s->journal);
+        bool cut = read ? vlen_get16(s, vlen_field::kMark) == kJournalMarkChanged : journal_left(&s->journal);
         if (cut && mu_take_byte(s->map)) {
             recover(s, read);
             read = vlen_read_header(s) == 0;
@@ -71,7 +71,7 @@ int vlmu_lock_header(vlen_store* s) {
         mu_unlock_byte(s->map);
         return -1;
     }
-    int16_t holder = read ? vlen_get16(s, vlen_field::exclusive_owner) : 0;
+    int16_t holder = read ? vlen_get16(s, vlen_field::kExclusiveOwner) : 0;
     if (holder != 0 && holder != mu_owner() && mu_owner_running(holder)) {
         mu_unlock_byte(s->map);
         return mu_set_error(kSource, fn::kLockHeader, dbcode::kExclusive, __LINE__);
@@ -82,14 +82,14 @@ int vlmu_lock_header(vlen_store* s) {
         mu_unlock_byte(s->map);
         return mu_set_error(kSource, fn::kLockHeader, dbcode::kReread, __LINE__);
     }
-    std::memcpy(s->locked_header, s->header, VLEN_HEADER_SIZE);
-    holder = vlen_get16(s, vlen_field::exclusive_owner);
+    std::memcpy(s->locked_header, s->header, kVlenHeaderSize);
+    holder = vlen_get16(s, vlen_field::kExclusiveOwner);
     if (holder != 0 && holder != mu_owner()) {
         if (mu_owner_running(holder)) {
             mu_unlock_byte(s->map);
             return mu_set_error(kSource, fn::kLockHeader, dbcode::kExclusive, __LINE__);
         }
-        vlen_put16(s, vlen_field::exclusive_owner, 0); // its owner has gone
+        vlen_put16(s, vlen_field::kExclusiveOwner, 0); // its owner has gone
     }
     ++s->lock_epoch;
     s->header_locked = 1;
@@ -150,9 +150,9 @@ int vlmu_lock_record(vlen_store* s, int32_t recno) {
     int holder = mu_table_find(table(s), count, recno, nullptr);
     if (holder != -1 && holder != me && !mu_owner_running(holder))
         mu_table_remove(table(s), &count, recno, holder);
-    if (count >= VLEN_LOCK_ENTRIES) mu_table_remove_dead(table(s), &count);
+    if (count >= kVlenLockEntries) mu_table_remove_dead(table(s), &count);
     set_count(s, count);
-    if (count >= VLEN_LOCK_ENTRIES)
+    if (count >= kVlenLockEntries)
         return vlmu_fail(s, taken, kSource, fn::kRecordLock, dbcode::kTableFull, __LINE__);
     int owner = mu_table_add(table(s), &count, recno, me);
     set_count(s, count);
@@ -208,9 +208,9 @@ int vlmu_reset(vlen_store* s) {
     int taken = vlmu_lock_header(s);
     if (taken < 0) return -1;
     std::memset(table(s), 0, kMuTableBytes);
-    vlen_put16(s, vlen_field::lock_count, 0);
-    vlen_put16(s, vlen_field::exclusive_owner, 0);
-    vlen_put16(s, vlen_field::open_count, 1);
-    vlen_put16(s, vlen_field::reserved46, 0);
+    vlen_put16(s, vlen_field::kLockCount, 0);
+    vlen_put16(s, vlen_field::kExclusiveOwner, 0);
+    vlen_put16(s, vlen_field::kOpenCount, 1);
+    vlen_put16(s, vlen_field::kReserved46, 0);
     return vlmu_unlock_header(s, taken) < 0 ? -1 : 0;
 }

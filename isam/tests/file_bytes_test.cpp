@@ -143,7 +143,7 @@ TEST(IsamFileBytes, AFixedSequenceLeavesTheKeptBytes) {
         const std::string name = dir.file("db");
         Sequence s(name, kind.fixed);
         s.create();
-        s.open(ISAM_READ_WRITE);
+        s.open(kIsamReadWrite);
         for (int i = 1; i <= 60; ++i)
             s.insert(key_of(i), i, std::string(static_cast<std::size_t>(i % 5 + 1), 'p'));
         for (int i = 2; i <= 60; i += 6)
@@ -157,14 +157,14 @@ TEST(IsamFileBytes, AFixedSequenceLeavesTheKeptBytes) {
 
         std::vector<std::string> with_added = kind.extensions;
         with_added.push_back("nx$");
-        s.open(ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+        s.open(kIsamReadWrite | kIsamExclusive);
         ASSERT_EQ(isam_add_index(s.db(), kByPayload, 0, nullptr), 0) << isam_error_text();
         s.insert("hond", 100, "added");
         s.remove(2);
         s.close();
         compare(name, std::string(kind.stem) + "-added", with_added);
 
-        s.open(ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+        s.open(kIsamReadWrite | kIsamExclusive);
         ASSERT_EQ(isam_drop_added(s.db()), 0) << isam_error_text();
         s.close();
         EXPECT_FALSE(dos::exists((name + ".nx$").c_str()));
