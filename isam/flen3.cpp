@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <unordered_map>
@@ -99,7 +98,7 @@ void release_tree(FlenDesc* desc) {
     auto& trees = cache().open_trees;
     trees.erase(std::remove(trees.begin(), trees.end(), desc), trees.end());
     free_own_buffers(desc);
-    std::free(desc->key);
+    delete[] desc->key;
     desc->key = nullptr;
     desc->initialized = false;
 }
@@ -321,10 +320,10 @@ FlenDesc* flen_alloc_desc(int slot_count, int key_type) {
     if (key_type == kFlenDataKeyType) slot_count = 1;
     if (slot_count < 1 || slot_count > kFlenMaxSlots) return nullptr;
     auto* descs = new (std::nothrow) FlenDesc[slot_count]();
-    auto* image = static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(slot_count), kFlenSlotBytes));
+    auto* image = new (std::nothrow) uint8_t[static_cast<std::size_t>(slot_count) * kFlenSlotBytes]();
     if (descs == nullptr || image == nullptr) {
         delete[] descs;
-        std::free(image);
+        delete[] image;
         return nullptr;
     }
     for (int i = 0; i < slot_count; ++i) {
@@ -336,13 +335,13 @@ FlenDesc* flen_alloc_desc(int slot_count, int key_type) {
     descs[0].journal = new (std::nothrow) DbJournal;
     descs[0].nodes = new (std::nothrow) FlenNodeCache;
     descs[0].locked_image =
-        static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(slot_count), kFlenSlotBytes));
+        new (std::nothrow) uint8_t[static_cast<std::size_t>(slot_count) * kFlenSlotBytes]();
     if (descs[0].journal == nullptr || descs[0].nodes == nullptr || descs[0].locked_image == nullptr) {
         delete descs[0].journal;
         delete descs[0].nodes;
-        std::free(descs[0].locked_image);
+        delete[] descs[0].locked_image;
         delete[] descs;
-        std::free(image);
+        delete[] image;
         return nullptr;
     }
     descs[0].image = image;
@@ -357,8 +356,8 @@ void flen_free_desc(FlenDesc* main) {
     if (main == nullptr) return;
     delete main->journal;
     delete main->nodes;
-    std::free(main->locked_image);
-    std::free(main->image);
+    delete[] main->locked_image;
+    delete[] main->image;
     delete[] main;
 }
 
@@ -376,7 +375,7 @@ int flen_init_tree(FlenDesc* desc, int mode) {
     int key_length = flen_get16(desc, flenslot::kKeyLength);
     int type = flen_get16(desc, flenslot::kKeyType);
     int duplicates = flen_get16(desc, flenslot::kDuplicates);
-    desc->key = static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(std::max(key_length, 1)), 1));
+    desc->key = new (std::nothrow) uint8_t[static_cast<std::size_t>(std::max(key_length, 1))]();
     if (desc->key == nullptr) return mu_set_error(kSource, 119, dbcode::kMemory, __LINE__);
     if (!duplicates) {
         desc->compare_start = 0;
@@ -409,7 +408,7 @@ int flen_init_tree(FlenDesc* desc, int mode) {
     try {
         cache().open_trees.push_back(desc);
     } catch (const std::bad_alloc&) {
-        std::free(desc->key);
+        delete[] desc->key;
         desc->key = nullptr;
         desc->initialized = false;
         return mu_set_error(kSource, 103, dbcode::kMemory, __LINE__);
@@ -484,10 +483,10 @@ int make_file(const char* path, int size_or_key_length, int key_type, int user_s
         flen_init_data(main, kFlenCreating);
         if (flen_write_header(main, kFlenMarkClean) != 0) return give_up(dbcode::kHeaderWrite, __LINE__);
         if (user_size > 0) {
-            void* zeros = std::calloc(static_cast<std::size_t>(user_size), 1);
+            auto* zeros = new (std::nothrow) uint8_t[static_cast<std::size_t>(user_size)]();
             if (zeros == nullptr) return give_up(dbcode::kMemory, __LINE__);
             int written = flen_write_user(main, zeros);
-            std::free(zeros);
+            delete[] zeros;
             if (written != user_size) return give_up(dbcode::kUserWrite, __LINE__);
         }
     } else {
@@ -1036,17 +1035,17 @@ int32_t flen_alloc_slot(FlenDesc* desc) {
     int32_t head = flen_get32(desc, flenslot::kFreedHead);
     int32_t number;
     if (head != 0) {
-        auto* block = static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(size), 1));
+        auto* block = new (std::nothrow) uint8_t[static_cast<std::size_t>(size)]();
         if (block == nullptr) return mu_fail(desc, taken, kSource, kId, dbcode::kMemory, __LINE__);
         if (flen_read_raw(desc, head, block) != size) {
-            std::free(block);
+            delete[] block;
             return mu_fail(desc, taken, kSource, kId,
                            mu_error.code == dbcode::kArgument ? dbcode::kBadHeader : dbcode::kPassedOn,
                            __LINE__);
         }
         bool freed = std::memcmp(block, kFlenDeleteMark, sizeof kFlenDeleteMark) == 0;
         int32_t link = db_get32(block + 5);
-        std::free(block);
+        delete[] block;
         // A chain head that is no freed block would hand out a block in use.
         if (!freed) return mu_fail(desc, taken, kSource, kId, dbcode::kBadHeader, __LINE__);
         number = head;
@@ -1087,12 +1086,12 @@ int flen_free_slot(FlenDesc* desc, int32_t number) {
         b->changed = 0;
     }
     int size = block_size(desc);
-    auto* block = static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(size), 1));
+    auto* block = new (std::nothrow) uint8_t[static_cast<std::size_t>(size)]();
     if (block == nullptr) return mu_fail(desc, taken, kSource, kId, dbcode::kMemory, __LINE__);
     std::memcpy(block, kFlenDeleteMark, sizeof kFlenDeleteMark);
     db_put32(block + 5, head);
     int written = flen_write_raw(desc, number, block);
-    std::free(block);
+    delete[] block;
     if (written != size) return mu_fail(desc, taken, kSource, kId, dbcode::kShortWrite, __LINE__);
     flen_put32(desc, flenslot::kFreedHead, number);
     flen_put32(desc, flenslot::kFreedCount, flen_get32(desc, flenslot::kFreedCount) + 1);
@@ -1279,7 +1278,7 @@ FlenBuffer* flen_alloc_cache(int node_size, int count) {
         return nullptr;
     }
     std::size_t heads = static_cast<std::size_t>(count) * sizeof(FlenBuffer);
-    auto* block = static_cast<uint8_t*>(std::calloc(heads + static_cast<std::size_t>(count) * node_size, 1));
+    auto* block = new (std::nothrow) uint8_t[heads + static_cast<std::size_t>(count) * node_size]();
     if (block == nullptr) {
         mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
         return nullptr;
@@ -1290,7 +1289,7 @@ FlenBuffer* flen_alloc_cache(int node_size, int count) {
 }
 
 void flen_free_cache(FlenBuffer* buffers) {
-    std::free(buffers);
+    delete[] reinterpret_cast<uint8_t*>(buffers);
 }
 
 int32_t flen_cache_size(FlenDesc* desc, int kind, int count) {

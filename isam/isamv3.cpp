@@ -1,7 +1,6 @@
 // isamv3: indexed databases: key descriptions, create, open, close, indexes, and record access.
 #include "isam/isamv3.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
