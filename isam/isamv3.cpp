@@ -19,7 +19,10 @@ constexpr const char* kSource = "isamv3.cpp";
 constexpr int kDescriptionWords = kIsamUserArea / 2;
 constexpr int kMaxKeyBytes = 100;
 constexpr int kIndexSlots = 10;
-constexpr int kRecordHead = 12; // capacity (4), reserved (4), serial (4) in front of a record buffer
+constexpr int kNodeLimit = 1800;      // the node size a tree's order is chosen to stay within
+constexpr int kOwnBuffers = 1;        // cache kind: node buffers of the tree's own (flen3.h)
+constexpr int kAddedIndexBuffers = 5; // node buffers of an added index
+constexpr int kRecordHead = 12;       // capacity (4), reserved (4), serial (4) in front of a record buffer
 
 // Function ids of this module's reports.
 namespace fn {
@@ -458,7 +461,7 @@ void isam_free_keys(isam_db* db) {
 }
 
 int isam_choose_order(int length, int flags, int limit) {
-    if (limit == 0) limit = 1800;
+    if (limit == 0) limit = kNodeLimit;
     int l = length + ((flags & kIsamKeyDuplicates) ? 4 : 0);
     for (int order = 5; order <= 11; ++order)
         if (flen_node_size(order, l) > limit) return order - 1;
@@ -500,10 +503,10 @@ int make_indexes(const char* name, int count, const int* lengths, const int* typ
         return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     bool ok = true;
     if (count > 1) {
-        FlenDesc* nx = flen_open(path.c_str(), 0x41);
+        FlenDesc* nx = flen_open(path.c_str(), kIsamExclusive | kIsamReadWrite);
         ok = nx != nullptr;
         for (int k = 1; k < count && ok; ++k) {
-            btree_set_order(isam_choose_order(lengths[k], types[k], 1800));
+            btree_set_order(isam_choose_order(lengths[k], types[k], kNodeLimit));
             ok = flen_add_tree(nx, lengths[k], types[k]) >= 0;
         }
         if (nx != nullptr && flen_close(nx) != 0) ok = false;
@@ -543,7 +546,7 @@ int isam_create(const char* name, int record_length, const int16_t* keys) {
         dos::remove_file(path.c_str());
         return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     }
-    FlenDesc* data = flen_open(path.c_str(), 0x41);
+    FlenDesc* data = flen_open(path.c_str(), kIsamExclusive | kIsamReadWrite);
     uint8_t raw[kIsamUserArea];
     description_bytes(d, raw);
     int written = data ? flen_write_user(data, raw) : -1;
@@ -843,7 +846,7 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
         return -1;
     }
 
-    btree_set_order(isam_choose_order(length, flags, 1800));
+    btree_set_order(isam_choose_order(length, flags, kNodeLimit));
     FlenDesc* file = nullptr;
     bool made_added = false;
     std::string added_path = std::string(db->name) + ".nx$";
@@ -856,7 +859,7 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
         if (dos::exists(added_path.c_str())) dos::remove_file(added_path.c_str());
         if (flen_create_within(added_path.c_str(), length, flags, 0, kIndexSlots, data_journal(db)) != 0)
             return ismu_fail(db, bits, kSource, kId, dbcode::kPassedOn, __LINE__);
-        file = flen_open(added_path.c_str(), 0x41);
+        file = flen_open(added_path.c_str(), kIsamExclusive | kIsamReadWrite);
         if (!file) return ismu_fail(db, bits, kSource, kId, dbcode::kPassedOn, __LINE__);
         db->added = file;
         made_added = true;
@@ -914,7 +917,7 @@ int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress
         if (read_user_area(db, back) == 0) isam_load_keys(db, back);
     }
     isam_reset_position(db);
-    if (ok) flen_set_cache(tree, 1, 5);
+    if (ok) flen_set_cache(tree, kOwnBuffers, kAddedIndexBuffers);
     return ok ? 0 : -1;
 }
 
