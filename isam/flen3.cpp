@@ -841,23 +841,28 @@ int flen_abort(FlenDesc* main) {
     return result;
 }
 
-int flen_recover(FlenDesc* main) {
+namespace {
+
+// Plays back the file's own journal with play (a playback empties the node buffers of its trees). A joined
+// file's changes go to its database's journal while the database's data lock is held, and the changes it
+// makes outside (a flush, a close) are single writes that need no journal; one left by its use before it
+// joined was played back when it was opened: there is none of its own to look for.
+int recover_own(FlenDesc* main, int (*play)(DbJournal*)) {
     main = main->main;
-    // A joined file's changes go to its database's journal while the database's data lock is held, and the
-    // changes it makes outside (a flush, a close) are single writes that need no journal; one left by its
-    // use before it joined was played back when it was opened: there is none of its own to look for.
     if (main->joined != nullptr) return 0;
-    int r = journal_recover(main->journal);
+    int r = play(main->journal);
     if (r == 1) flen_drop_buffers(main);
     return r;
 }
 
+} // namespace
+
+int flen_recover(FlenDesc* main) {
+    return recover_own(main, journal_recover);
+}
+
 int flen_recover_making(FlenDesc* main) {
-    main = main->main;
-    if (main->joined != nullptr) return 0;
-    int r = journal_recover_making(main->journal);
-    if (r == 1) flen_drop_buffers(main);
-    return r;
+    return recover_own(main, journal_recover_making);
 }
 
 void flen_join(FlenDesc* main, DbJournal* journal, const int16_t* lock, const uint32_t* epoch) {
