@@ -618,6 +618,26 @@ FlenDesc* flen_open(const char* path, int mode) {
     return main;
 }
 
+namespace {
+
+// What a close and a flush settle before the header's write-back: a data file drops this copy's record locks,
+// an index file writes the changed node buffers of every open tree. 0, or -1 when a buffer's write failed.
+int settle_before_header(FlenDesc* main) {
+    if (flen_is_data(main)) {
+        int16_t count = flen_get16(main, flenslot::kLockCount);
+        mu_table_remove_owner(main->slot + flenslot::kLockTable, &count, mu_owner());
+        flen_put16(main, flenslot::kLockCount, count);
+        return 0;
+    }
+    for (FlenDesc* t : std::vector<FlenDesc*>(cache().open_trees)) {
+        if (t->buffers == nullptr || t->buffer_count == nullptr) continue;
+        if (flen_flush_cache(t->buffers, *t->buffer_count, 1) != 0) return -1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int flen_close(FlenDesc* main) {
     constexpr int kId = 110;
     if (main == nullptr || main != main->main) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
@@ -627,17 +647,8 @@ int flen_close(FlenDesc* main) {
         // of operations ends with it.
         int taken = lock_for_change(main);
         if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-        if (flen_is_data(main)) {
-            int16_t count = flen_get16(main, flenslot::kLockCount);
-            mu_table_remove_owner(main->slot + flenslot::kLockTable, &count, mu_owner());
-            flen_put16(main, flenslot::kLockCount, count);
-        } else {
-            for (FlenDesc* t : std::vector<FlenDesc*>(cache().open_trees)) {
-                if (t->buffers == nullptr || t->buffer_count == nullptr) continue;
-                if (flen_flush_cache(t->buffers, *t->buffer_count, 1) != 0)
-                    return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
-            }
-        }
+        if (settle_before_header(main) != 0)
+            return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
         if (main->counted) {
             int open_count = flen_first16(main, flenslot::kOpenCount);
             if (open_count > 0) flen_first_put16(main, flenslot::kOpenCount, open_count - 1);
@@ -692,17 +703,8 @@ int flen_flush(FlenDesc* main) {
     if (!flush_needed(main)) return 0;
     int taken = lock_for_change(main);
     if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    if (flen_is_data(main)) {
-        int16_t count = flen_get16(main, flenslot::kLockCount);
-        mu_table_remove_owner(main->slot + flenslot::kLockTable, &count, mu_owner());
-        flen_put16(main, flenslot::kLockCount, count);
-    } else {
-        for (FlenDesc* t : std::vector<FlenDesc*>(cache().open_trees)) {
-            if (t->buffers == nullptr || t->buffer_count == nullptr) continue;
-            if (flen_flush_cache(t->buffers, *t->buffer_count, 1) != 0)
-                return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
-        }
-    }
+    if (settle_before_header(main) != 0)
+        return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
     // Taken here, the flush is a change of its own, ended by its header write; inside an outer holder's lock
     // the outer change goes on.
     int written =
