@@ -371,12 +371,14 @@ void flen_init_data(FlenDesc* desc, int mode) {
 }
 
 int flen_init_tree(FlenDesc* desc, int mode) {
+    constexpr int kId = 103;
+    constexpr int kKeyBufferId = 119; // the key buffer's allocation reports under an id of its own
     FlenDesc* main = desc->main;
     int key_length = flen_get16(desc, flenslot::kKeyLength);
     int type = flen_get16(desc, flenslot::kKeyType);
     int duplicates = flen_get16(desc, flenslot::kDuplicates);
     desc->key = new (std::nothrow) uint8_t[static_cast<std::size_t>(std::max(key_length, 1))]();
-    if (desc->key == nullptr) return mu_set_error(kSource, 119, dbcode::kMemory, __LINE__);
+    if (desc->key == nullptr) return mu_set_error(kSource, kKeyBufferId, dbcode::kMemory, __LINE__);
     if (!duplicates) {
         desc->compare_start = 0;
         desc->compare_end = static_cast<int16_t>(key_length);
@@ -411,11 +413,11 @@ int flen_init_tree(FlenDesc* desc, int mode) {
         delete[] desc->key;
         desc->key = nullptr;
         desc->initialized = false;
-        return mu_set_error(kSource, 103, dbcode::kMemory, __LINE__);
+        return mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
     }
     if (flen_set_cache(desc, cache().default_kind, cache().default_count) != 0) {
         release_tree(desc);
-        return mu_set_error(kSource, 103, dbcode::kNodeBuffers, __LINE__);
+        return mu_set_error(kSource, kId, dbcode::kNodeBuffers, __LINE__);
     }
     return 0;
 }
@@ -978,7 +980,8 @@ int flen_write_user(FlenDesc* desc, const void* buffer) {
 
 int flen_read_user(FlenDesc* desc, void* buffer) {
     constexpr int kId = 102;
-    if (!flen_is_data(desc)) return mu_set_error(kSource, 101, dbcode::kNotData, __LINE__);
+    constexpr int kWriteUserId = 101; // the data-file check reports under flen_write_user's id
+    if (!flen_is_data(desc)) return mu_set_error(kSource, kWriteUserId, dbcode::kNotData, __LINE__);
     if (buffer == nullptr) return db_getu16(desc->main->slot + flenslot::kUserSize);
     return transfer_user(desc, buffer, false, kId);
 }
@@ -1103,7 +1106,9 @@ int flen_free_slot(FlenDesc* desc, int32_t number) {
     flen_put32(desc, flenslot::kFreedHead, number);
     flen_put32(desc, flenslot::kFreedCount, flen_get32(desc, flenslot::kFreedCount) + 1);
     flen_put32(desc, flenslot::kLiveCount, flen_get32(desc, flenslot::kLiveCount) - 1);
-    if (mu_unlock_header(desc, taken) != 0) return mu_set_error(kSource, 106, dbcode::kUnlockAfter, __LINE__);
+    constexpr int kUnlockId = 106; // the final write-back reports under an id of its own
+    if (mu_unlock_header(desc, taken) != 0)
+        return mu_set_error(kSource, kUnlockId, dbcode::kUnlockAfter, __LINE__);
     return 0;
 }
 
