@@ -222,8 +222,6 @@ int fail_change(vlen_store* s, int taken, const Snapshot& snap, int function, in
     vlmu_release_header(s, taken);
     return mu_set_error(kSource, function, code, line);
 }
-#define fail_change(s, taken, snap, function, code, __LINE__)                                                \
-    fail_change(s, taken, snap, (function), (code), __LINE__)
 
 // The old bytes of a range the change is about to overwrite go into the journal before its next write
 // (journal_save): a change that overwrites several ranges writes the journal once. 0, or -1.
