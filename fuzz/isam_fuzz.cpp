@@ -39,7 +39,7 @@ Walk WalkIndex(isam_db* db, uint8_t* record, bool forward) {
         walk.complete = true;
         return walk;
     }
-    const int16_t end = forward ? ISAM_AT_END : ISAM_AT_BEGINNING;
+    const int16_t end = forward ? kIsamAtEnd : kIsamAtBeginning;
     for (;;) {
         walk.records.push_back(isam_current(db));
         qvfuzz::Check(walk.records.size() <= WalkLimit(db), "a walk over an index does not end");
@@ -53,7 +53,7 @@ Walk WalkIndex(isam_db* db, uint8_t* record, bool forward) {
 }
 
 void WalkAllIndexes(isam_db* db, uint8_t* record) {
-    for (int index = 0; index < db->key_count && index < ISAM_MAX_KEYS; ++index) {
+    for (int index = 0; index < db->key_count && index < kIsamMaxKeys; ++index) {
         // Without a current record, which the index to come might not hold.
         isam_reset_position(db);
         if (isam_select_index(db, index) != 0) continue;
@@ -68,7 +68,7 @@ void WalkAllIndexes(isam_db* db, uint8_t* record) {
         for (int32_t recno : forward.records) {
             if (++reads > kMaxReads) break;
             if (isam_read(db, recno, record) <= 0) continue;
-            for (int mode = ISAM_FIND_BELOW; mode <= ISAM_FIND_GE; ++mode) {
+            for (int mode = kIsamFindBelow; mode <= kIsamFindGe; ++mode) {
                 qvfuzz::Check(isam_find(db, record, mode) >= -1, "a find result below -1");
                 isam_read(db, recno, record);
             }
@@ -95,7 +95,7 @@ void Change(isam_db* db, uint8_t* record) {
 }
 
 void Use(const std::string& name) {
-    isam_db* db = isam_open(name.c_str(), ISAM_READ_WRITE | ISAM_SHARED);
+    isam_db* db = isam_open(name.c_str(), kIsamReadWrite | kIsamShared);
     if (db == nullptr) return;
     uint8_t* record = isam_alloc_record(db, 0);
     if (record != nullptr) {
@@ -107,9 +107,9 @@ void Use(const std::string& name) {
     isam_close(db);
 
     // Reopened for exclusive use, with an index over the first four bytes added from the records.
-    db = isam_open(name.c_str(), ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+    db = isam_open(name.c_str(), kIsamReadWrite | kIsamExclusive);
     if (db == nullptr) return;
-    const int16_t key[] = {0, 4, 5 | ISAM_KEY_DUPLICATES, -1};
+    const int16_t key[] = {0, 4, 5 | kIsamKeyDuplicates, -1};
     isam_add_index(db, key, 0, nullptr);
     record = isam_alloc_record(db, 0);
     if (record != nullptr) {

@@ -206,8 +206,9 @@ int btree_init() {
 }
 
 int btree_set_order(int order) {
+    constexpr int kId = 212;
     if (order == 0) return st().order;
-    if (order < 1 || order > kBtreeMaxOrder) return mu_set_error(kSource, 212, dbcode::kArgument, __LINE__);
+    if (order < 1 || order > kBtreeMaxOrder) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
     st().order = order;
     return order;
 }
@@ -222,7 +223,8 @@ int btree_record_size(const FlenDesc* desc) {
 }
 
 int btree_allows_duplicates(const FlenDesc* desc) {
-    if (flen_is_data(desc)) return mu_set_error(kSource, 229, dbcode::kArgument, __LINE__);
+    constexpr int kId = 229;
+    if (flen_is_data(desc)) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
     return duplicates(desc) ? 1 : 0;
 }
 
@@ -310,6 +312,7 @@ void btree_copy_entry(const FlenDesc* desc, BtreeEntry* to, const BtreeEntry* fr
 // Nodes --------------------------------------------------------------------------------------------
 
 uint8_t* btree_alloc_keys(int size) {
+    constexpr int kId = 220;
     State& s = st();
     const std::size_t bytes = static_cast<std::size_t>(size > 0 ? size : 1);
     for (auto& place : s.places) {
@@ -317,7 +320,7 @@ uint8_t* btree_alloc_keys(int size) {
         if (place.capacity < bytes) {
             void* grown = std::realloc(place.area, bytes);
             if (grown == nullptr) {
-                mu_set_error(kSource, 220, dbcode::kMemory, __LINE__);
+                mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
                 return nullptr;
             }
             place.area = static_cast<uint8_t*>(grown);
@@ -327,7 +330,7 @@ uint8_t* btree_alloc_keys(int size) {
         place.used = true;
         return place.area;
     }
-    mu_set_error(kSource, 220, dbcode::kNodePlaces, __LINE__);
+    mu_set_error(kSource, kId, dbcode::kNodePlaces, __LINE__);
     return nullptr;
 }
 
@@ -914,8 +917,9 @@ int btree_save_position(const FlenDesc* desc, BtreePosition* position) {
 }
 
 int btree_restore_position(FlenDesc* desc, const BtreePosition* position) {
+    constexpr int kNoId = 0; // reports under no function id of its own
     if (position->depth < 0 || position->depth > kFlenPathSize)
-        return mu_set_error(kSource, 0, dbcode::kArgument, __LINE__);
+        return mu_set_error(kSource, kNoId, dbcode::kArgument, __LINE__);
     desc->depth = position->depth;
     desc->current_index = -1;
     std::memcpy(desc->path, position->path, sizeof desc->path);

@@ -30,9 +30,9 @@
 // 0..2 x order, its record numbers are 1 or more, its keys stand in the tree's order (strictly, serials
 // included, for the key types the module compares itself; for the comparator's types keys that compare
 // equal pass), a walk is at most 10 levels deep. A step into a subtree must land after the key it starts
-// from (serials deciding between equal keys). A damaged node fails with code 239, a walk deeper than
-// 10 levels or needing more than 20 in-memory nodes with 236. Insert and delete take the header lock in
-// every mode but read-only (flen3.h: a change holds it to its end), the reading operations in a shared
+// from (serials deciding between equal keys). A damaged node fails with kBadNode, a walk deeper than
+// 10 levels or needing more than 20 in-memory nodes with kNodePlaces. Insert and delete take the header lock
+// in every mode but read-only (flen3.h: a change holds it to its end), the reading operations in a shared
 // file; each releases it before it returns.
 #pragma once
 
@@ -80,7 +80,7 @@ struct BtreePosition {
 int btree_init();
 
 // 0 returns the default order for new trees (7 at start); 1..12 becomes the default and is returned;
-// other values: -1 with code 20.
+// other values: -1 with kArgument.
 int btree_set_order(int order);
 
 // Installs the comparator when it is not null; returns the one installed (null when none).
@@ -89,7 +89,7 @@ BtreeComparator btree_set_comparator(BtreeComparator comparator);
 // The tree's node size.
 int btree_record_size(const FlenDesc* desc);
 
-// The duplicates flag; -1 with code 20 for a data file.
+// The duplicates flag; -1 with kArgument for a data file.
 int btree_allows_duplicates(const FlenDesc* desc);
 
 // Comparison of two keys over length bytes by key type (sign or byte difference).
@@ -100,23 +100,23 @@ int btree_compare_keys(int length, int type, const uint8_t* a, const uint8_t* b)
 // serial counter and counts as above b.
 int btree_compare_entries(FlenDesc* desc, uint8_t* a, const uint8_t* b);
 
-// The record number of an entry whose key equals the key (0 when none); -1 with 238 for an empty
+// The record number of an entry whose key equals the key (0 when none); -1 with kEmptyTree for an empty
 // tree, or on failure.
 int32_t btree_find(FlenDesc* desc, const uint8_t* key);
 
 // Positions on the first entry whose key is not below the key (serial compared when with_serial),
-// or on the last entry when all are below; its record number, 0 with 238 for an empty tree, -1 on
-// failure (23 for a failed node read).
+// or on the last entry when all are below; its record number, 0 with kEmptyTree for an empty tree, -1
+// on failure (kWalk for a failed node read).
 int32_t btree_search(FlenDesc* desc, const uint8_t* key, uint8_t* key_out, int with_serial);
 int32_t btree_find_ge(FlenDesc* desc, const uint8_t* key, uint8_t* key_out);
 
-// Position on the first or last entry; its record number, 0 with 238 for an empty tree, -1 on
+// Position on the first or last entry; its record number, 0 with kEmptyTree for an empty tree, -1 on
 // failure.
 int32_t btree_first(FlenDesc* desc, uint8_t* key_out);
 int32_t btree_last(FlenDesc* desc, uint8_t* key_out);
 
 // Step from the current position (re-found first when the file changed). At the end the position
-// stays on the last (first) entry and its record number is returned again. -1 with 238 for an empty
+// stays on the last (first) entry and its record number is returned again. -1 with kEmptyTree for an empty
 // tree, or on failure. Without a position (after a delete) the step starts from the current key.
 int32_t btree_next(FlenDesc* desc, uint8_t* key_out);
 int32_t btree_prev(FlenDesc* desc, uint8_t* key_out);
@@ -140,7 +140,8 @@ int32_t btree_insert(FlenDesc* desc, const uint8_t* key, int32_t record);
 int32_t btree_delete(FlenDesc* desc, const uint8_t* key);
 
 // Switches a file between shared and exclusive use (mode 0 returns the mode word); the new mode word,
-// or -1 (20 bad mode, 19 another running owner holds it exclusively, 13 lock or write-back, 0).
+// or -1 (kArgument bad mode, kExclusive another running owner holds it exclusively, kLockRefused lock or
+// write-back, kPassedOn).
 int btree_set_mode(FlenDesc* main, int mode);
 
 // Internal steps, each under its own function id.

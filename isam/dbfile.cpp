@@ -79,8 +79,8 @@ int16_t CollateKeys(int16_t length, int16_t type, const uint8_t* a, const uint8_
     if ((type & 0x0F) != 8) return 0;
     // A key that fills its whole length has no NUL of its own: the comparison stops at the key's end, in a
     // copy; a text that ends within the key is compared where it stands.
-    int n = length < 0 ? 0 : (length > ISAM_KEY_BUFFER ? ISAM_KEY_BUFFER : length);
-    char x[ISAM_KEY_BUFFER + 1], y[ISAM_KEY_BUFFER + 1];
+    int n = length < 0 ? 0 : (length > kIsamKeyBuffer ? kIsamKeyBuffer : length);
+    char x[kIsamKeyBuffer + 1], y[kIsamKeyBuffer + 1];
     const char* p = reinterpret_cast<const char*>(a);
     const char* q = reinterpret_cast<const char*>(b);
     if (std::memchr(a, 0, static_cast<std::size_t>(n)) == nullptr) {
@@ -105,13 +105,13 @@ constexpr int kWrite = 0x002, kRead = 0x001, kExclusive = 0x800, kShared = 0x400
 int isam_mode(int flags) {
     int mode = 0;
     if (flags & kWrite)
-        mode |= ISAM_READ_WRITE;
+        mode |= kIsamReadWrite;
     else if (flags & kRead)
-        mode |= ISAM_READ_ONLY;
+        mode |= kIsamReadOnly;
     if (flags & kExclusive)
-        mode |= ISAM_EXCLUSIVE;
+        mode |= kIsamExclusive;
     else if (flags & kShared)
-        mode |= ISAM_SHARED;
+        mode |= kIsamShared;
     return mode;
 }
 
@@ -169,7 +169,7 @@ int16_t* DBFile::MakeKeyList() const {
     for (int i = 0; i < key_count_; ++i) {
         list[3 * i] = keys_[i].offset;
         list[3 * i + 1] = keys_[i].length;
-        list[3 * i + 2] = static_cast<int16_t>(MapKeyType(keys_[i].type) | ISAM_KEY_DUPLICATES);
+        list[3 * i + 2] = static_cast<int16_t>(MapKeyType(keys_[i].type) | kIsamKeyDuplicates);
     }
     list[3 * key_count_] = -1;
     return list;
@@ -278,7 +278,7 @@ int DBFile::ResultOfStep(int result, int16_t end_position) {
     // round a damaged index, and the walk fails. A step the other way, or one that ends the walk, starts
     // anew. The records are counted anew at each step (as the step's lock read them), and the most of them
     // counts: another copy's deletes do not cut a walk short.
-    const int8_t direction = end_position == ISAM_AT_END ? 1 : end_position == ISAM_AT_BEGINNING ? -1 : 0;
+    const int8_t direction = end_position == kIsamAtEnd ? 1 : end_position == kIsamAtBeginning ? -1 : 0;
     const int32_t records = isam_count(handle_);
     if (direction == 0 || direction != walk_direction_) {
         walk_steps_ = 0;
@@ -310,12 +310,12 @@ int DBFile::Last() {
 
 int DBFile::Next() {
     if (!open_) return status_ = 9;
-    return ResultOfStep(isam_next(handle_, buffer_), ISAM_AT_END);
+    return ResultOfStep(isam_next(handle_, buffer_), kIsamAtEnd);
 }
 
 int DBFile::Prev() {
     if (!open_) return status_ = 9;
-    return ResultOfStep(isam_prev(handle_, buffer_), ISAM_AT_BEGINNING);
+    return ResultOfStep(isam_prev(handle_, buffer_), kIsamAtBeginning);
 }
 
 int DBFile::GoTo(int32_t recno) {
@@ -332,7 +332,7 @@ int DBFile::GoTo(int32_t recno) {
 
 bool DBFile::Hold() {
     if (!open_ || hold_ >= 0) return false;
-    hold_ = ismu_lock(handle_, ISMU_DATA);
+    hold_ = ismu_lock(handle_, kIsmuData);
     return hold_ >= 0;
 }
 
@@ -344,13 +344,13 @@ void DBFile::EndHold() {
 
 int DBFile::StepKey(int direction, int32_t* recno, uint8_t* key, int size) {
     if (!open_) return -1;
-    uint8_t bytes[ISAM_KEY_BUFFER] = {};
+    uint8_t bytes[kIsamKeyBuffer] = {};
     int32_t r = isam_step_entry(handle_, direction, bytes);
     if (r <= 0) return r < 0 ? -1 : 0;
     current_ = r;
     if (recno) *recno = r;
     if (key && size > 0)
-        std::memcpy(key, bytes, static_cast<std::size_t>(std::min<int>(size, ISAM_KEY_BUFFER)));
+        std::memcpy(key, bytes, static_cast<std::size_t>(std::min<int>(size, kIsamKeyBuffer)));
     return 1;
 }
 
@@ -434,7 +434,7 @@ int DBFile::Lock(DBRecord* record) {
     int16_t result = 1;
     // The record is read and its lock taken under one hold of the data lock: the record read is the one
     // stored when the lock was granted, and the lock's entry is written once.
-    int bits = locked_ || recno < 1 ? -1 : ismu_lock(handle_, ISMU_DATA);
+    int bits = locked_ || recno < 1 ? -1 : ismu_lock(handle_, kIsmuData);
     if (bits >= 0) {
         bool granted = GoTo(recno) == 0 && ismu_lock_record(handle_) == 0;
         if (!granted) {
@@ -462,7 +462,7 @@ int DBFile::Update(DBRecord* record) {
     // and the lock's release reach the file together.
     // The record is read as stored (its serial and keys into the handle's buffer); while this copy holds its
     // lock nobody else changes or deletes it, so its index entry stays as the lock found it.
-    int bits = ismu_lock(handle_, ISMU_DATA);
+    int bits = ismu_lock(handle_, kIsmuData);
     if (bits < 0 || Reread(record->RecNo()) != 0) {
         if (bits >= 0) ismu_drop(handle_, bits);
         status_ = 3;
@@ -514,7 +514,7 @@ int DBFile::Delete(DBRecord& record) {
     int32_t recno = record.RecNo();
     // The record's lock, the delete and the read of the record that becomes current, under one hold of the
     // data lock: one change, written back once.
-    int bits = locked_ || recno < 1 ? -1 : ismu_lock(handle_, ISMU_DATA);
+    int bits = locked_ || recno < 1 ? -1 : ismu_lock(handle_, kIsmuData);
     if (bits < 0 || GoTo(recno) != 0 || ismu_lock_record(handle_) != 0) {
         if (bits >= 0) ismu_drop(handle_, bits);
         status_ = 1;

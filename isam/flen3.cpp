@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <unordered_map>
@@ -99,7 +98,7 @@ void release_tree(FlenDesc* desc) {
     auto& trees = cache().open_trees;
     trees.erase(std::remove(trees.begin(), trees.end(), desc), trees.end());
     free_own_buffers(desc);
-    std::free(desc->key);
+    delete[] desc->key;
     desc->key = nullptr;
     desc->initialized = false;
 }
@@ -321,10 +320,10 @@ FlenDesc* flen_alloc_desc(int slot_count, int key_type) {
     if (key_type == kFlenDataKeyType) slot_count = 1;
     if (slot_count < 1 || slot_count > kFlenMaxSlots) return nullptr;
     auto* descs = new (std::nothrow) FlenDesc[slot_count]();
-    auto* image = static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(slot_count), kFlenSlotBytes));
+    auto* image = new (std::nothrow) uint8_t[static_cast<std::size_t>(slot_count) * kFlenSlotBytes]();
     if (descs == nullptr || image == nullptr) {
         delete[] descs;
-        std::free(image);
+        delete[] image;
         return nullptr;
     }
     for (int i = 0; i < slot_count; ++i) {
@@ -336,13 +335,13 @@ FlenDesc* flen_alloc_desc(int slot_count, int key_type) {
     descs[0].journal = new (std::nothrow) DbJournal;
     descs[0].nodes = new (std::nothrow) FlenNodeCache;
     descs[0].locked_image =
-        static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(slot_count), kFlenSlotBytes));
+        new (std::nothrow) uint8_t[static_cast<std::size_t>(slot_count) * kFlenSlotBytes]();
     if (descs[0].journal == nullptr || descs[0].nodes == nullptr || descs[0].locked_image == nullptr) {
         delete descs[0].journal;
         delete descs[0].nodes;
-        std::free(descs[0].locked_image);
+        delete[] descs[0].locked_image;
         delete[] descs;
-        std::free(image);
+        delete[] image;
         return nullptr;
     }
     descs[0].image = image;
@@ -357,8 +356,8 @@ void flen_free_desc(FlenDesc* main) {
     if (main == nullptr) return;
     delete main->journal;
     delete main->nodes;
-    std::free(main->locked_image);
-    std::free(main->image);
+    delete[] main->locked_image;
+    delete[] main->image;
     delete[] main;
 }
 
@@ -372,12 +371,14 @@ void flen_init_data(FlenDesc* desc, int mode) {
 }
 
 int flen_init_tree(FlenDesc* desc, int mode) {
+    constexpr int kId = 103;
+    constexpr int kKeyBufferId = 119; // the key buffer's allocation reports under an id of its own
     FlenDesc* main = desc->main;
     int key_length = flen_get16(desc, flenslot::kKeyLength);
     int type = flen_get16(desc, flenslot::kKeyType);
     int duplicates = flen_get16(desc, flenslot::kDuplicates);
-    desc->key = static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(std::max(key_length, 1)), 1));
-    if (desc->key == nullptr) return mu_set_error(kSource, 119, dbcode::kMemory, __LINE__);
+    desc->key = new (std::nothrow) uint8_t[static_cast<std::size_t>(std::max(key_length, 1))]();
+    if (desc->key == nullptr) return mu_set_error(kSource, kKeyBufferId, dbcode::kMemory, __LINE__);
     if (!duplicates) {
         desc->compare_start = 0;
         desc->compare_end = static_cast<int16_t>(key_length);
@@ -409,14 +410,14 @@ int flen_init_tree(FlenDesc* desc, int mode) {
     try {
         cache().open_trees.push_back(desc);
     } catch (const std::bad_alloc&) {
-        std::free(desc->key);
+        delete[] desc->key;
         desc->key = nullptr;
         desc->initialized = false;
-        return mu_set_error(kSource, 103, dbcode::kMemory, __LINE__);
+        return mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
     }
     if (flen_set_cache(desc, cache().default_kind, cache().default_count) != 0) {
         release_tree(desc);
-        return mu_set_error(kSource, 103, dbcode::kNodeBuffers, __LINE__);
+        return mu_set_error(kSource, kId, dbcode::kNodeBuffers, __LINE__);
     }
     return 0;
 }
@@ -484,10 +485,10 @@ int make_file(const char* path, int size_or_key_length, int key_type, int user_s
         flen_init_data(main, kFlenCreating);
         if (flen_write_header(main, kFlenMarkClean) != 0) return give_up(dbcode::kHeaderWrite, __LINE__);
         if (user_size > 0) {
-            void* zeros = std::calloc(static_cast<std::size_t>(user_size), 1);
+            auto* zeros = new (std::nothrow) uint8_t[static_cast<std::size_t>(user_size)]();
             if (zeros == nullptr) return give_up(dbcode::kMemory, __LINE__);
             int written = flen_write_user(main, zeros);
-            std::free(zeros);
+            delete[] zeros;
             if (written != user_size) return give_up(dbcode::kUserWrite, __LINE__);
         }
     } else {
@@ -619,6 +620,26 @@ FlenDesc* flen_open(const char* path, int mode) {
     return main;
 }
 
+namespace {
+
+// What a close and a flush settle before the header's write-back: a data file drops this copy's record locks,
+// an index file writes the changed node buffers of every open tree. 0, or -1 when a buffer's write failed.
+int settle_before_header(FlenDesc* main) {
+    if (flen_is_data(main)) {
+        int16_t count = flen_get16(main, flenslot::kLockCount);
+        mu_table_remove_owner(main->slot + flenslot::kLockTable, &count, mu_owner());
+        flen_put16(main, flenslot::kLockCount, count);
+        return 0;
+    }
+    for (FlenDesc* t : std::vector<FlenDesc*>(cache().open_trees)) {
+        if (t->buffers == nullptr || t->buffer_count == nullptr) continue;
+        if (flen_flush_cache(t->buffers, *t->buffer_count, 1) != 0) return -1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int flen_close(FlenDesc* main) {
     constexpr int kId = 110;
     if (main == nullptr || main != main->main) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
@@ -628,17 +649,8 @@ int flen_close(FlenDesc* main) {
         // of operations ends with it.
         int taken = lock_for_change(main);
         if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-        if (flen_is_data(main)) {
-            int16_t count = flen_get16(main, flenslot::kLockCount);
-            mu_table_remove_owner(main->slot + flenslot::kLockTable, &count, mu_owner());
-            flen_put16(main, flenslot::kLockCount, count);
-        } else {
-            for (FlenDesc* t : std::vector<FlenDesc*>(cache().open_trees)) {
-                if (t->buffers == nullptr || t->buffer_count == nullptr) continue;
-                if (flen_flush_cache(t->buffers, *t->buffer_count, 1) != 0)
-                    return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
-            }
-        }
+        if (settle_before_header(main) != 0)
+            return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
         if (main->counted) {
             int open_count = flen_first16(main, flenslot::kOpenCount);
             if (open_count > 0) flen_first_put16(main, flenslot::kOpenCount, open_count - 1);
@@ -693,17 +705,8 @@ int flen_flush(FlenDesc* main) {
     if (!flush_needed(main)) return 0;
     int taken = lock_for_change(main);
     if (taken < 0) return mu_set_error(kSource, kId, dbcode::kLockRefused, __LINE__);
-    if (flen_is_data(main)) {
-        int16_t count = flen_get16(main, flenslot::kLockCount);
-        mu_table_remove_owner(main->slot + flenslot::kLockTable, &count, mu_owner());
-        flen_put16(main, flenslot::kLockCount, count);
-    } else {
-        for (FlenDesc* t : std::vector<FlenDesc*>(cache().open_trees)) {
-            if (t->buffers == nullptr || t->buffer_count == nullptr) continue;
-            if (flen_flush_cache(t->buffers, *t->buffer_count, 1) != 0)
-                return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
-        }
-    }
+    if (settle_before_header(main) != 0)
+        return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
     // Taken here, the flush is a change of its own, ended by its header write; inside an outer holder's lock
     // the outer change goes on.
     int written =
@@ -767,7 +770,11 @@ int flen_add_tree(FlenDesc* main, int key_length, int key_type) {
     if (flen_init_tree(desc, main->mode) != 0)
         return mu_fail(main, taken, kSource, kId, dbcode::kPassedOn, __LINE__);
     flen_first_put32(main, flenslot::kMemberCount, members + 1);
-    if (mu_unlock_header(main, taken) != 0) mu_set_error(kSource, kId, dbcode::kUnlockAfter, __LINE__);
+    if (mu_unlock_header(main, taken) != 0) {
+        // The change was undone: the file holds no such tree.
+        release_tree(desc);
+        return mu_set_error(kSource, kId, dbcode::kUnlockAfter, __LINE__);
+    }
     return members;
 }
 
@@ -838,23 +845,28 @@ int flen_abort(FlenDesc* main) {
     return result;
 }
 
-int flen_recover(FlenDesc* main) {
+namespace {
+
+// Plays back the file's own journal with play (a playback empties the node buffers of its trees). A joined
+// file's changes go to its database's journal while the database's data lock is held, and the changes it
+// makes outside (a flush, a close) are single writes that need no journal; one left by its use before it
+// joined was played back when it was opened: there is none of its own to look for.
+int recover_own(FlenDesc* main, int (*play)(DbJournal*)) {
     main = main->main;
-    // A joined file's changes go to its database's journal while the database's data lock is held, and the
-    // changes it makes outside (a flush, a close) are single writes that need no journal; one left by its
-    // use before it joined was played back when it was opened: there is none of its own to look for.
     if (main->joined != nullptr) return 0;
-    int r = journal_recover(main->journal);
+    int r = play(main->journal);
     if (r == 1) flen_drop_buffers(main);
     return r;
 }
 
+} // namespace
+
+int flen_recover(FlenDesc* main) {
+    return recover_own(main, journal_recover);
+}
+
 int flen_recover_making(FlenDesc* main) {
-    main = main->main;
-    if (main->joined != nullptr) return 0;
-    int r = journal_recover_making(main->journal);
-    if (r == 1) flen_drop_buffers(main);
-    return r;
+    return recover_own(main, journal_recover_making);
 }
 
 void flen_join(FlenDesc* main, DbJournal* journal, const int16_t* lock, const uint32_t* epoch) {
@@ -968,7 +980,8 @@ int flen_write_user(FlenDesc* desc, const void* buffer) {
 
 int flen_read_user(FlenDesc* desc, void* buffer) {
     constexpr int kId = 102;
-    if (!flen_is_data(desc)) return mu_set_error(kSource, 101, dbcode::kNotData, __LINE__);
+    constexpr int kWriteUserId = 101; // the data-file check reports under flen_write_user's id
+    if (!flen_is_data(desc)) return mu_set_error(kSource, kWriteUserId, dbcode::kNotData, __LINE__);
     if (buffer == nullptr) return db_getu16(desc->main->slot + flenslot::kUserSize);
     return transfer_user(desc, buffer, false, kId);
 }
@@ -1032,17 +1045,17 @@ int32_t flen_alloc_slot(FlenDesc* desc) {
     int32_t head = flen_get32(desc, flenslot::kFreedHead);
     int32_t number;
     if (head != 0) {
-        auto* block = static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(size), 1));
+        auto* block = new (std::nothrow) uint8_t[static_cast<std::size_t>(size)]();
         if (block == nullptr) return mu_fail(desc, taken, kSource, kId, dbcode::kMemory, __LINE__);
         if (flen_read_raw(desc, head, block) != size) {
-            std::free(block);
+            delete[] block;
             return mu_fail(desc, taken, kSource, kId,
                            mu_error.code == dbcode::kArgument ? dbcode::kBadHeader : dbcode::kPassedOn,
                            __LINE__);
         }
         bool freed = std::memcmp(block, kFlenDeleteMark, sizeof kFlenDeleteMark) == 0;
         int32_t link = db_get32(block + 5);
-        std::free(block);
+        delete[] block;
         // A chain head that is no freed block would hand out a block in use.
         if (!freed) return mu_fail(desc, taken, kSource, kId, dbcode::kBadHeader, __LINE__);
         number = head;
@@ -1083,17 +1096,19 @@ int flen_free_slot(FlenDesc* desc, int32_t number) {
         b->changed = 0;
     }
     int size = block_size(desc);
-    auto* block = static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(size), 1));
+    auto* block = new (std::nothrow) uint8_t[static_cast<std::size_t>(size)]();
     if (block == nullptr) return mu_fail(desc, taken, kSource, kId, dbcode::kMemory, __LINE__);
     std::memcpy(block, kFlenDeleteMark, sizeof kFlenDeleteMark);
     db_put32(block + 5, head);
     int written = flen_write_raw(desc, number, block);
-    std::free(block);
+    delete[] block;
     if (written != size) return mu_fail(desc, taken, kSource, kId, dbcode::kShortWrite, __LINE__);
     flen_put32(desc, flenslot::kFreedHead, number);
     flen_put32(desc, flenslot::kFreedCount, flen_get32(desc, flenslot::kFreedCount) + 1);
     flen_put32(desc, flenslot::kLiveCount, flen_get32(desc, flenslot::kLiveCount) - 1);
-    if (mu_unlock_header(desc, taken) != 0) return mu_set_error(kSource, 106, dbcode::kUnlockAfter, __LINE__);
+    constexpr int kUnlockId = 106; // the final write-back reports under an id of its own
+    if (mu_unlock_header(desc, taken) != 0)
+        return mu_set_error(kSource, kUnlockId, dbcode::kUnlockAfter, __LINE__);
     return 0;
 }
 
@@ -1275,7 +1290,7 @@ FlenBuffer* flen_alloc_cache(int node_size, int count) {
         return nullptr;
     }
     std::size_t heads = static_cast<std::size_t>(count) * sizeof(FlenBuffer);
-    auto* block = static_cast<uint8_t*>(std::calloc(heads + static_cast<std::size_t>(count) * node_size, 1));
+    auto* block = new (std::nothrow) uint8_t[heads + static_cast<std::size_t>(count) * node_size]();
     if (block == nullptr) {
         mu_set_error(kSource, kId, dbcode::kMemory, __LINE__);
         return nullptr;
@@ -1286,7 +1301,7 @@ FlenBuffer* flen_alloc_cache(int node_size, int count) {
 }
 
 void flen_free_cache(FlenBuffer* buffers) {
-    std::free(buffers);
+    delete[] reinterpret_cast<uint8_t*>(buffers);
 }
 
 int32_t flen_cache_size(FlenDesc* desc, int kind, int count) {

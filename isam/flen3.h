@@ -45,7 +45,7 @@
 // was opened with, header size, member count, end offset, lock counts 0..30, block sizes, a data file's
 // live and freed counts against its end offset and its freed-chain head, and each tree's key length
 // 1..100, order 1..12, node size, direction, duplicates flag and key type, unchanged since the open); a
-// damaged header is refused with code 144 and the header image stays as it was.
+// damaged header is refused with kBadHeader and the header image stays as it was.
 // Node offsets are checked against the header and the end offset, record numbers against 1.
 #pragma once
 
@@ -186,10 +186,10 @@ bool flen_is_data(const FlenDesc* desc);
 // Creates a data file (key type 6: record size, user-area size; slot count taken as 1) or an index
 // file with its first tree (key length, key type and flags 0x80 duplicates, 0x40 descending, 0x10
 // serial in front; slot count 1..10), and closes it again. The file is made only when no file of the
-// name exists (two copies never make one file), and removed again when a later step fails. 0, or -1: 10
-// path exists, 117 descriptors, 7 create, 9 close, 115 header write, 6/101 user area, 20 bad size or slot
-// count; tree failures as flen_add_tree (recorded there, 0 here). A copy that dies while making it may
-// leave a file that cannot be opened; isam_create_var makes a whole database or none.
+// name exists (two copies never make one file), and removed again when a later step fails. 0, or -1: kExists
+// path exists, kDescriptors, kCreate, kClose, kHeaderWrite, kMemory/kUserWrite user area, kArgument bad size
+// or slot count; tree failures as flen_add_tree (recorded there, kPassedOn here). A copy that dies while
+// making it may leave a file that cannot be opened; isam_create_var makes a whole database or none.
 int flen_create(const char* path, int size_or_key_length, int key_type, int user_size, int slot_count);
 
 // As flen_create, the file made as part of a database's change (journal.h): it joins that change's journal
@@ -199,42 +199,46 @@ int flen_create_within(const char* path, int size_or_key_length, int key_type, i
                        DbJournal* within);
 
 // Opens a file (mode bits above; neither 0x40 nor 0x80 gives 0x80) and returns its main descriptor,
-// or null: 126 no such file, 8 open, 137 short header, 144 damaged header, 138 memory, 13 header
-// lock, 3 a journal left beside the file cannot be played back, 0 tree set-up or mode switch. A change
-// cut short is played back first (mu_lock_header). A first mark other than 310 records 22 and goes on; a
-// header mark other than 42 records 142 and opens the file read-only (mode 0x82).
+// or null: kNoFile no such file, kOpen, kShortHeader, kBadHeader damaged header, kOpenMemory, kLockRefused
+// header lock, kReread a journal left beside the file cannot be played back, kPassedOn tree set-up or mode
+// switch. A change cut short is played back first (mu_lock_header). A first mark other than 310 records
+// kBadMark and goes on; a header mark other than 42 records kUnclean and opens the file read-only (mode
+// 0x82).
 FlenDesc* flen_open(const char* path, int mode);
 
 // Closes the file: writes changed node buffers, counts the copy out (clearing the exclusive owner),
-// drops this copy's record locks and node buffers, and writes the header back once. 0, or -1: 20 not the
-// main descriptor, 13 lock, 0 a buffer's write, 16 the write-back, 9 the handle's close. The descriptors
+// drops this copy's record locks and node buffers, and writes the header back once. 0, or -1: kArgument not
+// the main descriptor, kLockRefused, kPassedOn a buffer's write, kUnlockAfter the write-back, kClose the
+// handle's close. The descriptors
 // are freed unless the lock cannot be had or a buffer cannot be written.
 int flen_close(FlenDesc* main);
 
 // Writes changed node buffers and the header with mark 42; a data file drops this copy's record locks.
 // Nothing for a read-only file, and nothing (no lock taken) when there is nothing to write: no changed node
-// buffer, no record lock of this copy (every change has written its header back already). 0, or -1 (13, 0).
+// buffer, no record lock of this copy (every change has written its header back already). 0, or -1
+// (kLockRefused, kPassedOn).
 int flen_flush(FlenDesc* main);
 
-// Adds a tree in the next free slot; its tree number (0 for the first), or -1: 127 not main, 21
-// read-only, 131 no free slot, 135 key too long, 143 key type 2, 20 bad key length or type, 0.
+// Adds a tree in the next free slot; its tree number (0 for the first), or -1: kNotMain, kReadOnly,
+// kNoTreeSlot, kKeyTooLong, kKeyType key type 2, kArgument bad key length or type, kPassedOn.
 int flen_add_tree(FlenDesc* main, int key_length, int key_type);
 
 // Takes the file's last tree out again, the undo of flen_add_tree: its descriptor is released (off the
 // open trees, buffers and key freed), its slot zeroed and the member count lowered; the nodes it got stay
-// in the file unused. The first tree is never dropped. 0, or -1 (under flen_add_tree's id): 127 not
-// main, 21 read-only, 20 no tree but the first.
+// in the file unused. The first tree is never dropped. 0, or -1 (under flen_add_tree's id): kNotMain,
+// kReadOnly, kArgument no tree but the first.
 int flen_drop_tree(FlenDesc* main);
 
 // (key length + 8) x order x 2 + 6.
 int flen_node_size(int order, int key_length);
 
-// Live records of a data file or keys of a tree, from a fresh header when shared; -1 (13, 16).
+// Live records of a data file or keys of a tree, from a fresh header when shared; -1 (kLockRefused,
+// kUnlockAfter).
 int32_t flen_count(FlenDesc* desc);
 
 // Write the whole header with the mark (nothing for a read-only file), or reread and check it (a header
-// read with other bytes than the image held empties the cache of a shared file's nodes). 0, or -1: 1 seek,
-// 5 short write; 2 short read, 144 damaged.
+// read with other bytes than the image held empties the cache of a shared file's nodes). 0, or -1: kSeek,
+// kShortWrite; kShortRead, kBadHeader damaged.
 int flen_write_header(FlenDesc* desc, int mark);
 int flen_read_header(FlenDesc* desc);
 // Brings the header image up to date at the first use of a lock: when the image is the file's as this copy
@@ -256,7 +260,8 @@ int flen_refresh_header(FlenDesc* desc);
 // the file is joined to the database's journal, and the database's change ends or undoes it (isamv3.h).
 
 // The header as the last write of the change under way: written, and the change ended (journal_finish); in
-// a joined file only written, the database ending its change. 0, or -1 with 5 (the change is then undone).
+// a joined file only written, the database ending its change. 0, or -1 with kShortWrite (the change is then
+// undone).
 int flen_write_header_end(FlenDesc* desc, int mark);
 // Undoes the change under way of the file's own journal, then reads the header again and empties the node
 // buffers of its trees. 0, or -1 when the old bytes could not be written back (the journal stays, for the
@@ -275,23 +280,25 @@ void flen_leave(FlenDesc* main);
 // Empties the node buffers that hold nodes of the file's trees (after the file's bytes were put back).
 void flen_drop_buffers(FlenDesc* main);
 
-// User area of a data file: the user-area size, or -1 (128 not a data file, 129 read-only, 13, 1, 5,
-// 2, 16). A null buffer makes flen_read_user return the size without reading.
+// User area of a data file: the user-area size, or -1 (kNotData, kUserReadOnly, kLockRefused, kSeek,
+// kShortWrite, kShortRead, kUnlockAfter). A null buffer makes flen_read_user return the size without reading.
 int flen_write_user(FlenDesc* desc, const void* buffer);
 int flen_read_user(FlenDesc* desc, void* buffer);
 
-// A new block: a record number or node offset, or -1 (21 read-only, 13, 6, 0, 144 bad chain head, 16).
+// A new block: a record number or node offset, or -1 (kReadOnly, kLockRefused, kMemory, kPassedOn, kBadHeader
+// bad chain head, kUnlockAfter).
 int32_t flen_alloc_slot(FlenDesc* desc);
-// Frees a block onto its chain; 0 or -1 (129 read-only, 13, 16, 6, 5, 20, 0).
+// Frees a block onto its chain; 0 or -1 (kUserReadOnly, kLockRefused, kUnlockAfter, kMemory, kShortWrite,
+// kArgument, kPassedOn).
 int flen_free_slot(FlenDesc* desc, int32_t number);
 
-// One block under the header lock and the record locks; the block size, or -1. Read: 13, 0.
-// Write: 21 read-only, 15 locked by another running owner, 16, 0.
+// One block under the header lock and the record locks; the block size, or -1. Read: kLockRefused,
+// kPassedOn. Write: kReadOnly, kRecordLocked by another running owner, kUnlockAfter, kPassedOn.
 int flen_read(FlenDesc* desc, int32_t number, void* buffer);
 int flen_write(FlenDesc* desc, int32_t number, const void* buffer);
 
-// The plain transfers; the block size, or -1: 20 number out of range, 1 seek, 2 short read,
-// 5 short write.
+// The plain transfers; the block size, or -1: kArgument number out of range, kSeek, kShortRead,
+// kShortWrite.
 int flen_read_raw(FlenDesc* desc, int32_t number, void* buffer);
 int flen_write_raw(FlenDesc* desc, int32_t number, const void* buffer);
 
@@ -299,18 +306,18 @@ int flen_write_raw(FlenDesc* desc, int32_t number, const void* buffer);
 int64_t flen_slot_offset(const FlenDesc* desc, int32_t number);
 
 // Node cache (used by btreev33). A node's bytes for reading (*read, when given, tells whether they came
-// from the file now), or a node area for the caller to fill; null on failure (0, 20, 6). A file that is not
-// shared keeps its nodes in the buffers below. A shared index file keeps every node it read or wrote, up to
-// 16 MB, for as long as its header is unchanged (flen_refresh_header): a node written goes to the file at
-// once (btreev33), and one whose write fails is dropped.
+// from the file now), or a node area for the caller to fill; null on failure (kPassedOn, kArgument, kMemory).
+// A file that is not shared keeps its nodes in the buffers below. A shared index file keeps every node it
+// read or wrote, up to 16 MB, for as long as its header is unchanged (flen_refresh_header): a node written
+// goes to the file at once (btreev33), and one whose write fails is dropped.
 uint8_t* flen_get_node(FlenDesc* desc, int32_t node, bool* read = nullptr);
 uint8_t* flen_get_node_for_write(FlenDesc* desc, int32_t node);
 
 // Sets a tree's cache (kind 1 own buffers, 2 the shared pool; kind and count 0 = the defaults); a
 // null descriptor only sets the defaults; a shared file always gets one pooled buffer. 0 or -1
-// (0, 6, 20).
+// (kPassedOn, kMemory, kArgument).
 int flen_set_cache(FlenDesc* desc, int kind, int count);
-// Bytes a cache would take, or -1 (20).
+// Bytes a cache would take, or -1 (kArgument).
 int32_t flen_cache_size(FlenDesc* desc, int kind, int count);
 // Writes the changed buffers of every tree of the descriptor's file; 0 or -1.
 int flen_flush_member(FlenDesc* desc);

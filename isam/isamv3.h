@@ -32,7 +32,7 @@
 // one leaves it to be undone by the next copy that takes the data lock. The variable kind's create makes the
 // store, its key description and NAME.nx as one change too; the fixed kind's create removes what it made
 // when it fails, but a copy that dies in it may leave files that cannot be opened. A database whose data part
-// is read-only (a store left unclean by a program that kept no journal) refuses every change with code 21;
+// is read-only (a store left unclean by a program that kept no journal) refuses every change with kReadOnly;
 // indexes whose key counts differ from the data part's records are rebuilt from the data part at the open.
 #pragma once
 
@@ -42,40 +42,40 @@
 #include "isam/flen3.h"
 #include "isam/vlen3.h"
 
-constexpr int ISAM_MAX_KEYS = 10;
-constexpr int ISAM_USER_AREA = 1024;
-constexpr int ISAM_KEY_BUFFER = kBtreeKeyBuffer;
+constexpr int kIsamMaxKeys = 10;
+constexpr int kIsamUserArea = 1024;
+constexpr int kIsamKeyBuffer = kBtreeKeyBuffer;
 
 // Mode bits of isam_open and isam_set_mode.
-constexpr int ISAM_READ_WRITE = 0x01;
-constexpr int ISAM_READ_ONLY = 0x02;
-constexpr int ISAM_WRITE_NOW = 0x04;
-constexpr int ISAM_HEADER_EACH = 0x08;
-constexpr int ISAM_LOCK_ON_READ = 0x10;
-constexpr int ISAM_EXCLUSIVE = 0x40;
-constexpr int ISAM_SHARED = 0x80;
+constexpr int kIsamReadWrite = 0x01;
+constexpr int kIsamReadOnly = 0x02;
+constexpr int kIsamWriteNow = 0x04;
+constexpr int kIsamHeaderEach = 0x08;
+constexpr int kIsamLockOnRead = 0x10;
+constexpr int kIsamExclusive = 0x40;
+constexpr int kIsamShared = 0x80;
 
 // Key flags.
-constexpr int ISAM_KEY_DUPLICATES = 0x80;
-constexpr int ISAM_KEY_DESCENDING = 0x40;
-constexpr int ISAM_KEY_FURTHER = 0x20;
-constexpr int ISAM_KEY_SERIAL_FRONT = 0x10;
+constexpr int kIsamKeyDuplicates = 0x80;
+constexpr int kIsamKeyDescending = 0x40;
+constexpr int kIsamKeyFurther = 0x20;
+constexpr int kIsamKeySerialFront = 0x10;
 
 // Position states.
-constexpr int16_t ISAM_AT_END = -1;
-constexpr int16_t ISAM_AT_BEGINNING = -2;
-constexpr int16_t ISAM_POSITIONED = -3;
-constexpr int16_t ISAM_NEW_KEY = -4;
+constexpr int16_t kIsamAtEnd = -1;
+constexpr int16_t kIsamAtBeginning = -2;
+constexpr int16_t kIsamPositioned = -3;
+constexpr int16_t kIsamNewKey = -4;
 
 // Find modes.
-constexpr int ISAM_FIND_BELOW = 1;
-constexpr int ISAM_FIND_ABOVE = 2;
-constexpr int ISAM_FIND_NOT_ABOVE = 3;
-constexpr int ISAM_FIND_NOT_BELOW = 4;
-constexpr int ISAM_FIND_EQUAL = 5;
-constexpr int ISAM_FIND_COMPLEMENT = 6;
-constexpr int ISAM_FIND_GE = 7;
-constexpr int ISAM_FIND_POSITION_ONLY = 0x40;
+constexpr int kIsamFindBelow = 1;
+constexpr int kIsamFindAbove = 2;
+constexpr int kIsamFindNotAbove = 3;
+constexpr int kIsamFindNotBelow = 4;
+constexpr int kIsamFindEqual = 5;
+constexpr int kIsamFindComplement = 6;
+constexpr int kIsamFindGe = 7;
+constexpr int kIsamFindPositionOnly = 0x40;
 
 struct isam_db {
     char* name;
@@ -83,17 +83,17 @@ struct isam_db {
     vlen_store* store; // variable kind: the store, else null
     FlenDesc* nx;      // NAME.nx
     FlenDesc* added;   // NAME.nx$, null while not open
-    FlenDesc* index[ISAM_MAX_KEYS];
+    FlenDesc* index[kIsamMaxKeys];
     int16_t* data_locked;  // the data part's header-locked flag
     int32_t record_length; // record length + 4: the part of every record that holds all keys
     int16_t current_index;
     int16_t key_count;
-    int16_t key_flags[ISAM_MAX_KEYS];
-    int16_t* key_parts[ISAM_MAX_KEYS]; // per key its {offset, length} pairs ended by -1
-    uint8_t* buffer;                   // the handle's record buffer (serial in the 4 bytes before it)
-    uint8_t* scratch;                  // record length + 4 bytes for building keys of a change
-    int32_t current;                   // current record, 0 = none
-    int16_t read_flag;                 // 2: the current record is in the record buffer
+    int16_t key_flags[kIsamMaxKeys];
+    int16_t* key_parts[kIsamMaxKeys]; // per key its {offset, length} pairs ended by -1
+    uint8_t* buffer;                  // the handle's record buffer (serial in the 4 bytes before it)
+    uint8_t* scratch;                 // record length + 4 bytes for building keys of a change
+    int32_t current;                  // current record, 0 = none
+    int16_t read_flag;                // 2: the current record is in the record buffer
     int16_t position;
     int16_t lock_depth; // ismu_lock calls not yet matched by an unlock
 };
@@ -122,25 +122,25 @@ void isam_set_comparator(isam_comparator comparator);
 int isam_create(const char* name, int record_length, const int16_t* keys);
 int isam_create_var(const char* name, const int16_t* keys, int min_length, int max_length, int step);
 // Makes NAME.nx from the key list and fills the 1024-byte buffer with the stored description; 0 or -1
-// (345 key count, 344 key length or part).
+// (kBadCount key count, kBadPart key length or part).
 int isam_create_indexes(const char* name, const int16_t* keys, int16_t* description, int min_length);
 
-// Key list -> stored description (at most ISAM_USER_AREA / 2 words): the key count, or -1 with 344.
+// Key list -> stored description (at most kIsamUserArea / 2 words): the key count, or -1 with kBadPart.
 int isam_parse_keys(int16_t* description, const int16_t* keys);
 // Stored description -> key list: words written, the final -1 included.
 int isam_list_keys(const int16_t* description, int16_t* keys);
 // Merges the key list of one new key into the database's key list (in and out, room for the result); the
-// position of the new key counted from 1, or -1 with 23.
+// position of the new key counted from 1, or -1 with kWalk.
 int isam_merge_keys(isam_db* db, int16_t* keys, const int16_t* new_key, int into_nx);
-// Builds the key part tables from a stored description (345 count, 344 shape, 6 memory); frees them.
+// Builds the key part tables from a stored description (kBadCount, kBadPart shape, kMemory); frees them.
 int isam_load_keys(isam_db* db, const int16_t* description);
 void isam_free_keys(isam_db* db);
 // Tree order for a key: the largest order up to 12 whose node fits the limit (0 = 1800).
 int isam_choose_order(int key_length, int flags, int limit);
 
 // Opens a database (mode bits above; shared by default); a change cut short is played back first, and
-// indexes whose counts differ from the data part's are rebuilt (read-only: refused with 362). Null with 6,
-// 11, 13, 142, 345, 362, 23, 0.
+// indexes whose counts differ from the data part's are rebuilt (read-only: refused with kCounts). Null with
+// kMemory, kNoDatabase, kLockRefused, kUnclean, kBadCount, kBadPart, kCounts, kWalk, kArgument, kPassedOn.
 isam_db* isam_open(const char* name, int mode);
 int isam_open_indexes(isam_db* db, const char* name, int mode);
 // Closes everything and frees the handle; -1 when any step failed.
@@ -157,8 +157,12 @@ bool isam_change_pending(isam_db* db);
 // Whether the database's data part is open read-only (asked for, or found not closed cleanly).
 bool isam_read_only(const isam_db* db);
 int isam_set_cache(isam_db* db, int index, int kind, int count);
-// Adds an index (exclusive use only) and fills it from the records; 0 or -1 (21, 346, 135, 23, 0).
+// Adds an index (exclusive use only) and fills it from the records; 0 or -1 (kReadOnly, kNoRoom, kBadCount,
+// kBadPart, kKeyTooLong, kLockRefused, kWalk, kPassedOn).
 int isam_add_index(isam_db* db, const int16_t* key, int into_nx, void (*progress)(int32_t recno));
+// Drops the indexes added after creation (exclusive use only): the description is cut back to the keys of
+// NAME.nx, then NAME.nx$ is deleted. 0, or -1 with kReadOnly, kNoAdded, kLockRefused, or kPassedOn when the
+// description could not be written back (the added indexes and NAME.nx$ then stay as they were).
 int isam_drop_added(isam_db* db);
 
 // A record buffer (size 0 = the database's); null on failure. isam_free_record frees it; 0.
@@ -173,10 +177,10 @@ const char* isam_error_text();
 
 // Finds, firsts, lasts and steps that read the record they land on check that it is the record the index
 // entry names (its key compares equal to the entry's, its serial is the entry's): an entry of a damaged index
-// that names another record, or one without data, fails with 352.
+// that names another record, or one without data, fails with kOtherRecord.
 //
 // Finds through the current index by the key fields of the record buffer (modes above). The record length
-// found (the buffer then holds the record), 0 when not found, -1 on error (20 bad mode).
+// found (the buffer then holds the record), 0 when not found, -1 on error (kArgument bad mode).
 int isam_find(isam_db* db, uint8_t* record, int mode);
 int isam_find_exact(isam_db* db, uint8_t* record);
 int isam_find_ge(isam_db* db, uint8_t* record);
@@ -190,7 +194,7 @@ int isam_prev(isam_db* db, uint8_t* record);
 // One step of the current index's tree from the current record (which the tree is positioned on), without
 // reading the record: the record number reached, its key's bytes (without the serial) to key_out (when not
 // null; key_out holds the index's key bytes); 0 when the step did not move (the end, or the beginning going
-// backward: the position state says which); -1 on failure (348 without a current record). The record
+// backward: the position state says which); -1 on failure (kNoCurrent without a current record). The record
 // reached becomes the current record, unread.
 int32_t isam_step_entry(isam_db* db, int direction, uint8_t* key_out);
 // Reads record n (checked against the current index); the record length, 0 for number 0, -1.
@@ -206,7 +210,7 @@ int32_t isam_count(isam_db* db);
 int isam_record_length(isam_db* db, int32_t recno);
 int32_t isam_lookup_key(isam_db* db, int index, const uint8_t* key_bytes);
 
-// Inserts (0 when refused as a duplicate, with 357), updates (the current record, which must have been
+// Inserts (0 when refused as a duplicate, with kDuplicate), updates (the current record, which must have been
 // read) and deletes the current record. The variable-kind calls take the record's length.
 int isam_insert(isam_db* db, uint8_t* record);
 int isam_insert_var(isam_db* db, uint8_t* record, int length);
@@ -224,7 +228,7 @@ int isam_fill_batch(isam_db* db, isam_batch* batch);
 int32_t isam_batch_current(isam_db* db, isam_batch* batch);
 
 // Internal steps.
-// Index key of a record for index i in the buffer (ISAM_KEY_BUFFER bytes); returns where the key begins.
+// Index key of a record for index i in the buffer (kIsamKeyBuffer bytes); returns where the key begins.
 uint8_t* isam_make_key(const isam_db* db, int index, const uint8_t* record, uint8_t* buffer);
 // The indexes in update order (those without duplicates, then those with, the current index last);
 // returns their number.

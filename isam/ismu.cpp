@@ -9,10 +9,10 @@
 namespace {
 
 constexpr const char* kSource = "ismu.cpp";
-constexpr int kId = 340;
+constexpr int kId = 340; // the function id of every report of this module
 
 bool locks_on_read(const isam_db* db) {
-    if (db->store) return (db->store->mode & VLEN_LOCK_ON_READ) != 0;
+    if (db->store) return (db->store->mode & kVlenLockOnRead) != 0;
     return (db->data->mode & kFlenLockOnRead) != 0;
 }
 
@@ -39,19 +39,19 @@ void reread_indexes(isam_db* db) {
 
 int ismu_lock(isam_db* db, int which) {
     int bits = 0;
-    if (which & ISMU_DATA) {
+    if (which & kIsmuData) {
         int taken = lock_data_part(db);
         if (taken < 0) return -1;
-        if (taken) bits |= ISMU_DATA;
+        if (taken) bits |= kIsmuData;
     }
-    if (which & ISMU_INDEX) {
+    if (which & kIsmuIndex) {
         int taken = mu_lock_header(db->nx);
         if (taken < 0) {
             ++db->lock_depth;
             ismu_drop(db, bits);
             return -1;
         }
-        if (taken) bits |= ISMU_INDEX;
+        if (taken) bits |= kIsmuIndex;
         if (db->added) {
             taken = mu_lock_header(db->added);
             if (taken < 0) {
@@ -59,7 +59,7 @@ int ismu_lock(isam_db* db, int which) {
                 ismu_drop(db, bits);
                 return -1;
             }
-            if (taken) bits |= ISMU_ADDED;
+            if (taken) bits |= kIsmuAdded;
         }
     }
     ++db->lock_depth;
@@ -68,17 +68,17 @@ int ismu_lock(isam_db* db, int which) {
 
 int ismu_unlock(isam_db* db, int bits) {
     if (db->lock_depth > 0) --db->lock_depth;
-    if (!(bits & ISMU_DATA)) {
+    if (!(bits & kIsmuData)) {
         // Inside an outer holder's change (or without the data lock): each index file on its own.
         int result = 0;
-        if ((bits & ISMU_INDEX) && mu_unlock_header(db->nx, 1) != 0) result = -1;
-        if ((bits & ISMU_ADDED) && db->added && mu_unlock_header(db->added, 1) != 0) result = -1;
+        if ((bits & kIsmuIndex) && mu_unlock_header(db->nx, 1) != 0) result = -1;
+        if ((bits & kIsmuAdded) && db->added && mu_unlock_header(db->added, 1) != 0) result = -1;
         return result;
     }
     // The database's change: the index files' headers, then the data part's as the change's last write.
     bool written = true;
-    if ((bits & ISMU_INDEX) && mu_write_back(db->nx) != 0) written = false;
-    if (written && (bits & ISMU_ADDED) && db->added && mu_write_back(db->added) != 0) written = false;
+    if ((bits & kIsmuIndex) && mu_write_back(db->nx) != 0) written = false;
+    if (written && (bits & kIsmuAdded) && db->added && mu_write_back(db->added) != 0) written = false;
     if (!written) {
         ++db->lock_depth;
         ismu_drop(db, bits);
@@ -86,14 +86,14 @@ int ismu_unlock(isam_db* db, int bits) {
     }
     int r = db->store ? vlmu_unlock_header(db->store, 1) : mu_unlock_header(db->data, 1);
     if (r != 0) reread_indexes(db); // the change was undone
-    if (bits & ISMU_INDEX) mu_release_header(db->nx, 1);
-    if ((bits & ISMU_ADDED) && db->added) mu_release_header(db->added, 1);
+    if (bits & kIsmuIndex) mu_release_header(db->nx, 1);
+    if ((bits & kIsmuAdded) && db->added) mu_release_header(db->added, 1);
     return r != 0 ? -1 : 0;
 }
 
 void ismu_drop(isam_db* db, int bits) {
     if (db->lock_depth > 0) --db->lock_depth;
-    if (bits & ISMU_DATA) {
+    if (bits & kIsmuData) {
         // The database's change, if one is under way, is undone while the index files are still held.
         bool undone = journal_changing(change_journal(db));
         if (db->store)
@@ -102,8 +102,8 @@ void ismu_drop(isam_db* db, int bits) {
             mu_release_header(db->data, 1);
         if (undone) reread_indexes(db);
     }
-    if (bits & ISMU_INDEX) mu_release_header(db->nx, 1);
-    if ((bits & ISMU_ADDED) && db->added) mu_release_header(db->added, 1);
+    if (bits & kIsmuIndex) mu_release_header(db->nx, 1);
+    if ((bits & kIsmuAdded) && db->added) mu_release_header(db->added, 1);
 }
 
 int ismu_release(isam_db* db, int bits) {
@@ -118,15 +118,15 @@ int ismu_fail(isam_db* db, int bits, const char* module, int function, int code,
 }
 
 int ismu_lock_data(isam_db* db) {
-    return ismu_lock(db, ISMU_DATA);
+    return ismu_lock(db, kIsmuData);
 }
 
 int ismu_unlock_data(isam_db* db) {
-    return ismu_unlock(db, ISMU_DATA);
+    return ismu_unlock(db, kIsmuData);
 }
 
 int ismu_lock_record(isam_db* db) {
-    if (db->current == 0) return mu_set_error(kSource, kId, 348, __LINE__);
+    if (db->current == 0) return mu_set_error(kSource, kId, dbcode::kNoCurrent, __LINE__);
     if (ismu_lock_recno(db, db->current) != 0) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
     return 0;
 }

@@ -15,11 +15,11 @@
 
 struct isam_db;
 
-constexpr int ISMU_INDEX = 0x01;
-constexpr int ISMU_DATA = 0x02;
-constexpr int ISMU_ADDED = 0x04;
+constexpr int kIsmuIndex = 0x01;
+constexpr int kIsmuData = 0x02;
+constexpr int kIsmuAdded = 0x04;
 
-// which: ISMU_DATA and/or ISMU_INDEX. The bits of the locks taken now, or -1 (nothing held then).
+// which: kIsmuData and/or kIsmuIndex. The bits of the locks taken now, or -1 (nothing held then).
 int ismu_lock(isam_db* db, int which);
 // Writes back and releases the locks in bits; with the data part's lock, the end of the database's change
 // (see above). 0, or -1 when a write-back failed: the change is then undone, and every lock in bits given up.
@@ -34,7 +34,7 @@ int ismu_fail(isam_db* db, int bits, const char* module, int function, int code,
 int ismu_lock_data(isam_db* db);
 int ismu_unlock_data(isam_db* db);
 
-// The current record's lock: 0, or -1 (348 without a current record; refused by another owner).
+// The current record's lock: 0, or -1 (kNoCurrent without a current record; refused by another owner).
 int ismu_lock_record(isam_db* db);
 // 0, or -1 (no current record, or another owner holds it).
 int ismu_unlock_record(isam_db* db);

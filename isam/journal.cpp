@@ -25,8 +25,10 @@ constexpr int64_t kJoin = 16;
 constexpr const char* kSuffix = "-journal";
 constexpr int kLockTries = 10;
 
+constexpr int kNoFunction = 0; // the journal's reports carry no function id
+
 int fail(int code, int line) {
-    return mu_set_error(kSource, 0, code, line);
+    return mu_set_error(kSource, kNoFunction, code, line);
 }
 
 // Byte 0 of the file in up to 10 tries (the header lock's protocol, mu.h).

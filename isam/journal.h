@@ -58,8 +58,9 @@
 // journal: it was written in full before the write it serves began, so nothing after it was written.
 //
 // Results: 0 (or the bytes written) on success, -1 on failure with the cause in the library's error record
-// (mu.h) under "journal.cpp": code 7 the journal file cannot be made, 5 a write was short, 2 a read was
-// short, 8 a file of the journal cannot be opened, 9 the journal file cannot be removed.
+// (mu.h) under "journal.cpp": kCreate the journal file cannot be made, kShortWrite a write was short,
+// kShortRead a read was short, kOpen a file of the journal cannot be opened, kClose the journal file cannot
+// be removed.
 #pragma once
 
 #include <cstdint>
@@ -123,7 +124,7 @@ int journal_file_made(DbJournal* j, int file);
 int64_t journal_write(DbJournal* j, int file, int64_t offset, const void* data, std::size_t n);
 // Saves the old bytes of n bytes at offset of the file, which the change is about to overwrite, so that
 // they go into the journal file with the next write's records: a change that knows what it will overwrite
-// writes the journal once. The journal file is then in use. 0, or -1 (2, 7).
+// writes the journal once. The journal file is then in use. 0, or -1 (kShortRead, kCreate).
 int journal_save(DbJournal* j, int file, int64_t offset, std::size_t n);
 // As journal_save, with the old bytes given (the caller knows them as the file holds them).
 int journal_save_known(DbJournal* j, int file, int64_t offset, const void* old, std::size_t n);
@@ -146,8 +147,8 @@ int journal_abort(DbJournal* j);
 
 // Plays back the journal file of a change cut short, for a holder of the lock that found the first file's
 // header mark at kJournalMarkChanged, when no change of this journal is under way: 1 played back and
-// removed, 0 there was none with records, -1 it could not be played back (it stays; code 13 when another
-// copy held the header lock of one of its files through 10 tries).
+// removed, 0 there was none with records, -1 it could not be played back (it stays; kLockRefused when
+// another copy held the header lock of one of its files through 10 tries).
 int journal_recover(DbJournal* j);
 // As journal_recover, for a first file whose header cannot be read: only a journal that names that file as
 // made by its change (a making cut short) is played back.

@@ -14,62 +14,61 @@
 
 namespace {
 
-constexpr const char* kModule = "vlen3.cpp";
+constexpr const char* kSource = "vlen3.cpp";
 constexpr unsigned char kDeleteMark[5] = {0x1B, 'd', 'e', 'l', 0x1B};
 constexpr int kFreedMarkSize = 11; // int16 stored length, the mark, int32 link
 constexpr int kStoreUserOffset = 6;
 
-// Function ids of this module.
-constexpr int kIdCreate = 400, kIdOpen = 401, kIdRead = 402, kIdWrite = 403, kIdDelete = 404, kIdClose = 405,
-              kIdNewRecno = 407, kIdInfo = 408, kIdSeekDir = 409, kIdReadLink = 410, kIdFreeArea = 411,
-              kIdWriteHead = 412, kIdReadHead = 413, kIdSeekHead = 414, kIdWriteDir = 415, kIdReadDir = 416,
-              kIdWriteHeader = 417, kIdReadHeader = 418, kIdSetMode = 425, kIdReadUser = 426,
-              kIdWriteUser = 427;
-
-int report(int function, int code, int line) {
-    return mu_set_error(kModule, function, code, line);
-}
-#define VLEN_FAIL(function, code) report((function), (code), __LINE__)
-
-int32_t le32(const uint8_t* p) {
-    return db_get32(p);
-}
-int16_t le16(const uint8_t* p) {
-    return db_get16(p);
-}
-void put_le32(uint8_t* p, int32_t v) {
-    db_put32(p, v);
-}
-void put_le16(uint8_t* p, int16_t v) {
-    db_put16(p, v);
-}
-
-using namespace vlen_field;
+// Function ids of this module's reports.
+namespace fn {
+constexpr int kNone = 0; // the self-check, and the lock of a new record number
+constexpr int kCreate = 400;
+constexpr int kOpen = 401;
+constexpr int kRead = 402;
+constexpr int kWrite = 403;
+constexpr int kDelete = 404;
+constexpr int kClose = 405; // vlen_close, vlen_flush
+constexpr int kNewRecno = 407;
+constexpr int kInfo = 408;
+constexpr int kSeekDir = 409;
+constexpr int kReadLink = 410;
+constexpr int kFreeArea = 411;
+constexpr int kWriteHead = 412;
+constexpr int kReadHead = 413;
+constexpr int kSeekHead = 414;
+constexpr int kWriteDir = 415;
+constexpr int kReadDir = 416;
+constexpr int kWriteHeader = 417;
+constexpr int kReadHeader = 418;
+constexpr int kSetMode = 425;
+constexpr int kReadUser = 426;
+constexpr int kWriteUser = 427;
+} // namespace fn
 
 int minimum_of(const vlen_store* s) {
-    return vlen_get16(s, minimum);
+    return vlen_get16(s, vlen_field::kMinimum);
 }
 int maximum_of(const vlen_store* s) {
-    return vlen_get16(s, maximum);
+    return vlen_get16(s, vlen_field::kMaximum);
 }
 int step_of(const vlen_store* s) {
-    return vlen_get16(s, step);
+    return vlen_get16(s, vlen_field::kStep);
 }
 int user_size_of(const vlen_store* s) {
-    return vlen_get16(s, user_size);
+    return vlen_get16(s, vlen_field::kUserSize);
 }
 int32_t highest_of(const vlen_store* s) {
-    return vlen_get32(s, highest);
+    return vlen_get32(s, vlen_field::kHighest);
 }
 int32_t end_of(const vlen_store* s) {
-    return vlen_get32(s, end_of_data);
+    return vlen_get32(s, vlen_field::kEndOfData);
 }
 int32_t data_start(const vlen_store* s) {
     return kStoreUserOffset + user_size_of(s);
 }
 
 bool read_only(const vlen_store* s) {
-    return (s->mode & VLEN_READ_ONLY) != 0;
+    return (s->mode & kVlenReadOnly) != 0;
 }
 
 // The one directory entry kept under the lock (vlen_store): nobody else writes NAME.mp while it is held.
@@ -85,32 +84,33 @@ void keep_dir(vlen_store* s, int32_t recno, const uint8_t* raw) {
 
 // Writes to NAME.mp and NAME.st go through the store's journal.
 int64_t write_map(vlen_store* s, int64_t at, const void* data, std::size_t n) {
-    return journal_write(&s->journal, VLEN_MAP_FILE, at, data, n);
+    return journal_write(&s->journal, kVlenMapFile, at, data, n);
 }
 int64_t write_store(vlen_store* s, int64_t at, const void* data, std::size_t n) {
-    return journal_write(&s->journal, VLEN_STORE_FILE, at, data, n);
+    return journal_write(&s->journal, kVlenStoreFile, at, data, n);
 }
 bool shared(const vlen_store* s) {
-    return (s->mode & VLEN_SHARED) != 0;
+    return (s->mode & kVlenShared) != 0;
 }
 
 int32_t directory_base(int min, int max, int step) {
     uint16_t quotient = static_cast<uint16_t>((max - min + 1) / step);
-    return (static_cast<int32_t>(quotient) + 1) * 4 + VLEN_HEADER_SIZE;
+    return (static_cast<int32_t>(quotient) + 1) * 4 + kVlenHeaderSize;
 }
 
 // The header fields that every other field's use rests on. A header that fails is refused as damaged.
 bool header_sane(const vlen_store* s) {
     int min = minimum_of(s), max = maximum_of(s), st = step_of(s);
     if (st < 1 || st > 1024 || min < 1 || max < min) return false;
-    if (vlen_get32(s, dir_base) != directory_base(min, max, st)) return false;
+    if (vlen_get32(s, vlen_field::kDirBase) != directory_base(min, max, st)) return false;
     if (user_size_of(s) < 0) return false;
-    int32_t high = highest_of(s), freed = vlen_get32(s, freed_count), head = vlen_get32(s, freed_head);
+    int32_t high = highest_of(s), freed = vlen_get32(s, vlen_field::kFreedCount),
+            head = vlen_get32(s, vlen_field::kFreedHead);
     if (high < 0 || freed < 0 || freed > high || head < 0 || head > high) return false;
     if ((head == 0) != (freed == 0)) return false;
     if (end_of(s) < data_start(s)) return false;
-    int locks = vlen_get16(s, lock_count);
-    return locks >= 0 && locks <= VLEN_LOCK_ENTRIES;
+    int locks = vlen_get16(s, vlen_field::kLockCount);
+    return locks >= 0 && locks <= kVlenLockEntries;
 }
 
 // An area of class size `size` at `offset` lies wholly inside the data part written so far.
@@ -129,14 +129,17 @@ bool chainable(int size) {
 
 // Reads the mark of a freed area; -1 (reported) when the area is out of range or carries no mark.
 int read_mark(vlen_store* s, int32_t offset, int size, int16_t* stored, int32_t* link) {
-    if (!area_in_range(s, offset, size) || !chainable(size)) return VLEN_FAIL(kIdReadLink, VLEN_ERR_DAMAGED);
+    if (!area_in_range(s, offset, size) || !chainable(size))
+        return mu_set_error(kSource, fn::kReadLink, dbcode::kStoreDamaged, __LINE__);
     uint8_t mark[kFreedMarkSize];
-    if (dos::read_at(s->store, offset, mark, sizeof mark) != kFreedMarkSize) return VLEN_FAIL(kIdReadLink, 2);
+    if (dos::read_at(s->store, offset, mark, sizeof mark) != kFreedMarkSize)
+        return mu_set_error(kSource, fn::kReadLink, dbcode::kShortRead, __LINE__);
     if (std::memcmp(mark + 2, kDeleteMark, sizeof kDeleteMark) != 0)
-        return VLEN_FAIL(kIdReadLink, VLEN_ERR_DAMAGED);
-    int32_t next = le32(mark + 7);
-    if (next != 0 && !area_in_range(s, next, size)) return VLEN_FAIL(kIdReadLink, VLEN_ERR_DAMAGED);
-    *stored = le16(mark);
+        return mu_set_error(kSource, fn::kReadLink, dbcode::kStoreDamaged, __LINE__);
+    int32_t next = db_get32(mark + 7);
+    if (next != 0 && !area_in_range(s, next, size))
+        return mu_set_error(kSource, fn::kReadLink, dbcode::kStoreDamaged, __LINE__);
+    *stored = db_get16(mark);
     *link = next;
     return 0;
 }
@@ -145,7 +148,7 @@ int read_mark(vlen_store* s, int32_t offset, int size, int16_t* stored, int32_t*
 int32_t reclaim(vlen_store* s, int stored) {
     int c = class_size(s, stored);
     int32_t head = 0;
-    if (vlen_get32(s, delete_heap) != 0 && chainable(c)) {
+    if (vlen_get32(s, vlen_field::kDeleteHeap) != 0 && chainable(c)) {
         if (vlen_read_head(s, c, &head) < 0) return -1;
     }
     if (head != 0) {
@@ -153,34 +156,36 @@ int32_t reclaim(vlen_store* s, int stored) {
         int32_t link = 0;
         if (read_mark(s, head, c, &mark_stored, &link) < 0) return -1;
         if (vlen_write_head(s, c, link) < 0) return -1;
-        int32_t heap = vlen_get32(s, delete_heap);
+        int32_t heap = vlen_get32(s, vlen_field::kDeleteHeap);
         if (heap < c) {
             std::fputs("Weirdness has occurred in delete heap count\n", stdout);
             std::fputs("\n", stdout);
             std::fputc(7, stdout);
             std::fflush(stdout);
         }
-        vlen_put32(s, delete_heap, heap - c);
+        vlen_put32(s, vlen_field::kDeleteHeap, heap - c);
         return head;
     }
     int32_t end = end_of(s);
-    if (end > std::numeric_limits<int32_t>::max() - c) return VLEN_FAIL(kIdWrite, 20);
-    vlen_put32(s, end_of_data, end + c);
+    if (end > std::numeric_limits<int32_t>::max() - c)
+        return mu_set_error(kSource, fn::kWrite, dbcode::kArgument, __LINE__);
+    vlen_put32(s, vlen_field::kEndOfData, end + c);
     return end;
 }
 
 // Writes a whole area: class size, data, zeroed spare bytes; with last, as the change's last write (the
 // change then ends with it).
 int write_area(vlen_store* s, int32_t offset, int size, const void* data, int len, bool last = false) {
-    uint8_t area[VLEN_MAX_AREA];
-    if (size < 2 || size > VLEN_MAX_AREA) return VLEN_FAIL(kIdWrite, 20);
+    uint8_t area[kVlenMaxArea];
+    if (size < 2 || size > kVlenMaxArea)
+        return mu_set_error(kSource, fn::kWrite, dbcode::kArgument, __LINE__);
     std::memset(area, 0, static_cast<std::size_t>(size));
-    put_le16(area, static_cast<int16_t>(size));
+    db_put16(area, static_cast<int16_t>(size));
     if (len > 0) std::memcpy(area + 2, data, static_cast<std::size_t>(len));
     int64_t n =
-        last ? journal_finish(&s->journal, VLEN_STORE_FILE, offset, area, static_cast<std::size_t>(size))
+        last ? journal_finish(&s->journal, kVlenStoreFile, offset, area, static_cast<std::size_t>(size))
              : write_store(s, offset, area, static_cast<std::size_t>(size));
-    if (n != size) return VLEN_FAIL(kIdWrite, 5);
+    if (n != size) return mu_set_error(kSource, fn::kWrite, dbcode::kShortWrite, __LINE__);
     return 0;
 }
 
@@ -193,21 +198,21 @@ int chain_area(vlen_store* s, int32_t offset, int stored) {
     if (vlen_read_head(s, c, &head) < 0) return -1;
     if (vlen_free_area(s, offset, head, stored) < 0) return -1;
     if (vlen_write_head(s, c, offset) < 0) return -1;
-    vlen_put32(s, delete_heap, vlen_get32(s, delete_heap) + c);
+    vlen_put32(s, vlen_field::kDeleteHeap, vlen_get32(s, vlen_field::kDeleteHeap) + c);
     return 0;
 }
 
 int self_check(const vlen_store* s, int again) {
     if (vlen_valid(s)) return 0;
-    report(0, VLEN_ERR_HANDLE, __LINE__);
-    if (again) report(again, VLEN_ERR_HANDLE, __LINE__);
+    mu_set_error(kSource, fn::kNone, dbcode::kBadHandle, __LINE__);
+    if (again) mu_set_error(kSource, again, dbcode::kBadHandle, __LINE__);
     return -1;
 }
 
 // Header image saved at the start of a change and put back when the change fails: the files' bytes are put
 // back by the abort of the change (journal.h), by this call when it holds the lock, else by the outer holder.
 struct Snapshot {
-    uint8_t image[VLEN_HEADER_SIZE];
+    uint8_t image[kVlenHeaderSize];
     explicit Snapshot(const vlen_store* s) { std::memcpy(image, s->header, sizeof image); }
     void restore(vlen_store* s) const { std::memcpy(s->header, image, sizeof image); }
 };
@@ -215,9 +220,8 @@ struct Snapshot {
 int fail_change(vlen_store* s, int taken, const Snapshot& snap, int function, int code, int line) {
     snap.restore(s);
     vlmu_release_header(s, taken);
-    return report(function, code, line);
+    return mu_set_error(kSource, function, code, line);
 }
-#define VLEN_UNDO(function, code) fail_change(s, taken, snap, (function), (code), __LINE__)
 
 // The old bytes of a range the change is about to overwrite go into the journal before its next write
 // (journal_save): a change that overwrites several ranges writes the journal once. 0, or -1.
@@ -231,15 +235,16 @@ int presave(vlen_store* s, int file, int64_t at, int n) {
 int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry& old) {
     int c = class_size(s, stored);
     int32_t head = 0;
-    if (vlen_get32(s, delete_heap) != 0 && chainable(c) && vlen_read_head(s, c, &head) < 0) return -1;
-    if (head != 0 &&
-        (presave(s, VLEN_MAP_FILE, vlen_seek_head(s, c), 4) < 0 || presave(s, VLEN_STORE_FILE, head, c) < 0))
+    if (vlen_get32(s, vlen_field::kDeleteHeap) != 0 && chainable(c) && vlen_read_head(s, c, &head) < 0)
         return -1;
-    if (presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0) return -1;
+    if (head != 0 &&
+        (presave(s, kVlenMapFile, vlen_seek_head(s, c), 4) < 0 || presave(s, kVlenStoreFile, head, c) < 0))
+        return -1;
+    if (presave(s, kVlenMapFile, vlen_seek_dir(s, recno), 6) < 0) return -1;
     int oc = old.stored != 0 ? class_size(s, old.stored) : 0;
     if (oc != 0 && chainable(oc) &&
-        (presave(s, VLEN_STORE_FILE, old.offset, kFreedMarkSize) < 0 ||
-         presave(s, VLEN_MAP_FILE, vlen_seek_head(s, oc), 4) < 0))
+        (presave(s, kVlenStoreFile, old.offset, kFreedMarkSize) < 0 ||
+         presave(s, kVlenMapFile, vlen_seek_head(s, oc), 4) < 0))
         return -1;
     return 0;
 }
@@ -247,10 +252,10 @@ int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry&
 // What a delete overwrites: the directory entry, the area's mark and the head of its class.
 int presave_delete(vlen_store* s, int32_t recno, const vlen_dir_entry& e) {
     int c = class_size(s, e.stored);
-    if (presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0) return -1;
+    if (presave(s, kVlenMapFile, vlen_seek_dir(s, recno), 6) < 0) return -1;
     if (!chainable(c)) return 0;
-    return presave(s, VLEN_STORE_FILE, e.offset, kFreedMarkSize) < 0 ||
-                   presave(s, VLEN_MAP_FILE, vlen_seek_head(s, c), 4) < 0
+    return presave(s, kVlenStoreFile, e.offset, kFreedMarkSize) < 0 ||
+                   presave(s, kVlenMapFile, vlen_seek_head(s, c), 4) < 0
                ? -1
                : 0;
 }
@@ -276,16 +281,16 @@ vlen_store* new_handle() {
 } // namespace
 
 int32_t vlen_get32(const vlen_store* s, int offset) {
-    return le32(s->header + offset);
+    return db_get32(s->header + offset);
 }
 int16_t vlen_get16(const vlen_store* s, int offset) {
-    return le16(s->header + offset);
+    return db_get16(s->header + offset);
 }
 void vlen_put32(vlen_store* s, int offset, int32_t value) {
-    put_le32(s->header + offset, value);
+    db_put32(s->header + offset, value);
 }
 void vlen_put16(vlen_store* s, int offset, int16_t value) {
-    put_le16(s->header + offset, value);
+    db_put16(s->header + offset, value);
 }
 
 bool vlen_valid(const vlen_store* s) {
@@ -309,28 +314,29 @@ namespace {
 // on it), 7.
 int claim_map(const std::string& map_path, DbJournal* journal) {
     journal_init(journal, map_path.c_str());
-    journal_set_header(journal, VLEN_HEADER_SIZE, vlen_field::mark);
+    journal_set_header(journal, kVlenHeaderSize, vlen_field::kMark);
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!dos::exists(map_path.c_str()) && journal_left(journal) && journal_recover_making(journal) < 0)
-            return VLEN_FAIL(kIdCreate, 7);
+            return mu_set_error(kSource, fn::kCreate, dbcode::kCreate, __LINE__);
         int h = dos::create_new(map_path.c_str(), 0666);
         if (h < 0) {
-            if (!dos::exists(map_path.c_str())) return VLEN_FAIL(kIdCreate, 7);
+            if (!dos::exists(map_path.c_str()))
+                return mu_set_error(kSource, fn::kCreate, dbcode::kCreate, __LINE__);
             h = dos::open_shared(map_path.c_str());
-            if (h < 0) return VLEN_FAIL(kIdCreate, 10);
+            if (h < 0) return mu_set_error(kSource, fn::kCreate, dbcode::kExists, __LINE__);
             if (dos::handle_size(h) != 0) {
                 dos::close_file(h);
-                return VLEN_FAIL(kIdCreate, 10);
+                return mu_set_error(kSource, fn::kCreate, dbcode::kExists, __LINE__);
             }
         }
         if (mu_lock_byte(h) != 0) {
             dos::close_file(h);
-            return VLEN_FAIL(kIdCreate, 13);
+            return mu_set_error(kSource, fn::kCreate, dbcode::kLockRefused, __LINE__);
         }
         if (dos::handle_size(h) != 0) {
             mu_unlock_byte(h);
             dos::close_file(h);
-            return VLEN_FAIL(kIdCreate, 10);
+            return mu_set_error(kSource, fn::kCreate, dbcode::kExists, __LINE__);
         }
         if (!journal_left(journal)) return h;
         // A making that died: its journal removes what it made, NAME.mp too; then once more. A journal that
@@ -339,9 +345,9 @@ int claim_map(const std::string& map_path, DbJournal* journal) {
         if (r == 0) journal_remove(journal);
         mu_unlock_byte(h);
         dos::close_file(h);
-        if (r < 0) return VLEN_FAIL(kIdCreate, 7);
+        if (r < 0) return mu_set_error(kSource, fn::kCreate, dbcode::kCreate, __LINE__);
     }
-    return VLEN_FAIL(kIdCreate, 13);
+    return mu_set_error(kSource, fn::kCreate, dbcode::kLockRefused, __LINE__);
 }
 
 } // namespace
@@ -349,14 +355,14 @@ int claim_map(const std::string& map_path, DbJournal* journal) {
 vlen_store* vlen_begin_create(const char* name, int min, int max, int step, int user_size,
                               const void* user_area) {
     if (!name || user_size < 0 || user_size > std::numeric_limits<int16_t>::max()) {
-        VLEN_FAIL(kIdCreate, 20);
+        mu_set_error(kSource, fn::kCreate, dbcode::kArgument, __LINE__);
         return nullptr;
     }
     std::string base(name);
     std::string map_path = base + ".mp", store_path = base + ".st";
     vlen_store* s = new_handle();
     if (!s) {
-        VLEN_FAIL(kIdCreate, 6);
+        mu_set_error(kSource, fn::kCreate, dbcode::kMemory, __LINE__);
         return nullptr;
     }
     s->map = claim_map(map_path, &s->journal);
@@ -366,9 +372,9 @@ vlen_store* vlen_begin_create(const char* name, int min, int max, int step, int 
     }
     s->self = s;
     s->header_locked = 1;
-    s->mode = VLEN_READ_WRITE;
+    s->mode = kVlenReadWrite;
     journal_add_file(&s->journal, s->map, map_path.c_str());
-    if (journal_file_made(&s->journal, VLEN_MAP_FILE) != 0) {
+    if (journal_file_made(&s->journal, kVlenMapFile) != 0) {
         vlen_abort_create(s);
         return nullptr;
     }
@@ -385,11 +391,11 @@ vlen_store* vlen_begin_create(const char* name, int min, int max, int step, int 
     if (s->store < 0) {
         s->store = dos::kNoHandle;
         vlen_abort_create(s);
-        VLEN_FAIL(kIdCreate, 7);
+        mu_set_error(kSource, fn::kCreate, dbcode::kCreate, __LINE__);
         return nullptr;
     }
     journal_add_file(&s->journal, s->store, store_path.c_str());
-    if (journal_file_made(&s->journal, VLEN_STORE_FILE) != 0) {
+    if (journal_file_made(&s->journal, kVlenStoreFile) != 0) {
         vlen_abort_create(s);
         return nullptr;
     }
@@ -403,29 +409,29 @@ vlen_store* vlen_begin_create(const char* name, int min, int max, int step, int 
     if (min % step != 0) min = min < step ? step : (min / step + 1) * step;
     // The smallest area must hold a freed area's mark.
     while (min < kFreedMarkSize) min += step;
-    vlen_put16(s, minimum, static_cast<int16_t>(min));
-    vlen_put16(s, vlen_field::step, static_cast<int16_t>(step));
+    vlen_put16(s, vlen_field::kMinimum, static_cast<int16_t>(min));
+    vlen_put16(s, vlen_field::kStep, static_cast<int16_t>(step));
     max = vlen_round_size(s, max);
-    vlen_put32(s, magic, VLEN_MAGIC);
-    vlen_put16(s, maximum, static_cast<int16_t>(max));
-    vlen_put32(s, dir_base, directory_base(min, max, step));
-    vlen_put16(s, vlen_field::user_size, static_cast<int16_t>(user_size));
-    vlen_put32(s, end_of_data, kStoreUserOffset + user_size);
+    vlen_put32(s, vlen_field::kMagic, kVlenMagic);
+    vlen_put16(s, vlen_field::kMaximum, static_cast<int16_t>(max));
+    vlen_put32(s, vlen_field::kDirBase, directory_base(min, max, step));
+    vlen_put16(s, vlen_field::kUserSize, static_cast<int16_t>(user_size));
+    vlen_put32(s, vlen_field::kEndOfData, kStoreUserOffset + user_size);
 
     std::vector<uint8_t> start(static_cast<std::size_t>(kStoreUserOffset + user_size), 0);
-    put_le16(start.data(), static_cast<int16_t>(min));
-    put_le16(start.data() + 2, static_cast<int16_t>(max));
-    put_le16(start.data() + 4, static_cast<int16_t>(step));
+    db_put16(start.data(), static_cast<int16_t>(min));
+    db_put16(start.data() + 2, static_cast<int16_t>(max));
+    db_put16(start.data() + 4, static_cast<int16_t>(step));
     if (user_area && user_size > 0) std::memcpy(start.data() + kStoreUserOffset, user_area, user_size);
     std::vector<uint8_t> heads(static_cast<std::size_t>((max - min) / step + 1) * 4, 0);
     if (write_store(s, 0, start.data(), start.size()) != static_cast<int64_t>(start.size())) {
         vlen_abort_create(s);
-        VLEN_FAIL(kIdCreate, 5);
+        mu_set_error(kSource, fn::kCreate, dbcode::kShortWrite, __LINE__);
         return nullptr;
     }
-    if (write_map(s, VLEN_HEADER_SIZE, heads.data(), heads.size()) != static_cast<int64_t>(heads.size())) {
+    if (write_map(s, kVlenHeaderSize, heads.data(), heads.size()) != static_cast<int64_t>(heads.size())) {
         vlen_abort_create(s);
-        VLEN_FAIL(kIdCreate, VLEN_ERR_HEADS);
+        mu_set_error(kSource, fn::kCreate, dbcode::kHeads, __LINE__);
         return nullptr;
     }
     return s;
@@ -453,7 +459,7 @@ void vlen_abort_create(vlen_store* s) {
 }
 
 int vlen_recover(const char* name) {
-    if (!name) return VLEN_FAIL(kIdOpen, 20);
+    if (!name) return mu_set_error(kSource, fn::kOpen, dbcode::kArgument, __LINE__);
     std::string map_path = std::string(name) + ".mp";
     DbJournal journal;
     journal_init(&journal, map_path.c_str());
@@ -461,7 +467,7 @@ int vlen_recover(const char* name) {
     if (h < 0) return journal_left(&journal) && journal_recover_making(&journal) < 0 ? -1 : 0;
     if (mu_lock_byte(h) != 0) {
         dos::close_file(h);
-        return VLEN_FAIL(kIdOpen, 13);
+        return mu_set_error(kSource, fn::kOpen, dbcode::kLockRefused, __LINE__);
     }
     int r = 0;
     if (journal_left(&journal)) {
@@ -483,12 +489,12 @@ int vlen_create(const char* name, int min, int max, int step, int user_size) {
 
 vlen_store* vlen_open(const char* name, int mode) {
     if (!name) {
-        VLEN_FAIL(kIdOpen, 20);
+        mu_set_error(kSource, fn::kOpen, dbcode::kArgument, __LINE__);
         return nullptr;
     }
     vlen_store* s = new_handle();
     if (!s) {
-        VLEN_FAIL(kIdOpen, 6);
+        mu_set_error(kSource, fn::kOpen, dbcode::kMemory, __LINE__);
         return nullptr;
     }
     std::string base(name);
@@ -496,27 +502,30 @@ vlen_store* vlen_open(const char* name, int mode) {
     s->map = dos::open_shared(map_path.c_str());
     if (s->map < 0) {
         free_handle(s);
-        VLEN_FAIL(kIdOpen, VLEN_ERR_OPEN_MAP);
+        mu_set_error(kSource, fn::kOpen, dbcode::kMapOpen, __LINE__);
         return nullptr;
     }
     journal_init(&s->journal, map_path.c_str());
-    journal_set_header(&s->journal, VLEN_HEADER_SIZE, vlen_field::mark);
+    journal_set_header(&s->journal, kVlenHeaderSize, vlen_field::kMark);
     journal_add_file(&s->journal, s->map, map_path.c_str());
-    journal_header_known(&s->journal, VLEN_MAP_FILE, s->locked_header);
+    journal_header_known(&s->journal, kVlenMapFile, s->locked_header);
     // The lock is taken in every mode here, so that a change cut short is played back first.
-    s->mode = VLEN_READ_WRITE;
+    s->mode = kVlenReadWrite;
     int taken = vlmu_lock_header(s);
     if (taken < 0) {
         // A damaged header keeps its own cause; anything else is a refused lock.
-        VLEN_FAIL(kIdOpen, mu_error.code == VLEN_ERR_DAMAGED ? 0 : 13);
+        mu_set_error(kSource, fn::kOpen,
+                     mu_error.code == dbcode::kStoreDamaged ? dbcode::kPassedOn : dbcode::kLockRefused,
+                     __LINE__);
         close_handles(s);
         free_handle(s);
         return nullptr;
     }
-    vlen_put16(s, open_count, static_cast<int16_t>(vlen_get16(s, open_count) + 1));
-    if (vlen_get32(s, magic) != VLEN_MAGIC) VLEN_FAIL(kIdOpen, 22);
-    if (vlen_get16(s, vlen_field::mark) != VLEN_MARK_CLEAN) {
-        VLEN_FAIL(kIdOpen, VLEN_ERR_UNCLEAN);
+    vlen_put16(s, vlen_field::kOpenCount, static_cast<int16_t>(vlen_get16(s, vlen_field::kOpenCount) + 1));
+    if (vlen_get32(s, vlen_field::kMagic) != kVlenMagic)
+        mu_set_error(kSource, fn::kOpen, dbcode::kBadMark, __LINE__);
+    if (vlen_get16(s, vlen_field::kMark) != kVlenMarkClean) {
+        mu_set_error(kSource, fn::kOpen, dbcode::kStoreUnclean, __LINE__);
         s->unclean = true;
     }
     s->self = s;
@@ -526,77 +535,80 @@ vlen_store* vlen_open(const char* name, int mode) {
         vlmu_release_header(s, taken);
         close_handles(s);
         free_handle(s);
-        VLEN_FAIL(kIdOpen, VLEN_ERR_OPEN_STORE);
+        mu_set_error(kSource, fn::kOpen, dbcode::kStoreOpen, __LINE__);
         return nullptr;
     }
     if (s->unclean) {
-        s->mode = VLEN_READ_ONLY;
+        s->mode = kVlenReadOnly;
         vlmu_release_header(s, taken);
         return s;
     }
     int m = mode;
-    if (!(m & (VLEN_SHARED | VLEN_EXCLUSIVE))) m |= VLEN_SHARED;
+    if (!(m & (kVlenShared | kVlenExclusive))) m |= kVlenShared;
     // Exclusive use is a switch from shared use, which records this copy as the exclusive owner (refused
     // while other running copies hold record locks); a read-only store is never exclusive.
-    if (!(m & VLEN_READ_ONLY)) s->mode = VLEN_SHARED;
+    if (!(m & kVlenReadOnly)) s->mode = kVlenShared;
     if (vlen_set_mode(s, m) < 0) {
         vlmu_release_header(s, taken);
         close_handles(s);
         free_handle(s);
         return nullptr;
     }
-    vlen_put16(s, vlen_field::mark, VLEN_MARK_CLEAN);
+    vlen_put16(s, vlen_field::kMark, kVlenMarkClean);
     // A read-only opener is not counted: its write-back writes nothing, and only the byte lock is released.
     if (read_only(s))
         vlmu_release_header(s, taken);
     else if (vlmu_unlock_header(s, taken) < 0)
-        VLEN_FAIL(kIdOpen, 16);
+        mu_set_error(kSource, fn::kOpen, dbcode::kUnlockAfter, __LINE__);
     return s;
 }
 
 int vlen_set_mode(vlen_store* s, int m) {
-    if (!s) return VLEN_FAIL(kIdSetMode, 20);
+    if (!s) return mu_set_error(kSource, fn::kSetMode, dbcode::kArgument, __LINE__);
     if (m == 0) return s->mode;
-    if (!(m & (VLEN_SHARED | VLEN_EXCLUSIVE))) return VLEN_FAIL(kIdSetMode, 20);
+    if (!(m & (kVlenShared | kVlenExclusive)))
+        return mu_set_error(kSource, fn::kSetMode, dbcode::kArgument, __LINE__);
     if (s->unclean) {
         // A store that was not closed cleanly is never changed.
-        s->mode = static_cast<uint16_t>((s->mode & VLEN_SHARED) | m | VLEN_READ_ONLY);
+        s->mode = static_cast<uint16_t>((s->mode & kVlenShared) | m | kVlenReadOnly);
         return s->mode;
     }
     int16_t me = mu_owner();
-    if ((m & VLEN_SHARED) && (s->mode & VLEN_EXCLUSIVE)) {
+    if ((m & kVlenShared) && (s->mode & kVlenExclusive)) {
         int taken = vlmu_lock_header(s);
-        if (taken < 0) return VLEN_FAIL(kIdSetMode, 13);
-        if (vlen_get16(s, exclusive_owner) != me)
-            return vlmu_fail(s, taken, kModule, kIdSetMode, 19, __LINE__);
-        vlen_put16(s, exclusive_owner, 0);
-        if (vlmu_unlock_header(s, taken) < 0) return VLEN_FAIL(kIdSetMode, 13);
-        s->mode = static_cast<uint16_t>(m | VLEN_SHARED);
+        if (taken < 0) return mu_set_error(kSource, fn::kSetMode, dbcode::kLockRefused, __LINE__);
+        if (vlen_get16(s, vlen_field::kExclusiveOwner) != me)
+            return vlmu_fail(s, taken, kSource, fn::kSetMode, dbcode::kExclusive, __LINE__);
+        vlen_put16(s, vlen_field::kExclusiveOwner, 0);
+        if (vlmu_unlock_header(s, taken) < 0)
+            return mu_set_error(kSource, fn::kSetMode, dbcode::kLockRefused, __LINE__);
+        s->mode = static_cast<uint16_t>(m | kVlenShared);
         return 0;
     }
-    if ((m & VLEN_EXCLUSIVE) && (s->mode & VLEN_SHARED)) {
-        if (m & VLEN_READ_ONLY) return VLEN_FAIL(kIdSetMode, 20);
+    if ((m & kVlenExclusive) && (s->mode & kVlenShared)) {
+        if (m & kVlenReadOnly) return mu_set_error(kSource, fn::kSetMode, dbcode::kArgument, __LINE__);
         int taken = vlmu_lock_header(s);
-        if (taken < 0) return VLEN_FAIL(kIdSetMode, 13);
-        if (vlen_get16(s, open_count) > 1) {
-            int count = vlen_get16(s, lock_count);
+        if (taken < 0) return mu_set_error(kSource, fn::kSetMode, dbcode::kLockRefused, __LINE__);
+        if (vlen_get16(s, vlen_field::kOpenCount) > 1) {
+            int count = vlen_get16(s, vlen_field::kLockCount);
             for (int i = 0; i < count; ++i) {
-                const uint8_t* e = s->header + lock_table + 6 * i;
-                int16_t owner = le16(e + 4);
-                if (le32(e) != 0 && owner != me && mu_owner_running(owner))
-                    return vlmu_fail(s, taken, kModule, kIdSetMode, 13, __LINE__);
+                const uint8_t* e = s->header + vlen_field::kLockTable + 6 * i;
+                int16_t owner = db_get16(e + 4);
+                if (db_get32(e) != 0 && owner != me && mu_owner_running(owner))
+                    return vlmu_fail(s, taken, kSource, fn::kSetMode, dbcode::kLockRefused, __LINE__);
             }
         }
-        int16_t holder = vlen_get16(s, exclusive_owner);
+        int16_t holder = vlen_get16(s, vlen_field::kExclusiveOwner);
         if (holder != 0 && holder != me && mu_owner_running(holder))
-            return vlmu_fail(s, taken, kModule, kIdSetMode, 19, __LINE__);
-        vlen_put16(s, exclusive_owner, me);
-        s->mode = static_cast<uint16_t>((m & ~VLEN_SHARED) | VLEN_HEADER_ALWAYS);
-        if (vlmu_unlock_header(s, taken) < 0) return VLEN_FAIL(kIdSetMode, 13);
+            return vlmu_fail(s, taken, kSource, fn::kSetMode, dbcode::kExclusive, __LINE__);
+        vlen_put16(s, vlen_field::kExclusiveOwner, me);
+        s->mode = static_cast<uint16_t>((m & ~kVlenShared) | kVlenHeaderAlways);
+        if (vlmu_unlock_header(s, taken) < 0)
+            return mu_set_error(kSource, fn::kSetMode, dbcode::kLockRefused, __LINE__);
         return s->mode;
     }
-    int word = (s->mode & VLEN_SHARED) | m;
-    if (m & VLEN_FLUSH_EACH) word |= VLEN_HEADER_ALWAYS;
+    int word = (s->mode & kVlenShared) | m;
+    if (m & kVlenFlushEach) word |= kVlenHeaderAlways;
     s->mode = static_cast<uint16_t>(word);
     return s->mode;
 }
@@ -606,25 +618,25 @@ int vlen_mode(const vlen_store* s) {
 }
 
 int vlen_close(vlen_store* s) {
-    if (self_check(s, kIdClose) < 0) return -1;
+    if (self_check(s, fn::kClose) < 0) return -1;
     if (read_only(s)) {
         close_handles(s);
         free_handle(s);
         return 0;
     }
-    if (vlmu_lock_header(s) < 0) return VLEN_FAIL(kIdClose, 13);
-    if (vlen_get16(s, open_count) > 1) {
+    if (vlmu_lock_header(s) < 0) return mu_set_error(kSource, fn::kClose, dbcode::kLockRefused, __LINE__);
+    if (vlen_get16(s, vlen_field::kOpenCount) > 1) {
         vlmu_unlock_record(s, 0);
-        int16_t count = vlen_get16(s, lock_count);
-        mu_table_remove_dead(s->header + lock_table, &count);
-        vlen_put16(s, lock_count, count);
+        int16_t count = vlen_get16(s, vlen_field::kLockCount);
+        mu_table_remove_dead(s->header + vlen_field::kLockTable, &count);
+        vlen_put16(s, vlen_field::kLockCount, count);
     } else {
-        std::memset(s->header + lock_table, 0, VLEN_LOCK_ENTRIES * 6);
-        vlen_put16(s, lock_count, 0);
+        std::memset(s->header + vlen_field::kLockTable, 0, kVlenLockEntries * 6);
+        vlen_put16(s, vlen_field::kLockCount, 0);
     }
-    int16_t count = vlen_get16(s, open_count);
-    vlen_put16(s, open_count, static_cast<int16_t>(count > 0 ? count - 1 : 0));
-    vlen_put16(s, exclusive_owner, 0);
+    int16_t count = vlen_get16(s, vlen_field::kOpenCount);
+    vlen_put16(s, vlen_field::kOpenCount, static_cast<int16_t>(count > 0 ? count - 1 : 0));
+    vlen_put16(s, vlen_field::kExclusiveOwner, 0);
     // The journal file kept beside the store between changes goes (nobody holds it open outside a change).
     journal_remove(&s->journal);
     // The close's write-back also ends a lock held for an outer series of operations.
@@ -635,25 +647,27 @@ int vlen_close(vlen_store* s) {
 }
 
 int vlen_flush(vlen_store* s) {
-    if (self_check(s, kIdClose) < 0) return -1;
+    if (self_check(s, fn::kClose) < 0) return -1;
     if (read_only(s) || shared(s)) return 0;
     int taken = vlmu_lock_header(s);
-    if (taken < 0) return VLEN_FAIL(kIdClose, 13);
-    return vlmu_unlock_header(s, taken) < 0 ? VLEN_FAIL(kIdClose, dbcode::kUnlockAfter) : 0;
+    if (taken < 0) return mu_set_error(kSource, fn::kClose, dbcode::kLockRefused, __LINE__);
+    return vlmu_unlock_header(s, taken) < 0
+               ? mu_set_error(kSource, fn::kClose, dbcode::kUnlockAfter, __LINE__)
+               : 0;
 }
 
 int32_t vlen_next_recno(const vlen_store* s) {
-    int32_t head = vlen_get32(s, freed_head);
+    int32_t head = vlen_get32(s, vlen_field::kFreedHead);
     if (head != 0) return head;
     int32_t high = highest_of(s);
     return high < std::numeric_limits<int32_t>::max() ? high + 1 : -1;
 }
 
 int vlen_free_recno(vlen_store* s, int32_t recno) {
-    vlen_dir_entry e{vlen_get32(s, freed_head), 0};
+    vlen_dir_entry e{vlen_get32(s, vlen_field::kFreedHead), 0};
     if (vlen_write_dir(s, recno, &e) < 0) return -1;
-    vlen_put32(s, freed_head, recno);
-    vlen_put32(s, freed_count, vlen_get32(s, freed_count) + 1);
+    vlen_put32(s, vlen_field::kFreedHead, recno);
+    vlen_put32(s, vlen_field::kFreedCount, vlen_get32(s, vlen_field::kFreedCount) + 1);
     return 0;
 }
 
@@ -662,8 +676,9 @@ namespace {
 // The end of a change of new_recno, write or delete: the header's write-back (a failure undoes the change
 // and gives the lock up: -1 with 16), then the flush asked for by mode bit 0x08.
 int end_change(vlen_store* s, int taken, int function) {
-    if (vlmu_unlock_header(s, taken) < 0) return report(function, dbcode::kUnlockAfter, __LINE__);
-    if ((s->mode & VLEN_FLUSH_EACH) && vlen_flush(s) < 0) return -1;
+    if (vlmu_unlock_header(s, taken) < 0)
+        return mu_set_error(kSource, function, dbcode::kUnlockAfter, __LINE__);
+    if ((s->mode & kVlenFlushEach) && vlen_flush(s) < 0) return -1;
     return 0;
 }
 
@@ -673,86 +688,100 @@ int32_t vlen_new_recno(vlen_store* s) {
     if (self_check(s, 0) < 0) return -1;
     if (read_only(s)) return 0;
     int taken = vlmu_lock_header(s);
-    if (taken < 0) return VLEN_FAIL(0, 13);
+    if (taken < 0) return mu_set_error(kSource, fn::kNone, dbcode::kLockRefused, __LINE__);
     Snapshot snap(s);
     int32_t n = vlen_next_recno(s);
-    if (n < 0) return VLEN_UNDO(kIdNewRecno, 20);
-    if (n == vlen_get32(s, freed_head)) {
+    if (n < 0) return fail_change(s, taken, snap, fn::kNewRecno, dbcode::kArgument, __LINE__);
+    if (n == vlen_get32(s, vlen_field::kFreedHead)) {
         vlen_dir_entry e{};
-        if (vlen_read_dir(s, n, &e) < 0) return VLEN_UNDO(kIdNewRecno, 0);
+        if (vlen_read_dir(s, n, &e) < 0)
+            return fail_change(s, taken, snap, fn::kNewRecno, dbcode::kPassedOn, __LINE__);
         if (e.stored != 0 || e.offset < 0 || e.offset > highest_of(s) || e.offset == n)
-            return VLEN_UNDO(kIdNewRecno, VLEN_ERR_DAMAGED);
-        vlen_put32(s, freed_head, e.offset);
-        vlen_put32(s, freed_count, vlen_get32(s, freed_count) - 1);
-        if ((e.offset == 0) != (vlen_get32(s, freed_count) == 0))
-            return VLEN_UNDO(kIdNewRecno, VLEN_ERR_DAMAGED);
+            return fail_change(s, taken, snap, fn::kNewRecno, dbcode::kStoreDamaged, __LINE__);
+        vlen_put32(s, vlen_field::kFreedHead, e.offset);
+        vlen_put32(s, vlen_field::kFreedCount, vlen_get32(s, vlen_field::kFreedCount) - 1);
+        if ((e.offset == 0) != (vlen_get32(s, vlen_field::kFreedCount) == 0))
+            return fail_change(s, taken, snap, fn::kNewRecno, dbcode::kStoreDamaged, __LINE__);
     }
     vlen_dir_entry fresh{0, 0};
-    if (vlen_write_dir(s, n, &fresh) < 0) return VLEN_UNDO(kIdNewRecno, 0);
-    if (end_change(s, taken, kIdNewRecno) < 0) return -1;
+    if (vlen_write_dir(s, n, &fresh) < 0)
+        return fail_change(s, taken, snap, fn::kNewRecno, dbcode::kPassedOn, __LINE__);
+    if (end_change(s, taken, fn::kNewRecno) < 0) return -1;
     return n;
 }
 
 int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
     if (self_check(s, 0) < 0) return -1;
     if (read_only(s)) return 0;
-    if (len < 0 || (len > 0 && !data)) return VLEN_FAIL(kIdWrite, 20);
+    if (len < 0 || (len > 0 && !data)) return mu_set_error(kSource, fn::kWrite, dbcode::kArgument, __LINE__);
     int stored = len + 2;
-    if (stored > maximum_of(s)) return VLEN_FAIL(kIdWrite, VLEN_ERR_TOO_LONG);
+    if (stored > maximum_of(s)) return mu_set_error(kSource, fn::kWrite, dbcode::kTooLong, __LINE__);
     int taken = vlmu_lock_header(s);
-    if (taken < 0) return VLEN_FAIL(kIdWrite, 13);
+    if (taken < 0) return mu_set_error(kSource, fn::kWrite, dbcode::kLockRefused, __LINE__);
     Snapshot snap(s);
-    if (recno < 1 || recno > highest_of(s)) return VLEN_UNDO(kIdWrite, 20);
-    if (shared(s) && vlmu_check_record(s, recno) != 0) return VLEN_UNDO(kIdWrite, 15);
+    if (recno < 1 || recno > highest_of(s))
+        return fail_change(s, taken, snap, fn::kWrite, dbcode::kArgument, __LINE__);
+    if (shared(s) && vlmu_check_record(s, recno) != 0)
+        return fail_change(s, taken, snap, fn::kWrite, dbcode::kRecordLocked, __LINE__);
     vlen_dir_entry old{};
-    if (vlen_read_dir(s, recno, &old) < 0) return VLEN_UNDO(kIdWrite, 0);
+    if (vlen_read_dir(s, recno, &old) < 0)
+        return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
     // A freed number is not written: its entry carries the freed list.
-    if (old.stored == 0 && (old.offset != 0 || recno == vlen_get32(s, freed_head)))
-        return VLEN_UNDO(kIdWrite, 20);
+    if (old.stored == 0 && (old.offset != 0 || recno == vlen_get32(s, vlen_field::kFreedHead)))
+        return fail_change(s, taken, snap, fn::kWrite, dbcode::kArgument, __LINE__);
 
     int size = class_size(s, stored);
     if (old.stored == stored) {
         // In place: when nothing else was written in this change and the header stays as it is, the area's
         // write is the whole change, and needs no journal when it lies within one page.
-        bool alone = !journal_changing(&s->journal) && !(s->mode & VLEN_LOCK_ON_READ) &&
-                     std::memcmp(s->header, s->locked_header, VLEN_HEADER_SIZE) == 0;
-        if (write_area(s, old.offset, size, data, len, alone) < 0) return VLEN_UNDO(kIdWrite, 0);
+        bool alone = !journal_changing(&s->journal) && !(s->mode & kVlenLockOnRead) &&
+                     std::memcmp(s->header, s->locked_header, kVlenHeaderSize) == 0;
+        if (write_area(s, old.offset, size, data, len, alone) < 0)
+            return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
     } else if (old.stored != 0 && class_size(s, old.stored) == size) {
-        if (presave(s, VLEN_STORE_FILE, old.offset, size) < 0 ||
-            presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0)
-            return VLEN_UNDO(kIdWrite, 0);
-        if (write_area(s, old.offset, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
+        if (presave(s, kVlenStoreFile, old.offset, size) < 0 ||
+            presave(s, kVlenMapFile, vlen_seek_dir(s, recno), 6) < 0)
+            return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
+        if (write_area(s, old.offset, size, data, len) < 0)
+            return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
         vlen_dir_entry e{old.offset, static_cast<int16_t>(stored)};
-        if (vlen_write_dir(s, recno, &e) < 0) return VLEN_UNDO(kIdWrite, 0);
+        if (vlen_write_dir(s, recno, &e) < 0)
+            return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
     } else {
-        if (presave_move(s, recno, stored, old) < 0) return VLEN_UNDO(kIdWrite, 0);
+        if (presave_move(s, recno, stored, old) < 0)
+            return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
         int32_t at = reclaim(s, stored);
-        if (at < 0) return VLEN_UNDO(kIdWrite, 0);
-        if (write_area(s, at, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
+        if (at < 0) return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
+        if (write_area(s, at, size, data, len) < 0)
+            return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
         vlen_dir_entry e{at, static_cast<int16_t>(stored)};
-        if (vlen_write_dir(s, recno, &e) < 0) return VLEN_UNDO(kIdWrite, 0);
-        if (old.stored != 0 && chain_area(s, old.offset, old.stored) < 0) return VLEN_UNDO(kIdWrite, 0);
+        if (vlen_write_dir(s, recno, &e) < 0)
+            return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
+        if (old.stored != 0 && chain_area(s, old.offset, old.stored) < 0)
+            return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
     }
-    if ((s->mode & VLEN_LOCK_ON_READ) && vlmu_unlock_record(s, recno) < 0) return VLEN_UNDO(kIdWrite, 0);
-    if (end_change(s, taken, kIdWrite) < 0) return -1;
+    if ((s->mode & kVlenLockOnRead) && vlmu_unlock_record(s, recno) < 0)
+        return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
+    if (end_change(s, taken, fn::kWrite) < 0) return -1;
     return len;
 }
 
 int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len) {
     if (self_check(s, 0) < 0) return -1;
-    if (max_len < 0) return VLEN_FAIL(kIdRead, 20);
+    if (max_len < 0) return mu_set_error(kSource, fn::kRead, dbcode::kArgument, __LINE__);
     if (recno < 1 || recno > highest_of(s)) return 0;
     int taken = 0;
     if (shared(s)) {
         taken = vlmu_lock_header(s);
-        if (taken < 0) return VLEN_FAIL(kIdRead, 13);
+        if (taken < 0) return mu_set_error(kSource, fn::kRead, dbcode::kLockRefused, __LINE__);
         if (recno > highest_of(s)) {
             vlmu_release_header(s, taken);
             return 0;
         }
     }
     vlen_dir_entry e{};
-    if (vlen_read_dir(s, recno, &e) < 0) return vlmu_fail(s, taken, kModule, kIdRead, 0, __LINE__);
+    if (vlen_read_dir(s, recno, &e) < 0)
+        return vlmu_fail(s, taken, kSource, fn::kRead, dbcode::kPassedOn, __LINE__);
     if (e.stored == 0) {
         vlmu_release_header(s, taken);
         return 0;
@@ -761,11 +790,14 @@ int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len) {
     if (buf) {
         if (max_len != 0 && max_len < length) length = max_len;
         if (dos::read_at(s->store, static_cast<int64_t>(e.offset) + 2, buf, length) != length)
-            return vlmu_fail(s, taken, kModule, kIdRead, 2, __LINE__);
+            return vlmu_fail(s, taken, kSource, fn::kRead, dbcode::kShortRead, __LINE__);
     }
-    if (s->mode & VLEN_LOCK_ON_READ) {
-        if (vlmu_lock_record(s, recno) != 0) return vlmu_fail(s, taken, kModule, kIdRead, 15, __LINE__);
-        vlmu_unlock_header(s, taken);
+    if (s->mode & kVlenLockOnRead) {
+        if (vlmu_lock_record(s, recno) != 0)
+            return vlmu_fail(s, taken, kSource, fn::kRead, dbcode::kRecordLocked, __LINE__);
+        // A lock whose write-back fails is undone with it: the record is not locked.
+        if (vlmu_unlock_header(s, taken) < 0)
+            return mu_set_error(kSource, fn::kRead, dbcode::kUnlockAfter, __LINE__);
     } else {
         vlmu_release_header(s, taken);
     }
@@ -783,33 +815,38 @@ int vlen_delete(vlen_store* s, int32_t recno) {
     if (self_check(s, 0) < 0) return -1;
     if (read_only(s)) return 0;
     int taken = vlmu_lock_header(s);
-    if (taken < 0) return VLEN_FAIL(kIdDelete, 13);
+    if (taken < 0) return mu_set_error(kSource, fn::kDelete, dbcode::kLockRefused, __LINE__);
     Snapshot snap(s);
-    if (shared(s) && vlmu_unlock_record(s, recno) != 0) return VLEN_UNDO(kIdDelete, 15);
+    if (shared(s) && vlmu_unlock_record(s, recno) != 0)
+        return fail_change(s, taken, snap, fn::kDelete, dbcode::kRecordLocked, __LINE__);
     if (recno < 1 || recno > highest_of(s)) {
         vlmu_release_header(s, taken);
         return 0;
     }
     vlen_dir_entry e{};
-    if (vlen_read_dir(s, recno, &e) < 0) return VLEN_UNDO(kIdDelete, 0);
+    if (vlen_read_dir(s, recno, &e) < 0)
+        return fail_change(s, taken, snap, fn::kDelete, dbcode::kPassedOn, __LINE__);
     if (e.stored == 0) {
         vlmu_release_header(s, taken);
         return 0;
     }
-    if (presave_delete(s, recno, e) < 0) return VLEN_UNDO(kIdDelete, 0);
-    if (vlen_free_recno(s, recno) < 0) return VLEN_UNDO(kIdDelete, 0);
-    if (chain_area(s, e.offset, e.stored) < 0) return VLEN_UNDO(kIdDelete, 0);
-    if (end_change(s, taken, kIdDelete) < 0) return -1;
+    if (presave_delete(s, recno, e) < 0)
+        return fail_change(s, taken, snap, fn::kDelete, dbcode::kPassedOn, __LINE__);
+    if (vlen_free_recno(s, recno) < 0)
+        return fail_change(s, taken, snap, fn::kDelete, dbcode::kPassedOn, __LINE__);
+    if (chain_area(s, e.offset, e.stored) < 0)
+        return fail_change(s, taken, snap, fn::kDelete, dbcode::kPassedOn, __LINE__);
+    if (end_change(s, taken, fn::kDelete) < 0) return -1;
     return e.stored - 2;
 }
 
 int vlen_read_user(vlen_store* s, void* buf) {
     if (self_check(s, 0) < 0) return -1;
-    if (!buf) return VLEN_FAIL(kIdReadUser, 20);
+    if (!buf) return mu_set_error(kSource, fn::kReadUser, dbcode::kArgument, __LINE__);
     int taken = 0;
     if (shared(s)) {
         taken = vlmu_lock_header(s);
-        if (taken < 0) return VLEN_FAIL(kIdReadUser, 13);
+        if (taken < 0) return mu_set_error(kSource, fn::kReadUser, dbcode::kLockRefused, __LINE__);
     }
     int size = user_size_of(s);
     if (dos::read_at(s->store, kStoreUserOffset, buf, size) != size) {
@@ -822,23 +859,24 @@ int vlen_read_user(vlen_store* s, void* buf) {
 
 int vlen_write_user(vlen_store* s, const void* buf) {
     if (self_check(s, 0) < 0) return -1;
-    if (!buf) return VLEN_FAIL(kIdWriteUser, 20);
-    if (read_only(s)) return VLEN_FAIL(kIdWriteUser, 21);
+    if (!buf) return mu_set_error(kSource, fn::kWriteUser, dbcode::kArgument, __LINE__);
+    if (read_only(s)) return mu_set_error(kSource, fn::kWriteUser, dbcode::kReadOnly, __LINE__);
     // A change: the lock in every mode.
     int taken = vlmu_lock_header(s);
-    if (taken < 0) return VLEN_FAIL(kIdWriteUser, 13);
+    if (taken < 0) return mu_set_error(kSource, fn::kWriteUser, dbcode::kLockRefused, __LINE__);
     int size = user_size_of(s);
     if (write_store(s, kStoreUserOffset, buf, size) != size) {
         vlmu_release_header(s, taken);
         return -1;
     }
-    if (vlmu_unlock_header(s, taken) < 0) return VLEN_FAIL(kIdWriteUser, dbcode::kUnlockAfter);
+    if (vlmu_unlock_header(s, taken) < 0)
+        return mu_set_error(kSource, fn::kWriteUser, dbcode::kUnlockAfter, __LINE__);
     return size;
 }
 
 int32_t vlen_count(const vlen_store* s) {
     if (!s) return -1;
-    return highest_of(s) - vlen_get32(s, freed_count);
+    return highest_of(s) - vlen_get32(s, vlen_field::kFreedCount);
 }
 
 vlen_info_record* vlen_info(vlen_store* s, vlen_info_record* rec) {
@@ -846,7 +884,7 @@ vlen_info_record* vlen_info(vlen_store* s, vlen_info_record* rec) {
     if (shared(s)) {
         int taken = vlmu_lock_header(s);
         if (taken < 0) {
-            VLEN_FAIL(kIdInfo, 13);
+            mu_set_error(kSource, fn::kInfo, dbcode::kLockRefused, __LINE__);
             return nullptr;
         }
         vlmu_release_header(s, taken);
@@ -854,7 +892,7 @@ vlen_info_record* vlen_info(vlen_store* s, vlen_info_record* rec) {
     if (!rec) {
         rec = new (std::nothrow) vlen_info_record{};
         if (!rec) {
-            VLEN_FAIL(kIdInfo, 6);
+            mu_set_error(kSource, fn::kInfo, dbcode::kMemory, __LINE__);
             return nullptr;
         }
     }
@@ -862,40 +900,41 @@ vlen_info_record* vlen_info(vlen_store* s, vlen_info_record* rec) {
     rec->maximum = static_cast<int16_t>(maximum_of(s));
     rec->step = static_cast<int16_t>(step_of(s));
     rec->highest = highest_of(s);
-    rec->freed_count = vlen_get32(s, freed_count);
-    rec->delete_heap = vlen_get32(s, delete_heap);
+    rec->freed_count = vlen_get32(s, vlen_field::kFreedCount);
+    rec->delete_heap = vlen_get32(s, vlen_field::kDeleteHeap);
     rec->end_of_data = end_of(s);
     rec->mode = static_cast<int16_t>(s->mode);
-    rec->lock_count = vlen_get16(s, lock_count);
-    rec->open_count = vlen_get16(s, open_count);
+    rec->lock_count = vlen_get16(s, vlen_field::kLockCount);
+    rec->open_count = vlen_get16(s, vlen_field::kOpenCount);
     return rec;
 }
 
 int vlen_write_header(vlen_store* s, int clean) {
     if (read_only(s)) return 0;
-    vlen_put16(s, vlen_field::mark, clean ? VLEN_MARK_CLEAN : VLEN_MARK_CHANGED);
-    if (write_map(s, 0, s->header, VLEN_HEADER_SIZE) != VLEN_HEADER_SIZE) return VLEN_FAIL(kIdWriteHeader, 5);
+    vlen_put16(s, vlen_field::kMark, clean ? kVlenMarkClean : kVlenMarkChanged);
+    if (write_map(s, 0, s->header, kVlenHeaderSize) != kVlenHeaderSize)
+        return mu_set_error(kSource, fn::kWriteHeader, dbcode::kShortWrite, __LINE__);
     return 0;
 }
 
 int vlen_write_header_end(vlen_store* s) {
     if (read_only(s)) return 0;
-    vlen_put16(s, vlen_field::mark, VLEN_MARK_CLEAN);
-    if (journal_finish(&s->journal, VLEN_MAP_FILE, 0, s->header, VLEN_HEADER_SIZE) != VLEN_HEADER_SIZE)
-        return VLEN_FAIL(kIdWriteHeader, 5);
+    vlen_put16(s, vlen_field::kMark, kVlenMarkClean);
+    if (journal_finish(&s->journal, kVlenMapFile, 0, s->header, kVlenHeaderSize) != kVlenHeaderSize)
+        return mu_set_error(kSource, fn::kWriteHeader, dbcode::kShortWrite, __LINE__);
     return 0;
 }
 
 int vlen_read_header(vlen_store* s) {
-    if (dos::read_at(s->map, 0, s->header, VLEN_HEADER_SIZE) != VLEN_HEADER_SIZE)
-        return VLEN_FAIL(kIdReadHeader, 2);
-    if (!header_sane(s)) return VLEN_FAIL(kIdReadHeader, VLEN_ERR_DAMAGED);
+    if (dos::read_at(s->map, 0, s->header, kVlenHeaderSize) != kVlenHeaderSize)
+        return mu_set_error(kSource, fn::kReadHeader, dbcode::kShortRead, __LINE__);
+    if (!header_sane(s)) return mu_set_error(kSource, fn::kReadHeader, dbcode::kStoreDamaged, __LINE__);
     return 0;
 }
 
 int64_t vlen_seek_dir(const vlen_store* s, int32_t recno) {
-    if (recno < 1) return VLEN_FAIL(kIdSeekDir, 1);
-    return static_cast<int64_t>(vlen_get32(s, dir_base)) + 6 * static_cast<int64_t>(recno - 1);
+    if (recno < 1) return mu_set_error(kSource, fn::kSeekDir, dbcode::kSeek, __LINE__);
+    return static_cast<int64_t>(vlen_get32(s, vlen_field::kDirBase)) + 6 * static_cast<int64_t>(recno - 1);
 }
 
 int vlen_read_dir(vlen_store* s, int32_t recno, vlen_dir_entry* entry) {
@@ -907,14 +946,15 @@ int vlen_read_dir(vlen_store* s, int32_t recno, vlen_dir_entry* entry) {
     if (cached_dir(s, recno)) {
         std::memcpy(raw, s->dir_raw, sizeof raw);
     } else {
-        if (dos::read_at(s->map, at, raw, sizeof raw) != 6) return VLEN_FAIL(kIdReadDir, 2);
+        if (dos::read_at(s->map, at, raw, sizeof raw) != 6)
+            return mu_set_error(kSource, fn::kReadDir, dbcode::kShortRead, __LINE__);
         keep_dir(s, recno, raw);
     }
-    vlen_dir_entry e{le32(raw), le16(raw + 4)};
+    vlen_dir_entry e{db_get32(raw), db_get16(raw + 4)};
     if (e.stored < 0 || e.stored == 1 || e.stored > maximum_of(s))
-        return VLEN_FAIL(kIdReadDir, VLEN_ERR_DAMAGED);
+        return mu_set_error(kSource, fn::kReadDir, dbcode::kStoreDamaged, __LINE__);
     if (e.stored >= 2 && !area_in_range(s, e.offset, class_size(s, e.stored)))
-        return VLEN_FAIL(kIdReadDir, VLEN_ERR_DAMAGED);
+        return mu_set_error(kSource, fn::kReadDir, dbcode::kStoreDamaged, __LINE__);
     *entry = e;
     return 0;
 }
@@ -923,30 +963,32 @@ int vlen_write_dir(vlen_store* s, int32_t recno, const vlen_dir_entry* entry) {
     int64_t at = vlen_seek_dir(s, recno);
     if (at < 0) return -1;
     uint8_t raw[6];
-    put_le32(raw, entry->offset);
-    put_le16(raw + 4, entry->stored);
+    db_put32(raw, entry->offset);
+    db_put16(raw + 4, entry->stored);
     s->dir_epoch = s->lock_epoch - 1; // not known while the write is under way
-    if (write_map(s, at, raw, sizeof raw) != 6) return VLEN_FAIL(kIdWriteDir, 5);
+    if (write_map(s, at, raw, sizeof raw) != 6)
+        return mu_set_error(kSource, fn::kWriteDir, dbcode::kShortWrite, __LINE__);
     keep_dir(s, recno, raw);
-    if (recno > highest_of(s)) vlen_put32(s, highest, highest_of(s) + 1);
+    if (recno > highest_of(s)) vlen_put32(s, vlen_field::kHighest, highest_of(s) + 1);
     return 0;
 }
 
 int64_t vlen_seek_head(const vlen_store* s, int size) {
     int c = vlen_round_size(s, size);
-    if (c > maximum_of(s)) return VLEN_FAIL(kIdSeekHead, 1);
+    if (c > maximum_of(s)) return mu_set_error(kSource, fn::kSeekHead, dbcode::kSeek, __LINE__);
     int index = (c - minimum_of(s)) / step_of(s);
-    return VLEN_HEADER_SIZE + 4 * static_cast<int64_t>(index);
+    return kVlenHeaderSize + 4 * static_cast<int64_t>(index);
 }
 
 int vlen_read_head(vlen_store* s, int size, int32_t* head) {
     int64_t at = vlen_seek_head(s, size);
     if (at < 0) return -1;
     uint8_t raw[4];
-    if (dos::read_at(s->map, at, raw, sizeof raw) != 4) return VLEN_FAIL(kIdReadHead, 2);
-    int32_t value = le32(raw);
+    if (dos::read_at(s->map, at, raw, sizeof raw) != 4)
+        return mu_set_error(kSource, fn::kReadHead, dbcode::kShortRead, __LINE__);
+    int32_t value = db_get32(raw);
     if (value != 0 && !area_in_range(s, value, vlen_round_size(s, size)))
-        return VLEN_FAIL(kIdReadHead, VLEN_ERR_DAMAGED);
+        return mu_set_error(kSource, fn::kReadHead, dbcode::kStoreDamaged, __LINE__);
     *head = value;
     return 0;
 }
@@ -955,8 +997,9 @@ int vlen_write_head(vlen_store* s, int size, int32_t head) {
     int64_t at = vlen_seek_head(s, size);
     if (at < 0) return -1;
     uint8_t raw[4];
-    put_le32(raw, head);
-    if (write_map(s, at, raw, sizeof raw) != 4) return VLEN_FAIL(kIdWriteHead, 5);
+    db_put32(raw, head);
+    if (write_map(s, at, raw, sizeof raw) != 4)
+        return mu_set_error(kSource, fn::kWriteHead, dbcode::kShortWrite, __LINE__);
     return 0;
 }
 
@@ -965,17 +1008,18 @@ int32_t vlen_read_link(vlen_store* s, int32_t offset) {
     int32_t link = 0;
     uint8_t size_field[2];
     if (offset < data_start(s) || dos::read_at(s->store, offset, size_field, 2) != 2)
-        return VLEN_FAIL(kIdReadLink, 2);
-    if (read_mark(s, offset, vlen_round_size(s, le16(size_field)), &stored, &link) < 0) return -1;
+        return mu_set_error(kSource, fn::kReadLink, dbcode::kShortRead, __LINE__);
+    if (read_mark(s, offset, vlen_round_size(s, db_get16(size_field)), &stored, &link) < 0) return -1;
     return link;
 }
 
 int vlen_free_area(vlen_store* s, int32_t offset, int32_t link, int stored) {
     uint8_t mark[kFreedMarkSize];
-    put_le16(mark, static_cast<int16_t>(stored));
+    db_put16(mark, static_cast<int16_t>(stored));
     std::memcpy(mark + 2, kDeleteMark, sizeof kDeleteMark);
-    put_le32(mark + 7, link);
-    if (write_store(s, offset, mark, sizeof mark) != kFreedMarkSize) return VLEN_FAIL(kIdFreeArea, 5);
+    db_put32(mark + 7, link);
+    if (write_store(s, offset, mark, sizeof mark) != kFreedMarkSize)
+        return mu_set_error(kSource, fn::kFreeArea, dbcode::kShortWrite, __LINE__);
     return 0;
 }
 

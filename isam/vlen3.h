@@ -3,7 +3,7 @@
 // copies share a store through the header lock and the record lock table of vlmu.
 //
 // Every operation returns -1 (or a null handle) on failure and leaves the cause in the library's error record
-// under the module name "vlen3". Integers in both files are little-endian.
+// under the module name "vlen3.cpp". Integers in both files are little-endian.
 //
 // Size classes: every area has a size that is a class: a multiple of the step between the minimum and the
 // maximum. A record's stored length is its data length + 2; vlen_round_size maps it to its class.
@@ -48,7 +48,7 @@
 // fails is undone as a whole by the call that took the lock (or, inside an indexed database's change, by the
 // database's change); a change cut short by the death of its process is played back by the next copy that
 // takes the lock, and the store is as it was before that change. A failed write-back is a failed change: it
-// is undone, the lock given up and -1 returned (code 16).
+// is undone, the lock given up and -1 returned (kUnlockAfter).
 #pragma once
 
 #include <cstdint>
@@ -56,64 +56,57 @@
 #include "isam/journal.h"
 #include "platform/dos/dos.h"
 
-constexpr int VLEN_HEADER_SIZE = 234;
-constexpr int VLEN_MAX_AREA = 32767; // the largest area a size field (int16) can give
-constexpr int VLEN_LOCK_ENTRIES = 30;
-constexpr int32_t VLEN_MAGIC = 310;
-constexpr int16_t VLEN_MARK_CLEAN = 42;
-constexpr int16_t VLEN_MARK_CHANGED = 38;
+constexpr int kVlenHeaderSize = 234;
+constexpr int kVlenMaxArea = 32767; // the largest area a size field (int16) can give
+constexpr int kVlenLockEntries = 30;
+constexpr int32_t kVlenMagic = 310;
+constexpr int16_t kVlenMarkClean = 42;
+constexpr int16_t kVlenMarkChanged = 38;
 
 // Header field offsets in the map file (see the table above).
 namespace vlen_field {
-constexpr int magic = 0;
-constexpr int highest = 4;
-constexpr int freed_head = 8;
-constexpr int freed_count = 12;
-constexpr int end_of_data = 16;
-constexpr int delete_heap = 20;
-constexpr int mark = 24;
-constexpr int minimum = 30;
-constexpr int maximum = 32;
-constexpr int step = 34;
-constexpr int dir_base = 36;
-constexpr int user_size = 40;
-constexpr int serial = 42;
-constexpr int reserved46 = 46;
-constexpr int open_count = 48;
-constexpr int exclusive_owner = 50;
-constexpr int lock_count = 52;
-constexpr int lock_table = 54;
+constexpr int kMagic = 0;
+constexpr int kHighest = 4;
+constexpr int kFreedHead = 8;
+constexpr int kFreedCount = 12;
+constexpr int kEndOfData = 16;
+constexpr int kDeleteHeap = 20;
+constexpr int kMark = 24;
+constexpr int kMinimum = 30;
+constexpr int kMaximum = 32;
+constexpr int kStep = 34;
+constexpr int kDirBase = 36;
+constexpr int kUserSize = 40;
+constexpr int kSerial = 42;
+constexpr int kReserved46 = 46;
+constexpr int kOpenCount = 48;
+constexpr int kExclusiveOwner = 50;
+constexpr int kLockCount = 52;
+constexpr int kLockTable = 54;
 } // namespace vlen_field
 
 // Mode word bits.
-constexpr uint16_t VLEN_READ_WRITE = 0x01;
-constexpr uint16_t VLEN_READ_ONLY = 0x02;
-constexpr uint16_t VLEN_HEADER_ALWAYS = 0x04;
-constexpr uint16_t VLEN_FLUSH_EACH = 0x08;
-constexpr uint16_t VLEN_LOCK_ON_READ = 0x10;
-constexpr uint16_t VLEN_EXCLUSIVE = 0x40;
-constexpr uint16_t VLEN_SHARED = 0x80;
+constexpr uint16_t kVlenReadWrite = 0x01;
+constexpr uint16_t kVlenReadOnly = 0x02;
+constexpr uint16_t kVlenHeaderAlways = 0x04;
+constexpr uint16_t kVlenFlushEach = 0x08;
+constexpr uint16_t kVlenLockOnRead = 0x10;
+constexpr uint16_t kVlenExclusive = 0x40;
+constexpr uint16_t kVlenShared = 0x80;
 
-// Error codes of this module beyond the library's shared ones.
-constexpr int16_t VLEN_ERR_OPEN_MAP = 432;
-constexpr int16_t VLEN_ERR_OPEN_STORE = 433;
-constexpr int16_t VLEN_ERR_HEADS = 434;
-constexpr int16_t VLEN_ERR_UNCLEAN = 435;
-constexpr int16_t VLEN_ERR_DAMAGED = 436; // a header field, directory entry or chain link fails its check
-constexpr int16_t VLEN_ERR_TOO_LONG = 437;
-constexpr int16_t VLEN_ERR_HANDLE = 439;
+// Error codes: the library's (mu.h), kMapOpen to kBadHandle among them.
 
 struct vlen_store {
-    uint8_t header[VLEN_HEADER_SIZE]; // the map header, read and written whole
-    vlen_store* self;                 // equals the handle's own address while it is valid
-    int16_t header_locked;            // 1 while this program holds the byte lock on NAME.mp
-    int map;                          // handle of NAME.mp
-    int store;                        // handle of NAME.st
+    uint8_t header[kVlenHeaderSize]; // the map header, read and written whole
+    vlen_store* self;                // equals the handle's own address while it is valid
+    int16_t header_locked;           // 1 while this program holds the byte lock on NAME.mp
+    int map;                         // handle of NAME.mp
+    int store;                       // handle of NAME.st
     uint16_t mode;
     bool unclean;      // found with a mark other than 42: stays read-only whatever mode is set later
     DbJournal journal; // of NAME.mp (file 0) and NAME.st (file 1); an indexed database's index files join it
-    uint8_t locked_header[VLEN_HEADER_SIZE]; // the header as NAME.mp held it when this copy took the lock
-    uint32_t lock_epoch;                     // the times this copy took the header lock
+    uint8_t locked_header[kVlenHeaderSize]; // the header as NAME.mp held it when this copy took the lock
+    uint32_t lock_epoch;                    // the times this copy took the header lock
     // The directory entry last read or written under the lock held now (taking of the lock lock_epoch): it
     // stands for the file's while the lock is held.
     int32_t dir_recno;
@@ -121,8 +114,8 @@ struct vlen_store {
     uint32_t dir_epoch;
 };
 
-constexpr int VLEN_MAP_FILE = 0;   // NAME.mp's number in the store's journal
-constexpr int VLEN_STORE_FILE = 1; // NAME.st's
+constexpr int kVlenMapFile = 0;   // NAME.mp's number in the store's journal
+constexpr int kVlenStoreFile = 1; // NAME.st's
 
 struct vlen_info_record {
     int16_t minimum;
@@ -152,8 +145,9 @@ void vlen_put16(vlen_store* s, int offset, int16_t value);
 // Creates NAME.mp and NAME.st, closed and clean. The limits are corrected: maximum + 2; a minimum below 9
 // becomes 11; a maximum below the minimum or above 30000 becomes 10000; a step of 0 or above 1024 becomes 10;
 // the minimum is raised to a multiple of the step (and to at least 11, so that a freed area's mark fits), the
-// maximum to its class. An existing NAME.st (without its NAME.mp) is truncated. 0; -1 with 10 (a store of
-// that name exists), 13 (another copy is at work on NAME.mp), 6, 7, 5, 434, 20 (negative user-area size).
+// maximum to its class. An existing NAME.st (without its NAME.mp) is truncated. 0; -1 with kExists (a store
+// of that name exists), kLockRefused (another copy is at work on NAME.mp), kMemory, kCreate, kShortWrite,
+// kHeads, kArgument (negative user-area size).
 //
 // The making is one change: NAME.mp is made exclusively (two copies making one name never share a file) and
 // held locked, both files are recorded in its journal as made by the change, and NAME.mp's header is its
@@ -175,20 +169,22 @@ void vlen_abort_create(vlen_store* s);
 
 // What a change cut short left of a store that cannot be opened goes, when no copy holds NAME.mp's lock: a
 // journal left beside it is played back (a making that died: what it made is removed), an empty NAME.mp (a
-// making that died before its first write) is removed. 1 something was done, 0 nothing to do, -1 failed (13:
-// another copy holds the lock).
+// making that died before its first write) is removed. 1 something was done, 0 nothing to do, -1 failed
+// (kLockRefused: another copy holds the lock).
 int vlen_recover(const char* name);
 
 // Opens a store; a change cut short is played back first (whatever the mode). Mode bits without 0x80 and 0x40
 // get 0x80 (shared); with 0x40 (and not read-only) this copy is recorded as the store's exclusive owner,
-// refused while other running copies hold record locks (13) or the store exclusively (19). A store whose
-// header mark is not 42 (left so by a program that kept no journal) opens read-only (code 435 recorded).
-// Null with 6, 432, 433, 13, 19, 3, 436 (damaged header).
+// refused while other running copies hold record locks (kLockRefused) or the store exclusively (kExclusive).
+// A store whose header mark is not 42 (left so by a program that kept no journal) opens read-only
+// (kStoreUnclean recorded). Null with kMemory, kMapOpen, kStoreOpen, kLockRefused, kExclusive, kReread,
+// kStoreDamaged (damaged header).
 vlen_store* vlen_open(const char* name, int mode);
 
 // Mode 0: the mode word. 0x80 on an exclusive store: back to shared, result 0. 0x40 on a shared store: to
-// exclusive, result the new mode word. Otherwise the mode word keeps its 0x80 and takes the bits. -1 with 20
-// (bad bits), 19 (another exclusive owner), 13 (lock refused, write-back failed, another owner holds locks).
+// exclusive, result the new mode word. Otherwise the mode word keeps its 0x80 and takes the bits. -1 with
+// kArgument (bad bits), kExclusive (another exclusive owner), kLockRefused (lock refused, write-back failed,
+// another owner holds locks).
 int vlen_set_mode(vlen_store* s, int mode);
 int vlen_mode(const vlen_store* s);
 
@@ -198,18 +194,19 @@ int vlen_close(vlen_store* s);
 // Writes the header with mark 42 unless the store is read-only or shared. 0 or -1.
 int vlen_flush(vlen_store* s);
 
-// A new record number (freed numbers first, newest first); 0 when read-only; -1 on failure (16: the
-// write-back failed).
+// A new record number (freed numbers first, newest first); 0 when read-only; -1 on failure (kUnlockAfter:
+// the write-back failed).
 int32_t vlen_new_recno(vlen_store* s);
-// Writes the record's data; returns len, 0 when read-only, -1 with 437 (too long), 15 (locked by another
-// owner), 20 (number not given out, or freed), 1, 2, 5, 13, 16, 436.
+// Writes the record's data; returns len, 0 when read-only, -1 with kTooLong, kRecordLocked (locked by
+// another owner), kArgument (number not given out, or freed), kSeek, kShortRead, kShortWrite, kLockRefused,
+// kUnlockAfter, kStoreDamaged.
 int vlen_write(vlen_store* s, int32_t recno, const void* data, int len);
 // Reads at most max_len bytes (0 = no limit) of the record's data into buf; with a null buf returns the data
-// length. 0 for a number out of range or without data; -1 on failure (15 when reading with record locks and
-// another owner holds the record).
+// length. 0 for a number out of range or without data; -1 on failure (kRecordLocked when reading with record
+// locks and another owner holds the record).
 int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len);
 // Deletes the record: the data length it had, 0 when it had none or the store is read-only, -1 on failure
-// (15 when another owner holds its lock, 16 the write-back failed).
+// (kRecordLocked when another owner holds its lock, kUnlockAfter the write-back failed).
 int vlen_delete(vlen_store* s, int32_t recno);
 
 // For a caller that holds the lock and is about to delete the record within a change of its own (isamv3):
@@ -217,7 +214,7 @@ int vlen_delete(vlen_store* s, int32_t recno);
 // 0, or -1.
 int vlen_presave_delete(vlen_store* s, int32_t recno);
 
-// The user area (user-area size bytes). The size, or -1; writing a read-only store gives -1 with code 21.
+// The user area (user-area size bytes). The size, or -1; writing a read-only store gives -1 with kReadOnly.
 int vlen_read_user(vlen_store* s, void* buf);
 int vlen_write_user(vlen_store* s, const void* buf);
 
@@ -229,7 +226,7 @@ vlen_info_record* vlen_info(vlen_store* s, vlen_info_record* rec);
 // Internal steps, exposed for the indexed layer and the tests.
 int vlen_write_header(vlen_store* s, int clean);
 // The header with mark 42 as the last write of the change under way, which then ends (journal_finish); 0, or
-// -1 with 5 (the change is then undone).
+// -1 with kShortWrite (the change is then undone).
 int vlen_write_header_end(vlen_store* s);
 int vlen_read_header(vlen_store* s);
 int64_t vlen_seek_dir(const vlen_store* s, int32_t recno);

@@ -229,9 +229,9 @@ void RecordDatabaseSeeds() {
 
     // The fixed kind: 24-byte records with a text key and a 32-bit key, and an added index.
     const std::string fixed = qvfuzz::WorkFile("fixed");
-    const int16_t keys[] = {0, 10, 1, 12, 4, 4 | ISAM_KEY_DUPLICATES, -1};
+    const int16_t keys[] = {0, 10, 1, 12, 4, 4 | kIsamKeyDuplicates, -1};
     if (isam_create(fixed.c_str(), 24, keys) != 0) Die("cannot create a fixed database");
-    isam_db* db = isam_open(fixed.c_str(), ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+    isam_db* db = isam_open(fixed.c_str(), kIsamReadWrite | kIsamExclusive);
     if (db == nullptr) Die("cannot open a fixed database");
     uint8_t* record = isam_alloc_record(db, 0);
     const char* words[] = {"koe", "paard", "schaap", "geit", "kip", "eend", "gans", "varken"};
@@ -240,7 +240,7 @@ void RecordDatabaseSeeds() {
         for (int b = 0; b < 4; ++b) record[12 + b] = static_cast<uint8_t>((i * 7 % 5) >> (8 * b));
         if (isam_insert(db, record) < 0) Die("cannot insert a fixed record");
     }
-    const int16_t added[] = {12, 4, 4 | ISAM_KEY_DUPLICATES | ISAM_KEY_DESCENDING, -1};
+    const int16_t added[] = {12, 4, 4 | kIsamKeyDuplicates | kIsamKeyDescending, -1};
     if (isam_add_index(db, added, 0, nullptr) != 0) Die("cannot add an index");
     isam_free_record(record);
     isam_close(db);

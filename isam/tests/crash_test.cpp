@@ -192,7 +192,7 @@ TEST(CutShort, StoreChanges) {
             crashpoint::sweep(files, change, [&](int, Outcome o) {
                 vlen_store* next = vlen_open(name.c_str(), mode); // plays back what the cut change left
                 ASSERT_NE(next, nullptr) << mu_error_text();
-                EXPECT_FALSE(vlen_mode(next) & VLEN_READ_ONLY);
+                EXPECT_FALSE(vlen_mode(next) & kVlenReadOnly);
                 ASSERT_EQ(vlen_close(next), 0);
                 EXPECT_FALSE(dos::exists((name + ".mp-journal").c_str()));
                 storecheck::Report now = storecheck::check(name);
@@ -417,7 +417,7 @@ TEST(CutShort, ThePlaybackWaitsForTheIndexFilesLock) {
     });
     ASSERT_EQ(holder.receive(), 'H');
     mu_error = MuError{};
-    EXPECT_EQ(isam_open(name.c_str(), ISAM_READ_WRITE), nullptr);
+    EXPECT_EQ(isam_open(name.c_str(), kIsamReadWrite), nullptr);
     EXPECT_EQ(mu_error.code, 13);
     EXPECT_TRUE(dos::exists((name + ".mp-journal").c_str()));
     holder.send('x');

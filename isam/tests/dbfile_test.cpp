@@ -445,7 +445,7 @@ int copy_of_program(Channel& ch, const std::string& name) {
             answer = db->Update(&card) == 0 ? '+' : '?';
             break;
         case 'U': {
-            isam_db* raw = isam_open(name.c_str(), ISAM_READ_WRITE);
+            isam_db* raw = isam_open(name.c_str(), kIsamReadWrite);
             uint8_t* rec = isam_alloc_record(raw, 0);
             std::memcpy(rec, "huis", 5);
             int r = isam_find_exact(raw, rec);
@@ -460,7 +460,7 @@ int copy_of_program(Channel& ch, const std::string& name) {
             answer = db->Delete(card) == 1 ? '-' : '+';
             break;
         case 'D': {
-            isam_db* raw = isam_open(name.c_str(), ISAM_READ_WRITE);
+            isam_db* raw = isam_open(name.c_str(), kIsamReadWrite);
             uint8_t* rec = isam_alloc_record(raw, 0);
             std::memcpy(rec, "huis", 5);
             int r = isam_find_exact(raw, rec);

@@ -169,6 +169,32 @@ TEST_F(FlenFile, AddedTreesTakeTheirSlotsAndShapes) {
     EXPECT_EQ(flen_open_tree_count(), 0);
 }
 
+// A tree added with the n-th write failing, for every n until it runs through: a tree number only for a tree
+// that the file holds once the change has ended, -1 otherwise; no tree descriptor stays open for a tree that
+// is not there.
+TEST_F(FlenFile, ATreeWhoseAddingFailsIsNotReportedAsAdded) {
+    std::string path = file("t.nx");
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message() << "write " << n);
+        dos::remove_file(path.c_str());
+        ASSERT_EQ(flen_create(path.c_str(), 8, 1, 0, 10), 0);
+        FlenDesc* d = flen_open(path.c_str(), kFlenShared);
+        ASSERT_NE(d, nullptr);
+        dos::fail_write_at(n);
+        int r = flen_add_tree(d, 5, 1);
+        bool hit = dos::write_count() >= n;
+        dos::fail_write_at(0);
+        EXPECT_EQ(flen_open_tree_count(), r >= 0 ? 2 : 1);
+        ASSERT_EQ(flen_close(d), 0) << "result " << r << ", " << mu_error_text();
+        EXPECT_EQ(dbtest::slot_of(path).member_count, r >= 0 ? 2 : 1) << "result " << r;
+        if (!hit) {
+            EXPECT_EQ(r, 1);
+            break;
+        }
+        if (HasFatalFailure() || n > 50) return;
+    }
+}
+
 TEST_F(FlenFile, CreatingAnExistingPathLeavesItUntouched) {
     std::string path = file("x.dt");
     dbtest::write_file(path, {1, 2, 3});

@@ -46,9 +46,9 @@ inline void expect_consistent(const std::string& name) {
     storecheck::Report store = storecheck::check(name);
     EXPECT_TRUE(store.ok) << store.problem;
     EXPECT_EQ(store.mark, 42);
-    isam_db* db = isam_open(name.c_str(), ISAM_READ_WRITE);
+    isam_db* db = isam_open(name.c_str(), kIsamReadWrite);
     ASSERT_NE(db, nullptr) << isam_error_text();
-    EXPECT_FALSE(db->store->mode & VLEN_READ_ONLY);
+    EXPECT_FALSE(db->store->mode & kVlenReadOnly);
     EXPECT_EQ(isam_count(db), store.live);
     uint8_t* rec = isam_alloc_record(db, 0);
     for (int i = 0; i < db->key_count; ++i) {
@@ -62,7 +62,7 @@ inline void expect_consistent(const std::string& name) {
             EXPECT_TRUE(store.records.count(n)) << "record " << n << " not in the store";
             EXPECT_GT(isam_read(db, n, rec), -1) << "the entry of record " << n << " has another key";
             r = isam_next(db, rec);
-            if (isam_position(db) == ISAM_AT_END) break;
+            if (isam_position(db) == kIsamAtEnd) break;
         }
         EXPECT_EQ(static_cast<int32_t>(seen.size()), store.live);
     }

@@ -41,7 +41,7 @@ protected:
         ASSERT_EQ(isam_create_var(name.c_str(), keys, min, max, step), 0) << isam_error_text();
         open();
     }
-    void open(int mode = ISAM_READ_WRITE) {
+    void open(int mode = kIsamReadWrite) {
         db = isam_open(name.c_str(), mode);
         ASSERT_NE(db, nullptr) << isam_error_text();
         rec = isam_alloc_record(db, 0);
@@ -193,8 +193,8 @@ TEST_F(IsamTest, IndexesThatDisagreeWithTheStoreAreRebuilt) {
         c.damage();
         storecheck::Report store = storecheck::check(name);
         std::vector<uint8_t> mp = storecheck::slurp(name + ".mp");
-        dbtest::patch16(name + ".mp", vlen_field::mark, 38); // read-only: refused, nothing repaired
-        EXPECT_EQ(isam_open(name.c_str(), ISAM_READ_WRITE), nullptr);
+        dbtest::patch16(name + ".mp", vlen_field::kMark, 38); // read-only: refused, nothing repaired
+        EXPECT_EQ(isam_open(name.c_str(), kIsamReadWrite), nullptr);
         EXPECT_EQ(mu_error.code, 362);
         dbtest::write_file(name + ".mp", mp);
         open();
@@ -214,7 +214,7 @@ TEST_F(IsamTest, AKeyDescriptionReachingPastTheRecordsIsRefused) {
     std::fseek(f, 6 + 2 * 2, SEEK_SET); // user area: count, flags, offset, ...
     std::fwrite(offset, 1, 2, f);
     std::fclose(f);
-    EXPECT_EQ(isam_open(name.c_str(), ISAM_READ_WRITE), nullptr);
+    EXPECT_EQ(isam_open(name.c_str(), kIsamReadWrite), nullptr);
     EXPECT_EQ(mu_error.code, 344);
 }
 
@@ -225,11 +225,11 @@ TEST_F(IsamTest, AStoreWithAnotherUserAreaSizeIsRefused) {
     uint8_t size[2];
     db_put16(size, 4000); // more than the 1024 bytes of a key description
     FILE* f = std::fopen((name + ".mp").c_str(), "r+b");
-    std::fseek(f, vlen_field::user_size, SEEK_SET);
+    std::fseek(f, vlen_field::kUserSize, SEEK_SET);
     std::fwrite(size, 1, 2, f);
     std::fclose(f);
-    EXPECT_EQ(isam_open(name.c_str(), ISAM_READ_WRITE), nullptr);
-    EXPECT_EQ(mu_error.code, VLEN_ERR_DAMAGED);
+    EXPECT_EQ(isam_open(name.c_str(), kIsamReadWrite), nullptr);
+    EXPECT_EQ(mu_error.code, dbcode::kStoreDamaged);
 }
 
 TEST_F(IsamTest, UncleanStoreOpensReadOnlyAndRefusesEveryChange) {
@@ -239,13 +239,13 @@ TEST_F(IsamTest, UncleanStoreOpensReadOnlyAndRefusesEveryChange) {
     uint8_t mark[2];
     db_put16(mark, 38);
     FILE* f = std::fopen((name + ".mp").c_str(), "r+b");
-    std::fseek(f, vlen_field::mark, SEEK_SET);
+    std::fseek(f, vlen_field::kMark, SEEK_SET);
     std::fwrite(mark, 1, 2, f);
     std::fclose(f);
     std::vector<uint8_t> nx = storecheck::slurp(name + ".nx");
 
     open();
-    EXPECT_TRUE(db->store->mode & VLEN_READ_ONLY);
+    EXPECT_TRUE(db->store->mode & kVlenReadOnly);
     EXPECT_EQ(insert("z", 9), -1);
     EXPECT_EQ(mu_error.code, 21);
     ASSERT_EQ(isam_first(db, rec), 13);
@@ -253,7 +253,7 @@ TEST_F(IsamTest, UncleanStoreOpensReadOnlyAndRefusesEveryChange) {
     EXPECT_EQ(mu_error.code, 21);
     int len = fill("a", 1, "changed");
     EXPECT_EQ(isam_update_var(db, rec, len), -1);
-    EXPECT_EQ(isam_set_mode(db, ISAM_READ_WRITE | ISAM_SHARED), ISAM_READ_WRITE | ISAM_SHARED);
+    EXPECT_EQ(isam_set_mode(db, kIsamReadWrite | kIsamShared), kIsamReadWrite | kIsamShared);
     EXPECT_EQ(insert("z", 9), -1); // still read-only
     EXPECT_EQ(isam_count(db), 5);
     close();
@@ -342,28 +342,14 @@ TEST_F(IsamTest, FindModesOnAnIndexWithDuplicates) {
     make();
     five();
     const FindCase cases[] = {
-        {ISAM_FIND_BELOW, "d", "b"},
-        {ISAM_FIND_BELOW, "e", "d3"},
-        {ISAM_FIND_BELOW, "b", nullptr},
-        {ISAM_FIND_BELOW, "z", "f"},
-        {ISAM_FIND_ABOVE, "d", "f"},
-        {ISAM_FIND_ABOVE, "c", "d1"},
-        {ISAM_FIND_ABOVE, "a", "b"},
-        {ISAM_FIND_ABOVE, "f", nullptr},
-        {ISAM_FIND_ABOVE, "g", nullptr},
-        {ISAM_FIND_NOT_ABOVE, "d", "d1"},
-        {ISAM_FIND_NOT_ABOVE, "c", "b"},
-        {ISAM_FIND_NOT_ABOVE, "a", nullptr},
-        {ISAM_FIND_NOT_BELOW, "d", "d1"},
-        {ISAM_FIND_NOT_BELOW, "c", "d1"},
-        {ISAM_FIND_NOT_BELOW, "g", nullptr},
-        {ISAM_FIND_EQUAL, "d", "d1"},
-        {ISAM_FIND_EQUAL, "c", nullptr},
-        {ISAM_FIND_EQUAL, "g", nullptr},
-        {ISAM_FIND_GE, "e", "f"},
-        {ISAM_FIND_GE, "z", "f"},
-        {ISAM_FIND_GE, "a", "b"},
-        {ISAM_FIND_COMPLEMENT, "d", "f"}, // the complemented key lies above every key
+        {kIsamFindBelow, "d", "b"},      {kIsamFindBelow, "e", "d3"},    {kIsamFindBelow, "b", nullptr},
+        {kIsamFindBelow, "z", "f"},      {kIsamFindAbove, "d", "f"},     {kIsamFindAbove, "c", "d1"},
+        {kIsamFindAbove, "a", "b"},      {kIsamFindAbove, "f", nullptr}, {kIsamFindAbove, "g", nullptr},
+        {kIsamFindNotAbove, "d", "d1"},  {kIsamFindNotAbove, "c", "b"},  {kIsamFindNotAbove, "a", nullptr},
+        {kIsamFindNotBelow, "d", "d1"},  {kIsamFindNotBelow, "c", "d1"}, {kIsamFindNotBelow, "g", nullptr},
+        {kIsamFindEqual, "d", "d1"},     {kIsamFindEqual, "c", nullptr}, {kIsamFindEqual, "g", nullptr},
+        {kIsamFindGe, "e", "f"},         {kIsamFindGe, "z", "f"},        {kIsamFindGe, "a", "b"},
+        {kIsamFindComplement, "d", "f"}, // the complemented key lies above every key
     };
     for (const FindCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " key " << c.key);
@@ -376,7 +362,7 @@ TEST_F(IsamTest, FindModesOnAnIndexWithDuplicates) {
         }
         ASSERT_GT(r, 0);
         EXPECT_EQ(std::string(reinterpret_cast<char*>(rec) + kPayload, r - kPayload), c.want);
-        EXPECT_EQ(isam_position(db), ISAM_POSITIONED);
+        EXPECT_EQ(isam_position(db), kIsamPositioned);
     }
     fill("d", 0, "");
     EXPECT_EQ(isam_find(db, rec, 8), -1);
@@ -391,7 +377,7 @@ TEST_F(IsamTest, FindOnTheUniqueIndexAndPositionOnly) {
     ASSERT_EQ(isam_find_exact(db, rec), 14);
     EXPECT_EQ(text(14), "d/4/d3");
     fill("", 4, "");
-    EXPECT_GT(isam_find(db, rec, ISAM_FIND_EQUAL | ISAM_FIND_POSITION_ONLY), 0);
+    EXPECT_GT(isam_find(db, rec, kIsamFindEqual | kIsamFindPositionOnly), 0);
     EXPECT_NE(isam_current(db), 0);
     int len = fill("x", 4, "x");
     EXPECT_EQ(isam_update_var(db, rec, len), -1); // only positioned on
@@ -410,11 +396,11 @@ TEST_F(IsamTest, NavigationStates) {
     make();
     five();
     const Step steps[] = {
-        {0, "b", ISAM_AT_BEGINNING}, {1, "d1", ISAM_NEW_KEY}, {1, "d2", ISAM_POSITIONED},
-        {1, "d3", ISAM_POSITIONED},  {1, "f", ISAM_NEW_KEY},  {1, "f", ISAM_AT_END},
-        {-1, "d3", ISAM_NEW_KEY},    {-3, "b", ISAM_NEW_KEY}, {-1, "b", ISAM_AT_BEGINNING},
-        {3, "d3", ISAM_NEW_KEY},     {10, "f", ISAM_NEW_KEY}, {99, "f", ISAM_AT_END},
-        {-2, "d2", ISAM_NEW_KEY},
+        {0, "b", kIsamAtBeginning}, {1, "d1", kIsamNewKey}, {1, "d2", kIsamPositioned},
+        {1, "d3", kIsamPositioned}, {1, "f", kIsamNewKey},  {1, "f", kIsamAtEnd},
+        {-1, "d3", kIsamNewKey},    {-3, "b", kIsamNewKey}, {-1, "b", kIsamAtBeginning},
+        {3, "d3", kIsamNewKey},     {10, "f", kIsamNewKey}, {99, "f", kIsamAtEnd},
+        {-2, "d2", kIsamNewKey},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "step " << s.n << " to " << s.want);
@@ -434,18 +420,18 @@ TEST_F(IsamTest, ADatabaseWithoutRecordsEndsEveryLoop) {
     EXPECT_EQ(isam_first(db, rec), 0);
     EXPECT_EQ(isam_last(db, rec), 0);
     EXPECT_EQ(isam_current(db), 0);
-    for (int mode = ISAM_FIND_BELOW; mode <= ISAM_FIND_GE; ++mode) {
+    for (int mode = kIsamFindBelow; mode <= kIsamFindGe; ++mode) {
         fill("d", 0, "");
         EXPECT_EQ(isam_find(db, rec, mode), 0) << mode;
     }
     // A loop that steps until the end stops at once, forward and backward.
     int steps = 0;
-    for (isam_first(db, rec); isam_position(db) != ISAM_AT_END && steps < 10; ++steps)
+    for (isam_first(db, rec); isam_position(db) != kIsamAtEnd && steps < 10; ++steps)
         EXPECT_EQ(isam_next(db, rec), 0);
     EXPECT_LE(steps, 1);
     isam_last(db, rec);
     EXPECT_EQ(isam_prev(db, rec), 0);
-    EXPECT_EQ(isam_position(db), ISAM_AT_BEGINNING);
+    EXPECT_EQ(isam_position(db), kIsamAtBeginning);
     isam_batch* b = isam_new_batch(4);
     EXPECT_EQ(isam_fill_batch(db, b), 0);
     b->direction = -1;
@@ -485,8 +471,7 @@ TEST_F(IsamTest, AWalkOverADamagedIndexEndsWithAFailure) {
             SCOPED_TRACE(forward ? "forward" : "backward");
             int r = forward ? isam_first(db, rec) : isam_last(db, rec);
             int steps = 0;
-            while (r >= 0 && isam_position(db) != (forward ? ISAM_AT_END : ISAM_AT_BEGINNING) &&
-                   steps <= 10) {
+            while (r >= 0 && isam_position(db) != (forward ? kIsamAtEnd : kIsamAtBeginning) && steps <= 10) {
                 r = forward ? isam_next(db, rec) : isam_prev(db, rec);
                 ++steps;
             }
@@ -611,7 +596,7 @@ TEST_F(IsamTest, KeyBytesCompareWithinTheirLength) {
     EXPECT_EQ(text(15), "abcdefgh/1/one");
     ASSERT_EQ(isam_next(db, rec), 15);
     EXPECT_EQ(text(15), "abcdefgh/2/two");
-    EXPECT_EQ(isam_position(db), ISAM_POSITIONED); // an equal key
+    EXPECT_EQ(isam_position(db), kIsamPositioned); // an equal key
     uint8_t key[8];
     std::memcpy(key, "abcdefgh", 8);
     EXPECT_GT(isam_lookup_key(db, 0, key), 0);
@@ -650,7 +635,7 @@ TEST_F(IsamTest, AddedIndexesNeedExclusiveUse) {
     EXPECT_EQ(isam_add_index(db, by_payload, 0, nullptr), -1);
     EXPECT_EQ(mu_error.code, 21);
     close();
-    open(ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+    open(kIsamReadWrite | kIsamExclusive);
     std::vector<int32_t> seen;
     static std::vector<int32_t>* progress;
     progress = &seen;
@@ -666,7 +651,7 @@ TEST_F(IsamTest, AddedIndexesNeedExclusiveUse) {
     close();
     isamcheck::expect_consistent(name);
 
-    open(ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+    open(kIsamReadWrite | kIsamExclusive);
     EXPECT_EQ(db->key_count, 3);
     ASSERT_EQ(isam_drop_added(db), 0);
     EXPECT_EQ(db->key_count, 2);
@@ -675,6 +660,43 @@ TEST_F(IsamTest, AddedIndexesNeedExclusiveUse) {
     EXPECT_EQ(mu_error.code, 358);
     close();
     isamcheck::expect_consistent(name);
+}
+
+// Dropping the added indexes with its n-th write failing, for every n until it runs through: it either
+// drops them (NAME.nx$ gone, the database reopens with the indexes of NAME.nx) or fails with -1 and keeps
+// them (NAME.nx$ there, the database reopens with all its indexes).
+TEST_F(IsamTest, ADropWhoseWriteFailsKeepsTheAddedIndexes) {
+    const int16_t by_payload[] = {12, 2, 0x85, -1};
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message() << "write " << n);
+        isam_remove(name.c_str());
+        make();
+        five();
+        close();
+        open(kIsamReadWrite | kIsamExclusive);
+        ASSERT_EQ(isam_add_index(db, by_payload, 0, nullptr), 0) << isam_error_text();
+        dos::fail_write_at(n);
+        int r = isam_drop_added(db);
+        bool hit = dos::write_count() >= n;
+        dos::fail_write_at(0);
+        close();
+        bool added_there = dos::exists((name + ".nx$").c_str());
+        if (r == 0) {
+            EXPECT_FALSE(added_there);
+        } else {
+            EXPECT_EQ(r, -1);
+            EXPECT_TRUE(added_there);
+        }
+        open(kIsamReadWrite | kIsamExclusive);
+        EXPECT_EQ(db->key_count, r == 0 ? 2 : 3);
+        close();
+        isamcheck::expect_consistent(name);
+        if (!hit) {
+            EXPECT_EQ(r, 0);
+            break;
+        }
+        if (HasFatalFailure() || n > 100) return;
+    }
 }
 
 // An index whose filling stops (a unique index over keys that repeat) is taken out of its index file
@@ -698,7 +720,7 @@ TEST_F(IsamTest, AnIndexThatCannotBeFilledLeavesTheFilesAsTheyWere) {
         make();
         five();
         close();
-        open(ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+        open(kIsamReadWrite | kIsamExclusive);
         if (c.added_first) {
             ASSERT_EQ(isam_add_index(db, by_payload, 0, nullptr), 0) << isam_error_text();
         }
@@ -721,7 +743,7 @@ TEST_F(IsamTest, NineIndexesRefuseAnother) {
     keys.push_back(-1);
     make(keys.data());
     close();
-    open(ISAM_READ_WRITE | ISAM_EXCLUSIVE);
+    open(kIsamReadWrite | kIsamExclusive);
     const int16_t one[] = {10, 1, 0x85, -1};
     EXPECT_EQ(isam_add_index(db, one, 0, nullptr), -1);
     EXPECT_EQ(mu_error.code, 346);
@@ -769,7 +791,7 @@ TEST_F(IsamTest, AWriteFailingHalfWayLeavesTheDatabaseConsistent) {
         {"update of both keys", Kind::update_new_keys},
         {"delete", Kind::erase},
     };
-    for (int mode : {ISAM_READ_WRITE, ISAM_READ_WRITE | ISAM_EXCLUSIVE}) {
+    for (int mode : {kIsamReadWrite, kIsamReadWrite | kIsamExclusive}) {
         for (const auto& change : changes) {
             for (int n = 1;; ++n) {
                 SCOPED_TRACE(testing::Message() << change.what << ", mode " << mode << ", write " << n);

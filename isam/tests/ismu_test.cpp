@@ -22,7 +22,7 @@ protected:
         dos::set_lock_pause(0);
         name = dir.file("db");
         ASSERT_EQ(isam_create_var(name.c_str(), kKeys, 20, 200, 10), 0);
-        db = isam_open(name.c_str(), ISAM_READ_WRITE);
+        db = isam_open(name.c_str(), kIsamReadWrite);
         ASSERT_NE(db, nullptr);
         rec = isam_alloc_record(db, 0);
         std::memcpy(rec, "first", 6);
@@ -48,11 +48,11 @@ protected:
 };
 
 TEST_F(GlueTest, NestedLocksAreLeftToTheOuterHolder) {
-    int outer = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
-    EXPECT_EQ(outer, ISMU_DATA | ISMU_INDEX);
+    int outer = ismu_lock(db, kIsmuData | kIsmuIndex);
+    EXPECT_EQ(outer, kIsmuData | kIsmuIndex);
     EXPECT_FALSE(free_for_others(name + ".mp"));
     EXPECT_FALSE(free_for_others(name + ".nx"));
-    EXPECT_EQ(ismu_lock(db, ISMU_DATA | ISMU_INDEX), 0);
+    EXPECT_EQ(ismu_lock(db, kIsmuData | kIsmuIndex), 0);
     EXPECT_EQ(ismu_unlock(db, 0), 0); // the inner unlock releases nothing
     EXPECT_FALSE(free_for_others(name + ".mp"));
     EXPECT_EQ(ismu_unlock(db, outer), 0);
@@ -64,7 +64,7 @@ TEST_F(GlueTest, NestedLocksAreLeftToTheOuterHolder) {
 TEST_F(GlueTest, ARefusedIndexLockReleasesTheDataLock) {
     int other = dos::open_shared((name + ".nx").c_str());
     ASSERT_EQ(dos::lock_byte0(other), 0);
-    EXPECT_EQ(ismu_lock(db, ISMU_DATA | ISMU_INDEX), -1);
+    EXPECT_EQ(ismu_lock(db, kIsmuData | kIsmuIndex), -1);
     EXPECT_EQ(db->store->header_locked, 0);
     EXPECT_TRUE(free_for_others(name + ".mp"));
     EXPECT_EQ(db->lock_depth, 0);
@@ -79,9 +79,9 @@ TEST_F(GlueTest, ARefusedIndexLockReleasesTheDataLock) {
 // A database's change whose write-back fails, so that not even its undoing can be written: every lock is
 // given up at once, and the next operation (any copy's) finds the database as it was before the change.
 TEST_F(GlueTest, AFailedWriteBackGivesEveryLockUpAndTheChangeIsUndoneAfterwards) {
-    int bits = ismu_lock(db, ISMU_DATA | ISMU_INDEX);
-    ASSERT_EQ(bits, ISMU_DATA | ISMU_INDEX);
-    uint8_t key[ISAM_KEY_BUFFER] = {};
+    int bits = ismu_lock(db, kIsmuData | kIsmuIndex);
+    ASSERT_EQ(bits, kIsmuData | kIsmuIndex);
+    uint8_t key[kIsamKeyBuffer] = {};
     std::memcpy(key + 4, "extra", 5);
     ASSERT_EQ(btree_insert(db->index[0], key, 1), 1); // an index entry, inside the database's change
     dos::fail_writes_from(1);
@@ -95,7 +95,7 @@ TEST_F(GlueTest, AFailedWriteBackGivesEveryLockUpAndTheChangeIsUndoneAfterwards)
     ASSERT_EQ(isam_first(db, rec), 20);
     EXPECT_STREQ(reinterpret_cast<char*>(rec), "first");
     EXPECT_EQ(isam_next(db, rec), 20);
-    EXPECT_EQ(isam_position(db), ISAM_AT_END);
+    EXPECT_EQ(isam_position(db), kIsamAtEnd);
     EXPECT_EQ(flen_count(db->index[0]), 1);
     std::memcpy(rec, "second", 7);
     EXPECT_EQ(isam_insert_var(db, rec, 20), 20);
@@ -116,7 +116,7 @@ TEST_F(GlueTest, RecordLocksOfTheCurrentRecord) {
     vlen_info(db->store, &info);
     EXPECT_EQ(info.lock_count, 1);
     dostest::Child other([&](dostest::Channel&) {
-        isam_db* them = isam_open(name.c_str(), ISAM_READ_WRITE);
+        isam_db* them = isam_open(name.c_str(), kIsamReadWrite);
         uint8_t* r = isam_alloc_record(them, 0);
         int result = 0;
         if (isam_first(them, r) != 20)
@@ -142,13 +142,13 @@ TEST_F(GlueTest, RecordLocksOfTheCurrentRecord) {
 }
 
 TEST_F(GlueTest, ReadingWithRecordLocksWritesTheLockTableBack) {
-    ASSERT_GE(isam_set_mode(db, ISAM_SHARED | ISAM_LOCK_ON_READ), 0);
+    ASSERT_GE(isam_set_mode(db, kIsamShared | kIsamLockOnRead), 0);
     ASSERT_EQ(isam_first(db, rec), 20); // the read locks the record; the end of the read writes it down
     vlen_info_record info{};
     vlen_info(db->store, &info); // rereads the header from the file
     EXPECT_EQ(info.lock_count, 1);
     isam_close(db);
-    db = isam_open(name.c_str(), ISAM_READ_WRITE);
+    db = isam_open(name.c_str(), kIsamReadWrite);
     ASSERT_NE(db, nullptr);
     vlen_info(db->store, &info);
     EXPECT_EQ(info.lock_count, 0); // the close dropped this copy's locks

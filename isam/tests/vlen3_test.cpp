@@ -100,7 +100,7 @@ TEST_F(StoreTest, CreateCorrectsTheLimits) {
         EXPECT_EQ(info.step, c.want_step);
         int heads = (c.want_max - c.want_min) / c.want_step + 1;
         int32_t base = ((c.want_max - c.want_min + 1) / c.want_step + 1) * 4 + 234;
-        EXPECT_EQ(vlen_get32(t, vlen_field::dir_base), base);
+        EXPECT_EQ(vlen_get32(t, vlen_field::kDirBase), base);
         EXPECT_EQ(dos::file_size((name + ".mp").c_str()), 234 + 4 * heads);
         EXPECT_EQ(info.end_of_data, 6 + 1024);
         std::vector<uint8_t> st = storecheck::slurp(name + ".st");
@@ -114,7 +114,7 @@ TEST_F(StoreTest, CreateCorrectsTheLimits) {
 
 TEST_F(StoreTest, PrivateDictionaryLimitsGiveDirectoryBase362) {
     make(50, 804, 25);
-    EXPECT_EQ(vlen_get32(s, vlen_field::dir_base), 362);
+    EXPECT_EQ(vlen_get32(s, vlen_field::kDirBase), 362);
     EXPECT_EQ(dos::file_size((name + ".mp").c_str()), 234 + 32 * 4);
 }
 
@@ -258,12 +258,12 @@ TEST_F(StoreTest, UncleanStoreOpensReadOnlyAndRefusesEveryChange) {
     ASSERT_EQ(vlen_close(s), 0);
     uint8_t mark[2];
     db_put16(mark, 38);
-    patch(name + ".mp", vlen_field::mark, mark, 2);
+    patch(name + ".mp", vlen_field::kMark, mark, 2);
 
     s = vlen_open(name.c_str(), 0x81);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(mu_error.code, 435);
-    EXPECT_TRUE(vlen_mode(s) & VLEN_READ_ONLY);
+    EXPECT_TRUE(vlen_mode(s) & kVlenReadOnly);
     EXPECT_EQ(vlen_new_recno(s), 0);
     EXPECT_EQ(vlen_write(s, n, "after", 5), 0);
     EXPECT_EQ(vlen_delete(s, n), 0);
@@ -290,11 +290,11 @@ struct Damage {
 
 TEST_F(StoreTest, DamagedHeadersAreRefused) {
     const Damage cases[] = {
-        {"step 0", true, vlen_field::step, 0, 2},
-        {"directory base", true, vlen_field::dir_base, 100, 4},
-        {"freed count above highest", true, vlen_field::freed_count, 9, 4},
-        {"end of data before the user area", true, vlen_field::end_of_data, 3, 4},
-        {"lock count 31", true, vlen_field::lock_count, 31, 2},
+        {"step 0", true, vlen_field::kStep, 0, 2},
+        {"directory base", true, vlen_field::kDirBase, 100, 4},
+        {"freed count above highest", true, vlen_field::kFreedCount, 9, 4},
+        {"end of data before the user area", true, vlen_field::kEndOfData, 3, 4},
+        {"lock count 31", true, vlen_field::kLockCount, 31, 2},
     };
     make();
     add("x");
@@ -307,7 +307,7 @@ TEST_F(StoreTest, DamagedHeadersAreRefused) {
         db_put32(bytes, d.value);
         patch(name + ".mp", d.at, bytes, d.width);
         EXPECT_EQ(vlen_open(name.c_str(), 0x81), nullptr);
-        EXPECT_EQ(mu_error.code, VLEN_ERR_DAMAGED);
+        EXPECT_EQ(mu_error.code, dbcode::kStoreDamaged);
         patch(name + ".mp", 0, good.data(), good.size());
     }
 }
@@ -329,7 +329,7 @@ TEST_F(StoreTest, DamagedEntriesAndChainsAreNotFollowed) {
     ASSERT_NE(s, nullptr);
     char buf[64];
     EXPECT_EQ(vlen_read(s, a, buf, sizeof buf), -1);
-    EXPECT_EQ(mu_error.code, VLEN_ERR_DAMAGED);
+    EXPECT_EQ(mu_error.code, dbcode::kStoreDamaged);
     vlen_close(s);
     patch(name + ".mp", 0, good.data(), good.size());
 
@@ -337,14 +337,14 @@ TEST_F(StoreTest, DamagedEntriesAndChainsAreNotFollowed) {
     s = vlen_open(name.c_str(), 0x81);
     ASSERT_NE(s, nullptr);
     int32_t live = entry(b).offset;
-    vlen_put32(s, vlen_field::delete_heap, 50);
+    vlen_put32(s, vlen_field::kDeleteHeap, 50);
     ASSERT_EQ(vlen_write_header(s, 1), 0);
     uint8_t head[4];
     db_put32(head, live);
     patch(name + ".mp", 234, head, 4);
     int32_t c = vlen_new_recno(s);
     EXPECT_EQ(vlen_write(s, c, "new", 3), -1);
-    EXPECT_EQ(mu_error.code, VLEN_ERR_DAMAGED);
+    EXPECT_EQ(mu_error.code, dbcode::kStoreDamaged);
     EXPECT_EQ(get(b), std::string(30, 'b'));
 }
 
@@ -430,7 +430,7 @@ TEST_F(StoreTest, AFailedWriteLeavesTheStoreConsistent) {
 
                 s = vlen_open(name.c_str(), mode); // reopenable and writable
                 ASSERT_NE(s, nullptr);
-                EXPECT_FALSE(vlen_mode(s) & VLEN_READ_ONLY);
+                EXPECT_FALSE(vlen_mode(s) & kVlenReadOnly);
                 int32_t more = vlen_new_recno(s);
                 EXPECT_GT(more, 0);
                 EXPECT_EQ(vlen_write(s, more, std::string(60, 'm').data(), 60), 60);

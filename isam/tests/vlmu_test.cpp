@@ -85,7 +85,7 @@ int child_copy(Channel& ch, const std::string& name) {
 }
 
 TEST_F(LockTest, ARecordLockedByAnotherCopyCanBeNeitherWrittenNorDeleted) {
-    vlen_set_mode(s, 0x80 | VLEN_LOCK_ON_READ);
+    vlen_set_mode(s, 0x80 | kVlenLockOnRead);
     ASSERT_EQ(get(s, 1), "old text"); // reading locks it
     ASSERT_EQ(vlmu_lock_record(s, 2), 0);
     EXPECT_EQ(locks(), 2);
@@ -269,9 +269,9 @@ TEST_F(LockTest, AnExclusiveOpenRecordsItsOwner) {
 
     s = vlen_open(name.c_str(), 0x41);
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(vlen_mode(s) & VLEN_EXCLUSIVE);
-    EXPECT_FALSE(vlen_mode(s) & VLEN_SHARED);
-    EXPECT_EQ(vlen_get16(s, vlen_field::exclusive_owner), mu_owner());
+    EXPECT_TRUE(vlen_mode(s) & kVlenExclusive);
+    EXPECT_FALSE(vlen_mode(s) & kVlenShared);
+    EXPECT_EQ(vlen_get16(s, vlen_field::kExclusiveOwner), mu_owner());
     Child other([&](Channel&) {
         mu_error = MuError{};
         vlen_store* t = vlen_open(name.c_str(), 0x81);
@@ -281,12 +281,12 @@ TEST_F(LockTest, AnExclusiveOpenRecordsItsOwner) {
     EXPECT_EQ(vlen_close(s), 0);
     s = vlen_open(name.c_str(), 0x81);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(vlen_get16(s, vlen_field::exclusive_owner), 0); // cleared by the close
+    EXPECT_EQ(vlen_get16(s, vlen_field::kExclusiveOwner), 0); // cleared by the close
 }
 
 TEST_F(LockTest, ExclusiveUseKeepsOtherCopiesOut) {
     ASSERT_GT(vlen_set_mode(s, 0x40), 0);
-    EXPECT_FALSE(vlen_mode(s) & VLEN_SHARED);
+    EXPECT_FALSE(vlen_mode(s) & kVlenShared);
     Child other([&](Channel&) {
         vlen_store* t = vlen_open(name.c_str(), 0x81);
         return t == nullptr && mu_error.code == 13 ? 0 : 1;
@@ -331,21 +331,43 @@ TEST_F(LockTest, AnExclusiveOwnerThatDiedHoldsNothing) {
     EXPECT_EQ(vlen_new_recno(s), -1);
     owner.kill();
     EXPECT_GT(vlen_new_recno(s), 0);
-    EXPECT_EQ(vlen_get16(s, vlen_field::exclusive_owner), 0);
+    EXPECT_EQ(vlen_get16(s, vlen_field::kExclusiveOwner), 0);
 }
 
 TEST_F(LockTest, ResetClearsTheLockState) {
     ASSERT_EQ(vlmu_lock_record(s, 1), 0);
     int taken = vlmu_lock_header(s);
-    vlen_put16(s, vlen_field::reserved46, 5);
+    vlen_put16(s, vlen_field::kReserved46, 5);
     ASSERT_EQ(vlmu_unlock_header(s, taken), 0);
     ASSERT_EQ(vlmu_reset(s), 0);
     vlen_info_record info{};
     vlen_info(s, &info);
     EXPECT_EQ(info.lock_count, 0);
     EXPECT_EQ(info.open_count, 1);
-    EXPECT_EQ(vlen_get16(s, vlen_field::exclusive_owner), 0);
-    EXPECT_EQ(vlen_get16(s, vlen_field::reserved46), 0);
+    EXPECT_EQ(vlen_get16(s, vlen_field::kExclusiveOwner), 0);
+    EXPECT_EQ(vlen_get16(s, vlen_field::kReserved46), 0);
+}
+
+// A read that locks the record it read, with its n-th write failing, for every n until it runs through: the
+// data length only when the record's lock is in the store's lock table, -1 otherwise.
+TEST_F(LockTest, AReadWhoseRecordLockIsUndoneFails) {
+    ASSERT_GE(vlen_set_mode(s, kVlenShared | kVlenLockOnRead | kVlenReadWrite), 0);
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message() << "write " << n);
+        char buf[64];
+        dos::fail_write_at(n);
+        int r = vlen_read(s, 1, buf, sizeof buf);
+        bool hit = dos::write_count() >= n;
+        dos::fail_write_at(0);
+        // The lock count of the map header on disk.
+        EXPECT_EQ(dbtest::le16(dbtest::read_file(name + ".mp"), 52), r >= 0 ? 1 : 0) << "result " << r;
+        ASSERT_EQ(vlmu_unlock_record(s, 1), 0);
+        if (!hit) {
+            EXPECT_EQ(r, 8);
+            break;
+        }
+        if (HasFatalFailure() || n > 50) return;
+    }
 }
 
 } // namespace
