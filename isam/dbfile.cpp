@@ -433,10 +433,12 @@ int DBFile::Lock(DBRecord* record) {
     const int32_t recno = record->RecNo();
     int16_t result = 1;
     // The record is read and its lock taken under one hold of the data lock: the record read is the one
-    // stored when the lock was granted, and the lock's entry is written once.
+    // stored when the lock was granted, and the lock's entry is written once. The read is the store's
+    // alone: a record that the store holds has its index entry (every change of both is one change), and
+    // nothing after the lock steps from the index position a search would set.
     int bits = locked_ || recno < 1 ? -1 : ismu_lock(handle_, ISMU_DATA);
     if (bits >= 0) {
-        bool granted = GoTo(recno) == 0 && ismu_lock_record(handle_) == 0;
+        bool granted = Reread(recno) == 0 && ismu_lock_recno(handle_, recno) == 0;
         if (!granted) {
             ismu_drop(handle_, bits);
         } else if (ismu_unlock(handle_, bits) == 0) {

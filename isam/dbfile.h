@@ -160,8 +160,9 @@ public:
 
 private:
     int ResultOfStep(int result, int16_t end_position);
-    // Reads record recno into the buffer and makes it the current one, without the index's check of GoTo:
-    // for a record this object holds locked. 0, or the status 1.
+    // Reads record recno into the buffer and makes it the current one, without the index's check of GoTo
+    // and without moving the index position: for a record this object holds locked or is locking under the
+    // data lock. 0, or the status 1.
     int Reread(int32_t recno);
 
     isam_db* handle_ = nullptr;

@@ -1002,9 +1002,7 @@ int flen_read_raw(FlenDesc* desc, int32_t number, void* buffer) {
     if (!block_in_file(desc, number)) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
     int64_t offset = flen_slot_offset(desc, number);
     int size = block_size(desc);
-    if (dos::seek(desc->main->handle, offset) != offset)
-        return mu_set_error(kSource, kId, dbcode::kSeek, __LINE__);
-    if (dos::read_bytes(desc->main->handle, buffer, static_cast<std::size_t>(size)) != size)
+    if (dos::read_at(desc->main->handle, offset, buffer, static_cast<std::size_t>(size)) != size)
         return mu_set_error(kSource, kId, dbcode::kShortRead, __LINE__);
     return size;
 }

@@ -226,16 +226,27 @@ int presave(vlen_store* s, int file, int64_t at, int n) {
     return journal_save(&s->journal, file, at, static_cast<std::size_t>(n));
 }
 
+// The old bytes of the record's directory entry, taken from the entry kept under the lock when it is there.
+int presave_dir(vlen_store* s, int32_t recno) {
+    int64_t at = vlen_seek_dir(s, recno);
+    if (at < 0) return -1;
+    if (cached_dir(s, recno)) return journal_save_known(&s->journal, VLEN_MAP_FILE, at, s->dir_raw, 6);
+    return presave(s, VLEN_MAP_FILE, at, 6);
+}
+
 // What a write into another class overwrites: the area it takes from its class chain (with the chain head),
 // the directory entry, and the old area's mark with the head of its class.
 int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry& old) {
     int c = class_size(s, stored);
     int32_t head = 0;
     if (vlen_get32(s, delete_heap) != 0 && chainable(c) && vlen_read_head(s, c, &head) < 0) return -1;
-    if (head != 0 &&
-        (presave(s, VLEN_MAP_FILE, vlen_seek_head(s, c), 4) < 0 || presave(s, VLEN_STORE_FILE, head, c) < 0))
+    uint8_t raw[4];
+    put_le32(raw, head);
+    int64_t head_at = vlen_seek_head(s, c);
+    if (head != 0 && (head_at < 0 || journal_save_known(&s->journal, VLEN_MAP_FILE, head_at, raw, 4) < 0 ||
+                      presave(s, VLEN_STORE_FILE, head, c) < 0))
         return -1;
-    if (presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0) return -1;
+    if (presave_dir(s, recno) < 0) return -1;
     int oc = old.stored != 0 ? class_size(s, old.stored) : 0;
     if (oc != 0 && chainable(oc) &&
         (presave(s, VLEN_STORE_FILE, old.offset, kFreedMarkSize) < 0 ||
@@ -247,7 +258,7 @@ int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry&
 // What a delete overwrites: the directory entry, the area's mark and the head of its class.
 int presave_delete(vlen_store* s, int32_t recno, const vlen_dir_entry& e) {
     int c = class_size(s, e.stored);
-    if (presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0) return -1;
+    if (presave_dir(s, recno) < 0) return -1;
     if (!chainable(c)) return 0;
     return presave(s, VLEN_STORE_FILE, e.offset, kFreedMarkSize) < 0 ||
                    presave(s, VLEN_MAP_FILE, vlen_seek_head(s, c), 4) < 0
@@ -718,8 +729,7 @@ int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
                      std::memcmp(s->header, s->locked_header, VLEN_HEADER_SIZE) == 0;
         if (write_area(s, old.offset, size, data, len, alone) < 0) return VLEN_UNDO(kIdWrite, 0);
     } else if (old.stored != 0 && class_size(s, old.stored) == size) {
-        if (presave(s, VLEN_STORE_FILE, old.offset, size) < 0 ||
-            presave(s, VLEN_MAP_FILE, vlen_seek_dir(s, recno), 6) < 0)
+        if (presave(s, VLEN_STORE_FILE, old.offset, size) < 0 || presave_dir(s, recno) < 0)
             return VLEN_UNDO(kIdWrite, 0);
         if (write_area(s, old.offset, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
         vlen_dir_entry e{old.offset, static_cast<int16_t>(stored)};
