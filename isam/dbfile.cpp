@@ -124,6 +124,7 @@ DBFile::DBFile(const char* name, int flags) {
 DBFile::~DBFile() {
     CloseFiles();
     delete[] keys_;
+    delete place_;
 }
 
 int DBFile::MapKeyType(int type) {
@@ -340,6 +341,7 @@ void DBFile::EndHold() {
     if (hold_ < 0) return;
     if (open_) ismu_unlock(handle_, hold_);
     hold_ = -1;
+    if (place_ != nullptr) place_->current = 0; // a place stands only within its hold
 }
 
 int DBFile::StepKey(int direction, int32_t* recno, uint8_t* key, int size) {
@@ -352,6 +354,19 @@ int DBFile::StepKey(int direction, int32_t* recno, uint8_t* key, int size) {
     if (key && size > 0)
         std::memcpy(key, bytes, static_cast<std::size_t>(std::min<int>(size, ISAM_KEY_BUFFER)));
     return 1;
+}
+
+void DBFile::KeepPlace() {
+    if (!open_) return;
+    if (place_ == nullptr) place_ = new (std::nothrow) isam_place{};
+    if (place_ != nullptr) isam_keep_place(handle_, place_);
+}
+
+int DBFile::ReturnToPlace() {
+    if (!open_ || place_ == nullptr || hold_ < 0 || isam_return_to(handle_, place_) != 0) return -1;
+    current_ = place_->current;
+    walk_direction_ = 0;
+    return 0;
 }
 
 int DBFile::Read(int32_t recno, DBRecord& record) {

@@ -69,6 +69,7 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
     } end_hold{db_};
     UserCard* centre = Find(word, false);
     if (centre == nullptr) return -1;
+    db_.KeepPlace(); // the walk after the centre starts from there again
     // The list is made apart and copied into the slots at the end: a walk that goes round a damaged index
     // leaves them untouched. Each step in one direction passes one record, so more steps than records go
     // round.
@@ -129,7 +130,10 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
 
     // Slots from n on: the centre when it has a word, then the words after it.
     int fromCentre = centreEmpty ? 0 : 1;
-    if ((!centreEmpty || keyless) && db_.GoTo(centreNo) == 0) {
+    const auto back_to_centre = [&] {
+        return (db_.ReturnToPlace() == 0 && db_.CurrentRecNo() == centreNo) || db_.GoTo(centreNo) == 0;
+    };
+    if ((!centreEmpty || keyless) && back_to_centre()) {
         last = list[n];
         steps = 0;
         while (fromCentre <= after && step(+1)) {
