@@ -88,7 +88,12 @@ int64_t write_map(vlen_store* s, int64_t at, const void* data, std::size_t n) {
     return journal_write(&s->journal, VLEN_MAP_FILE, at, data, n);
 }
 int64_t write_store(vlen_store* s, int64_t at, const void* data, std::size_t n) {
+    s->area_epoch = s->lock_epoch - 1;
     return journal_write(&s->journal, VLEN_STORE_FILE, at, data, n);
+}
+bool cached_area(const vlen_store* s, int32_t offset, int size) {
+    return s->header_locked && s->area_epoch == s->lock_epoch && s->area_offset == offset &&
+           static_cast<int>(s->area_raw.size()) == size;
 }
 bool shared(const vlen_store* s) {
     return (s->mode & VLEN_SHARED) != 0;
@@ -177,6 +182,7 @@ int write_area(vlen_store* s, int32_t offset, int size, const void* data, int le
     std::memset(area, 0, static_cast<std::size_t>(size));
     put_le16(area, static_cast<int16_t>(size));
     if (len > 0) std::memcpy(area + 2, data, static_cast<std::size_t>(len));
+    s->area_epoch = s->lock_epoch - 1;
     int64_t n =
         last ? journal_finish(&s->journal, VLEN_STORE_FILE, offset, area, static_cast<std::size_t>(size))
              : write_store(s, offset, area, static_cast<std::size_t>(size));
@@ -224,6 +230,15 @@ int fail_change(vlen_store* s, int taken, const Snapshot& snap, int function, in
 int presave(vlen_store* s, int file, int64_t at, int n) {
     if (at < 0) return -1;
     return journal_save(&s->journal, file, at, static_cast<std::size_t>(n));
+}
+
+// The old bytes of an area the change overwrites whole, taken from the area kept under the lock when it is
+// there.
+int presave_area(vlen_store* s, int32_t offset, int size) {
+    if (cached_area(s, offset, size))
+        return journal_save_known(&s->journal, VLEN_STORE_FILE, offset, s->area_raw.data(),
+                                  static_cast<std::size_t>(size));
+    return presave(s, VLEN_STORE_FILE, offset, size);
 }
 
 // The old bytes of the record's directory entry, taken from the entry kept under the lock when it is there.
@@ -727,10 +742,11 @@ int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
         // write is the whole change, and needs no journal when it lies within one page.
         bool alone = !journal_changing(&s->journal) && !(s->mode & VLEN_LOCK_ON_READ) &&
                      std::memcmp(s->header, s->locked_header, VLEN_HEADER_SIZE) == 0;
+        if (!alone && cached_area(s, old.offset, size) && presave_area(s, old.offset, size) < 0)
+            return VLEN_UNDO(kIdWrite, 0);
         if (write_area(s, old.offset, size, data, len, alone) < 0) return VLEN_UNDO(kIdWrite, 0);
     } else if (old.stored != 0 && class_size(s, old.stored) == size) {
-        if (presave(s, VLEN_STORE_FILE, old.offset, size) < 0 || presave_dir(s, recno) < 0)
-            return VLEN_UNDO(kIdWrite, 0);
+        if (presave_area(s, old.offset, size) < 0 || presave_dir(s, recno) < 0) return VLEN_UNDO(kIdWrite, 0);
         if (write_area(s, old.offset, size, data, len) < 0) return VLEN_UNDO(kIdWrite, 0);
         vlen_dir_entry e{old.offset, static_cast<int16_t>(stored)};
         if (vlen_write_dir(s, recno, &e) < 0) return VLEN_UNDO(kIdWrite, 0);
@@ -770,7 +786,17 @@ int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len) {
     int length = e.stored - 2;
     if (buf) {
         if (max_len != 0 && max_len < length) length = max_len;
-        if (dos::read_at(s->store, static_cast<int64_t>(e.offset) + 2, buf, length) != length)
+        // Under the lock the area is read whole and kept: a change of the record overwrites it next.
+        const int size = class_size(s, e.stored);
+        bool whole = false;
+        if (s->header_locked) {
+            s->area_raw.resize(static_cast<std::size_t>(size));
+            whole = dos::read_at(s->store, e.offset, s->area_raw.data(), s->area_raw.size()) == size;
+            s->area_offset = e.offset;
+            s->area_epoch = whole ? s->lock_epoch : s->lock_epoch - 1;
+            if (whole) std::memcpy(buf, s->area_raw.data() + 2, static_cast<std::size_t>(length));
+        }
+        if (!whole && dos::read_at(s->store, static_cast<int64_t>(e.offset) + 2, buf, length) != length)
             return vlmu_fail(s, taken, kModule, kIdRead, 2, __LINE__);
     }
     if (s->mode & VLEN_LOCK_ON_READ) {
