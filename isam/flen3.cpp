@@ -1094,6 +1094,9 @@ int flen_free_slot(FlenDesc* desc, int32_t number) {
     } else if (FlenBuffer* b = own_buffer_of(desc, number)) {
         b->changed = 0;
     }
+    // The freed block no longer holds the node: a cached copy would give a change that reuses the block
+    // the node's bytes as the block's old bytes for its journal.
+    if (!data && shared(desc)) drop_shared_node(desc, number);
     int size = block_size(desc);
     auto* block = static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(size), 1));
     if (block == nullptr) return mu_fail(desc, taken, kSource, kId, dbcode::kMemory, __LINE__);

@@ -132,6 +132,45 @@ TEST(CutShort, BtreeInsertAndDelete) {
     }
 }
 
+// A copy that freed nodes itself (a delete that merges) and then reuses them (an insert that splits), with
+// its node cache in place: the old bytes its journal keeps of a reused node are the freed block's, so a cut
+// insert leaves the freed chain and the tree as they were.
+TEST(CutShort, BtreeInsertIntoNodesThisCopyFreed) {
+    dos::set_lock_pause(0);
+    dostest::TempDir dir;
+    std::string path = dir.file("t.nx");
+    btree_set_order(2);
+    ASSERT_EQ(flen_create(path.c_str(), 4, 4, 0, 1), 0);
+    btree_set_order(7);
+    FlenDesc* d = flen_open(path.c_str(), kFlenShared);
+    ASSERT_NE(d, nullptr);
+    for (int32_t k = 1; k <= 5; ++k) ASSERT_EQ(btree_insert(d, IntKey(k).data(), k), k);
+    ASSERT_EQ(flen_close(d), 0);
+    std::map<int32_t, int32_t> before = tree_entries(path);
+    before.erase(1);
+    std::map<int32_t, int32_t> after = before;
+    after[6] = 6;
+
+    FlenDesc* cut = nullptr;
+    crashpoint::Change change{[&] {
+                                  cut = flen_open(path.c_str(), kFlenShared);
+                                  if (cut != nullptr && btree_delete(cut, IntKey(1).data()) != 1)
+                                      cut = nullptr;
+                              },
+                              [&] { return cut != nullptr && btree_insert(cut, IntKey(6).data(), 6) == 6; }};
+    crashpoint::Files files({path});
+    crashpoint::sweep(files, change, [&](int, Outcome o) {
+        FlenDesc* next = flen_open(path.c_str(), kFlenShared);
+        ASSERT_NE(next, nullptr) << mu_error_text();
+        ASSERT_EQ(flen_close(next), 0);
+        std::map<int32_t, int32_t> now = tree_entries(path);
+        if (o == Outcome::done)
+            EXPECT_EQ(now, after);
+        else
+            EXPECT_TRUE(now == before || now == after) << "neither before nor after the change";
+    });
+}
+
 // The store --------------------------------------------------------------------------------------------
 
 struct StoreChange {
