@@ -91,9 +91,10 @@ int64_t write_store(vlen_store* s, int64_t at, const void* data, std::size_t n) 
     s->area_epoch = s->lock_epoch - 1;
     return journal_write(&s->journal, VLEN_STORE_FILE, at, data, n);
 }
-bool cached_area(const vlen_store* s, int32_t offset, int size) {
+// Whether the area kept under the lock starts at offset and holds at least n bytes.
+bool cached_area(const vlen_store* s, int32_t offset, int n) {
     return s->header_locked && s->area_epoch == s->lock_epoch && s->area_offset == offset &&
-           static_cast<int>(s->area_raw.size()) == size;
+           static_cast<int>(s->area_raw.size()) >= n;
 }
 bool shared(const vlen_store* s) {
     return (s->mode & VLEN_SHARED) != 0;
@@ -241,6 +242,15 @@ int presave_area(vlen_store* s, int32_t offset, int size) {
     return presave(s, VLEN_STORE_FILE, offset, size);
 }
 
+// The old bytes of the head of a class chain, read (or taken from the head kept under the lock) and checked.
+int presave_head(vlen_store* s, int size) {
+    int32_t head = 0;
+    if (vlen_read_head(s, size, &head) < 0) return -1;
+    uint8_t raw[4];
+    put_le32(raw, head);
+    return journal_save_known(&s->journal, VLEN_MAP_FILE, vlen_seek_head(s, size), raw, sizeof raw);
+}
+
 // The old bytes of the record's directory entry, taken from the entry kept under the lock when it is there.
 int presave_dir(vlen_store* s, int32_t recno) {
     int64_t at = vlen_seek_dir(s, recno);
@@ -264,8 +274,7 @@ int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry&
     if (presave_dir(s, recno) < 0) return -1;
     int oc = old.stored != 0 ? class_size(s, old.stored) : 0;
     if (oc != 0 && chainable(oc) &&
-        (presave(s, VLEN_STORE_FILE, old.offset, kFreedMarkSize) < 0 ||
-         presave(s, VLEN_MAP_FILE, vlen_seek_head(s, oc), 4) < 0))
+        (presave_area(s, old.offset, kFreedMarkSize) < 0 || presave_head(s, oc) < 0))
         return -1;
     return 0;
 }
@@ -275,10 +284,7 @@ int presave_delete(vlen_store* s, int32_t recno, const vlen_dir_entry& e) {
     int c = class_size(s, e.stored);
     if (presave_dir(s, recno) < 0) return -1;
     if (!chainable(c)) return 0;
-    return presave(s, VLEN_STORE_FILE, e.offset, kFreedMarkSize) < 0 ||
-                   presave(s, VLEN_MAP_FILE, vlen_seek_head(s, c), 4) < 0
-               ? -1
-               : 0;
+    return presave_area(s, e.offset, kFreedMarkSize) < 0 || presave_head(s, c) < 0 ? -1 : 0;
 }
 
 void close_handles(vlen_store* s) {
@@ -979,7 +985,16 @@ int vlen_read_head(vlen_store* s, int size, int32_t* head) {
     int64_t at = vlen_seek_head(s, size);
     if (at < 0) return -1;
     uint8_t raw[4];
-    if (dos::read_at(s->map, at, raw, sizeof raw) != 4) return VLEN_FAIL(kIdReadHead, 2);
+    if (s->header_locked && s->head_epoch == s->lock_epoch && s->head_at == at) {
+        std::memcpy(raw, s->head_raw, sizeof raw);
+    } else {
+        if (dos::read_at(s->map, at, raw, sizeof raw) != 4) return VLEN_FAIL(kIdReadHead, 2);
+        if (s->header_locked) {
+            s->head_at = at;
+            std::memcpy(s->head_raw, raw, sizeof raw);
+            s->head_epoch = s->lock_epoch;
+        }
+    }
     int32_t value = le32(raw);
     if (value != 0 && !area_in_range(s, value, vlen_round_size(s, size)))
         return VLEN_FAIL(kIdReadHead, VLEN_ERR_DAMAGED);
@@ -992,7 +1007,13 @@ int vlen_write_head(vlen_store* s, int size, int32_t head) {
     if (at < 0) return -1;
     uint8_t raw[4];
     put_le32(raw, head);
+    s->head_epoch = s->lock_epoch - 1; // not known while the write is under way
     if (write_map(s, at, raw, sizeof raw) != 4) return VLEN_FAIL(kIdWriteHead, 5);
+    if (s->header_locked) {
+        s->head_at = at;
+        std::memcpy(s->head_raw, raw, sizeof raw);
+        s->head_epoch = s->lock_epoch;
+    }
     return 0;
 }
 

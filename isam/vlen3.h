@@ -125,6 +125,10 @@ struct vlen_store {
     int32_t area_offset;
     std::vector<uint8_t> area_raw;
     uint32_t area_epoch;
+    // And the class chain head last read or written (its offset in NAME.mp).
+    int64_t head_at;
+    uint8_t head_raw[4];
+    uint32_t head_epoch;
 };
 
 constexpr int VLEN_MAP_FILE = 0;   // NAME.mp's number in the store's journal
