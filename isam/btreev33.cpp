@@ -382,12 +382,13 @@ int read_raw(FlenDesc* desc, int32_t node, RawNode* out) {
     out->bytes = bytes;
     out->count = count;
     out->kl = key_length(desc);
+    // A shared file's cached node was checked when it was read (or made by this copy's own change).
+    if (!read && shared(desc)) return 0;
     for (int i = 0; i < count; ++i)
         if (out->record(i) < 1) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
-    if (read || !shared(desc))
-        for (int i = 1; i < count; ++i)
-            if (!in_order(desc, out->key(i - 1), out->key(i)))
-                return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
+    for (int i = 1; i < count; ++i)
+        if (!in_order(desc, out->key(i - 1), out->key(i)))
+            return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
     return 0;
 }
 

@@ -124,6 +124,7 @@ DBFile::DBFile(const char* name, int flags) {
 DBFile::~DBFile() {
     CloseFiles();
     delete[] keys_;
+    delete place_;
 }
 
 int DBFile::MapKeyType(int type) {
@@ -340,6 +341,7 @@ void DBFile::EndHold() {
     if (hold_ < 0) return;
     if (open_) ismu_unlock(handle_, hold_);
     hold_ = -1;
+    if (place_ != nullptr) place_->current = 0; // a place stands only within its hold
 }
 
 int DBFile::StepKey(int direction, int32_t* recno, uint8_t* key, int size) {
@@ -352,6 +354,19 @@ int DBFile::StepKey(int direction, int32_t* recno, uint8_t* key, int size) {
     if (key && size > 0)
         std::memcpy(key, bytes, static_cast<std::size_t>(std::min<int>(size, kIsamKeyBuffer)));
     return 1;
+}
+
+void DBFile::KeepPlace() {
+    if (!open_) return;
+    if (place_ == nullptr) place_ = new (std::nothrow) isam_place{};
+    if (place_ != nullptr) isam_keep_place(handle_, place_);
+}
+
+int DBFile::ReturnToPlace() {
+    if (!open_ || place_ == nullptr || hold_ < 0 || isam_return_to(handle_, place_) != 0) return -1;
+    current_ = place_->current;
+    walk_direction_ = 0;
+    return 0;
 }
 
 int DBFile::Read(int32_t recno, DBRecord& record) {
@@ -433,10 +448,12 @@ int DBFile::Lock(DBRecord* record) {
     const int32_t recno = record->RecNo();
     int16_t result = 1;
     // The record is read and its lock taken under one hold of the data lock: the record read is the one
-    // stored when the lock was granted, and the lock's entry is written once.
+    // stored when the lock was granted, and the lock's entry is written once. The read is the store's
+    // alone: a record that the store holds has its index entry (every change of both is one change), and
+    // nothing after the lock steps from the index position a search would set.
     int bits = locked_ || recno < 1 ? -1 : ismu_lock(handle_, kIsmuData);
     if (bits >= 0) {
-        bool granted = GoTo(recno) == 0 && ismu_lock_record(handle_) == 0;
+        bool granted = Reread(recno) == 0 && ismu_lock_recno(handle_, recno) == 0;
         if (!granted) {
             ismu_drop(handle_, bits);
         } else if (ismu_unlock(handle_, bits) == 0) {

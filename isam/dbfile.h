@@ -29,6 +29,7 @@
 #include <ostream>
 
 struct isam_db;
+struct isam_place;
 
 class DBRecord {
 public:
@@ -143,6 +144,11 @@ public:
     int StepKey(int direction, int32_t* recno, uint8_t* key, int size);
     // Reads record recno into record without moving the position; 0, or the status 1 when it cannot be read.
     int Read(int32_t recno, DBRecord& record);
+    // Keeps the current record's place in the current index; ReturnToPlace goes back to it without a search
+    // (its record not read again) within the same Hold: 0, or -1 when no place is kept or the index changed
+    // since (GoTo then does it).
+    void KeepPlace();
+    int ReturnToPlace();
 
     int Status() const { return status_; }
     bool IsOpen() const { return open_ != 0; }
@@ -160,8 +166,9 @@ public:
 
 private:
     int ResultOfStep(int result, int16_t end_position);
-    // Reads record recno into the buffer and makes it the current one, without the index's check of GoTo:
-    // for a record this object holds locked. 0, or the status 1.
+    // Reads record recno into the buffer and makes it the current one, without the index's check of GoTo
+    // and without moving the index position: for a record this object holds locked or is locking under the
+    // data lock. 0, or the status 1.
     int Reread(int32_t recno);
 
     isam_db* handle_ = nullptr;
@@ -182,7 +189,8 @@ private:
     int16_t flush_after_change_ = 1;
     uint8_t deleted_ = 0;
     uint8_t busy_ = 0;
-    int hold_ = -1; // the locks Hold took (ismu), -1 while none is held
+    int hold_ = -1;               // the locks Hold took (ismu), -1 while none is held
+    isam_place* place_ = nullptr; // KeepPlace's, made at its first use
     // Steps in one direction (walk_direction_: 1 Next, -1 Prev, 0 none) since the last First, Last, Find or
     // GoTo, the step that reached an end, or a step the other way; the most records counted meanwhile.
     int32_t walk_steps_ = 0;

@@ -19,6 +19,16 @@
 struct FlenNodeCache {
     std::unordered_map<int32_t, std::vector<uint8_t>> nodes;
     std::size_t bytes = 0;
+    // The node found last (a walk asks for one node many times in a row); the map's elements stay where
+    // they are until erased.
+    int32_t last_node = 0;
+    std::vector<uint8_t>* last = nullptr;
+
+    void clear() {
+        nodes.clear();
+        bytes = 0;
+        last = nullptr;
+    }
 };
 
 namespace {
@@ -217,19 +227,24 @@ uint16_t next_stamp() {
 // The cached bytes of a node of a shared file, made (the node's size) when absent; null when memory runs out.
 std::vector<uint8_t>* shared_node(FlenDesc* desc, int32_t node, bool* made) {
     FlenNodeCache& c = *desc->main->nodes;
+    *made = false;
+    if (c.last != nullptr && c.last_node == node) return c.last;
     auto it = c.nodes.find(node);
     *made = it == c.nodes.end();
-    if (!*made) return &it->second;
-    const auto size = static_cast<std::size_t>(block_size(desc));
-    if (c.bytes + size > kNodeCacheBytes) {
-        c.nodes.clear();
-        c.bytes = 0;
+    if (!*made) {
+        c.last_node = node;
+        c.last = &it->second;
+        return c.last;
     }
+    const auto size = static_cast<std::size_t>(block_size(desc));
+    if (c.bytes + size > kNodeCacheBytes) c.clear();
     try {
         auto [at, inserted] = c.nodes.try_emplace(node, size);
         (void)inserted;
         c.bytes += size;
-        return &at->second;
+        c.last_node = node;
+        c.last = &at->second;
+        return c.last;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
@@ -240,6 +255,7 @@ void drop_shared_node(FlenDesc* desc, int32_t node) {
     auto it = c.nodes.find(node);
     if (it == c.nodes.end()) return;
     c.bytes -= it->second.size();
+    if (c.last == &it->second) c.last = nullptr;
     c.nodes.erase(it);
 }
 
@@ -892,8 +908,7 @@ void flen_leave(FlenDesc* main) {
 
 void flen_drop_buffers(FlenDesc* main) {
     main = main->main;
-    main->nodes->nodes.clear();
-    main->nodes->bytes = 0;
+    main->nodes->clear();
     for (FlenDesc* t : cache().open_trees) {
         if (t->main != main || t->buffers == nullptr || t->buffer_count == nullptr) continue;
         if (t->cache_kind == 2) {
@@ -931,8 +946,7 @@ int flen_read_header(FlenDesc* desc) {
         for (int i = 0; i < main->slots; ++i)
             if (main[i].initialized) main[i].reposition = 1;
         main->write_copy = counter;
-        main->nodes->nodes.clear();
-        main->nodes->bytes = 0;
+        main->nodes->clear();
     }
     return 0;
 }
@@ -1015,9 +1029,7 @@ int flen_read_raw(FlenDesc* desc, int32_t number, void* buffer) {
     if (!block_in_file(desc, number)) return mu_set_error(kSource, kId, dbcode::kArgument, __LINE__);
     int64_t offset = flen_slot_offset(desc, number);
     int size = block_size(desc);
-    if (dos::seek(desc->main->handle, offset) != offset)
-        return mu_set_error(kSource, kId, dbcode::kSeek, __LINE__);
-    if (dos::read_bytes(desc->main->handle, buffer, static_cast<std::size_t>(size)) != size)
+    if (dos::read_at(desc->main->handle, offset, buffer, static_cast<std::size_t>(size)) != size)
         return mu_set_error(kSource, kId, dbcode::kShortRead, __LINE__);
     return size;
 }
@@ -1095,6 +1107,9 @@ int flen_free_slot(FlenDesc* desc, int32_t number) {
     } else if (FlenBuffer* b = own_buffer_of(desc, number)) {
         b->changed = 0;
     }
+    // The freed block no longer holds the node: a cached copy would give a change that reuses the block
+    // the node's bytes as the block's old bytes for its journal.
+    if (!data && shared(desc)) drop_shared_node(desc, number);
     int size = block_size(desc);
     auto* block = new (std::nothrow) uint8_t[static_cast<std::size_t>(size)]();
     if (block == nullptr) return mu_fail(desc, taken, kSource, kId, dbcode::kMemory, __LINE__);

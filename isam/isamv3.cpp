@@ -1267,6 +1267,28 @@ int32_t isam_step_entry(isam_db* db, int direction, uint8_t* key_out) {
     return r;
 }
 
+void isam_keep_place(const isam_db* db, isam_place* place) {
+    const FlenDesc* t = current_tree(db);
+    place->current = db->current;
+    place->position = db->position;
+    place->index = db->current_index;
+    place->write_copy = t->main->write_copy;
+    btree_save_position(t, &place->tree);
+}
+
+int isam_return_to(isam_db* db, const isam_place* place) {
+    FlenDesc* t = current_tree(db);
+    if (place->index != db->current_index || place->current == 0 ||
+        place->write_copy != t->main->write_copy ||
+        flen_first16(t, flenslot::kWriteCounter) != place->write_copy)
+        return -1;
+    if (btree_restore_position(t, &place->tree) != 0) return -1;
+    db->current = place->current;
+    db->position = place->position;
+    db->read_flag = 0;
+    return 0;
+}
+
 int isam_prev(isam_db* db, uint8_t* record) {
     return isam_skip(db, record, -1);
 }

@@ -197,6 +197,19 @@ int isam_prev(isam_db* db, uint8_t* record);
 // backward: the position state says which); -1 on failure (kNoCurrent without a current record). The record
 // reached becomes the current record, unread.
 int32_t isam_step_entry(isam_db* db, int direction, uint8_t* key_out);
+// The place of the current record in the current index, kept to come back to it (isam_return_to) without a
+// search, while the index file is unchanged (one hold of the data lock, ismu.h).
+struct isam_place {
+    int32_t current;
+    int16_t position;
+    int16_t index;
+    int16_t write_copy;
+    BtreePosition tree;
+};
+void isam_keep_place(const isam_db* db, isam_place* place);
+// Back to the place kept: 0; -1 without a code when the index or its file changed since (the caller then
+// reads the record again, isam_read). The record buffer is not read again.
+int isam_return_to(isam_db* db, const isam_place* place);
 // Reads record n (checked against the current index); the record length, 0 for number 0, -1.
 int isam_read(isam_db* db, int32_t recno, uint8_t* record);
 // Reads record n without a check, bounded by the buffer; the bytes read minus 4 (-4 for a number without

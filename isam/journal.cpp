@@ -12,7 +12,9 @@
 namespace {
 
 constexpr const char* kSource = "journal.cpp";
-constexpr char kMagic[8] = {'Q', 'V', 'J', 'R', 'N', 'L', '0', '2'};
+constexpr char kMagic[8] = {'Q', 'V', 'J', 'R', 'N', 'L', '0', '3'};
+// The journal of the earlier build, whose records are checked by FNV-1a: still played back.
+constexpr char kMagicFnv[8] = {'Q', 'V', 'J', 'R', 'N', 'L', '0', '2'};
 constexpr int kJournalHead = 16; // magic, salt, reserved
 constexpr int kHead = 16;
 constexpr int kCheck = 4;
@@ -48,11 +50,39 @@ uint32_t fnv1a(const uint8_t* p, std::size_t n, uint32_t h = 2166136261u) {
     return h;
 }
 
-// The check of a record: FNV-1a of the salt and the record's bytes.
-uint32_t record_check(uint32_t salt, const uint8_t* record, std::size_t n) {
+// The check of a record in a journal of the earlier build: FNV-1a of the salt and the record's bytes.
+uint32_t record_check_fnv(uint32_t salt, const uint8_t* record, std::size_t n) {
     uint8_t s[4];
     db_put32(s, static_cast<int32_t>(salt));
     return fnv1a(record, n, fnv1a(s, sizeof s));
+}
+
+uint64_t load64(const uint8_t* p) {
+    uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = v << 8 | p[i];
+    return v;
+}
+
+uint64_t mix64(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+// The check of a record (journal.h): each 8 bytes mixed on their own and folded into the running value,
+// which only the fold's multiply chains; then the rest and the length.
+uint32_t record_check(uint32_t salt, const uint8_t* record, std::size_t n) {
+    constexpr uint64_t kPrime = 0x9e3779b97f4a7c15ull;
+    uint64_t h = mix64(salt ^ (static_cast<uint64_t>(n) * kPrime));
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) h = (h ^ mix64(load64(record + i) + kPrime)) * kPrime + 0x632be59bd9b4e019ull;
+    uint64_t last = 0;
+    for (std::size_t k = n; k > i; --k) last = last << 8 | record[k - 1];
+    h = mix64(h ^ mix64(last ^ kPrime));
+    return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
 // A salt for each change: from a random start, so that the records of the copies' earlier changes left in
@@ -334,7 +364,10 @@ int play_back(const std::string& path, bool lock, bool made_only = false) {
     std::vector<Target> targets;
     std::map<int, std::size_t> current; // file number -> its latest file record
     std::vector<Saved> saved;
-    if (bytes.size() >= kJournalHead && std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0) {
+    const bool fnv =
+        bytes.size() >= kJournalHead && std::memcmp(bytes.data(), kMagicFnv, sizeof kMagicFnv) == 0;
+    if (bytes.size() >= kJournalHead && (fnv || std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0)) {
+        const auto check_of = fnv ? record_check_fnv : record_check;
         const uint32_t salt = static_cast<uint32_t>(db_get32(bytes.data() + sizeof kMagic));
         std::size_t at = kJournalHead;
         while (at + kHead + kCheck <= bytes.size()) {
@@ -342,7 +375,7 @@ int play_back(const std::string& path, bool lock, bool made_only = false) {
             uint32_t n = static_cast<uint32_t>(db_get32(r + 4));
             if (n > bytes.size() - at - kHead - kCheck) break;
             uint32_t check = static_cast<uint32_t>(db_get32(r + kHead + n));
-            if (record_check(salt, r, kHead + n) != check) break;
+            if (check_of(salt, r, kHead + n) != check) break;
             int file = r[1];
             if (r[0] == kFileRecord) {
                 current[file] = targets.size();

@@ -40,7 +40,9 @@
 // Journal file (little-endian):
 //
 //   offset size field
-//        0    8 magic "QVJRNL02"
+//        0    8 magic "QVJRNL03" ("QVJRNL02": a journal of the earlier build, its checks FNV-1a (32-bit) of
+//        the
+//                 salt (4 bytes) and the record's bytes; played back all the same)
 //        8    4 salt: of the change that wrote the journal; records of other salts do not count
 //       12    4 reserved, 0
 //       16  ... records, each:
@@ -52,7 +54,9 @@
 //                      kind 2: offset of the old bytes in the file
 //              16    n kind 1: the file's name, its last path component (the files lie in the journal's
 //                      directory); kind 2: the old bytes
-//            16+n    4 check: FNV-1a (32-bit) of the salt (4 bytes) and the 16 + n bytes before it
+//            16+n    4 check: of the salt and the 16 + n bytes before it (journal.cpp, record_check: a 64-bit
+//                      mix of each 8 bytes folded in turn, then of the rest and the length, folded to 32
+//                      bits)
 //
 // A file's record comes before its first old bytes. A record that is cut short or fails its check ends the
 // journal: it was written in full before the write it serves began, so nothing after it was written.

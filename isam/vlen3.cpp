@@ -87,7 +87,13 @@ int64_t write_map(vlen_store* s, int64_t at, const void* data, std::size_t n) {
     return journal_write(&s->journal, kVlenMapFile, at, data, n);
 }
 int64_t write_store(vlen_store* s, int64_t at, const void* data, std::size_t n) {
+    s->area_epoch = s->lock_epoch - 1;
     return journal_write(&s->journal, kVlenStoreFile, at, data, n);
+}
+// Whether the area kept under the lock starts at offset and holds at least n bytes.
+bool cached_area(const vlen_store* s, int32_t offset, int n) {
+    return s->header_locked && s->area_epoch == s->lock_epoch && s->area_offset == offset &&
+           static_cast<int>(s->area_raw.size()) >= n;
 }
 bool shared(const vlen_store* s) {
     return (s->mode & kVlenShared) != 0;
@@ -182,6 +188,7 @@ int write_area(vlen_store* s, int32_t offset, int size, const void* data, int le
     std::memset(area, 0, static_cast<std::size_t>(size));
     db_put16(area, static_cast<int16_t>(size));
     if (len > 0) std::memcpy(area + 2, data, static_cast<std::size_t>(len));
+    s->area_epoch = s->lock_epoch - 1;
     int64_t n =
         last ? journal_finish(&s->journal, kVlenStoreFile, offset, area, static_cast<std::size_t>(size))
              : write_store(s, offset, area, static_cast<std::size_t>(size));
@@ -230,6 +237,32 @@ int presave(vlen_store* s, int file, int64_t at, int n) {
     return journal_save(&s->journal, file, at, static_cast<std::size_t>(n));
 }
 
+// The old bytes of an area the change overwrites whole, taken from the area kept under the lock when it is
+// there.
+int presave_area(vlen_store* s, int32_t offset, int size) {
+    if (cached_area(s, offset, size))
+        return journal_save_known(&s->journal, kVlenStoreFile, offset, s->area_raw.data(),
+                                  static_cast<std::size_t>(size));
+    return presave(s, kVlenStoreFile, offset, size);
+}
+
+// The old bytes of the head of a class chain, read (or taken from the head kept under the lock) and checked.
+int presave_head(vlen_store* s, int size) {
+    int32_t head = 0;
+    if (vlen_read_head(s, size, &head) < 0) return -1;
+    uint8_t raw[4];
+    db_put32(raw, head);
+    return journal_save_known(&s->journal, kVlenMapFile, vlen_seek_head(s, size), raw, sizeof raw);
+}
+
+// The old bytes of the record's directory entry, taken from the entry kept under the lock when it is there.
+int presave_dir(vlen_store* s, int32_t recno) {
+    int64_t at = vlen_seek_dir(s, recno);
+    if (at < 0) return -1;
+    if (cached_dir(s, recno)) return journal_save_known(&s->journal, kVlenMapFile, at, s->dir_raw, 6);
+    return presave(s, kVlenMapFile, at, 6);
+}
+
 // What a write into another class overwrites: the area it takes from its class chain (with the chain head),
 // the directory entry, and the old area's mark with the head of its class.
 int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry& old) {
@@ -237,14 +270,16 @@ int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry&
     int32_t head = 0;
     if (vlen_get32(s, vlen_field::kDeleteHeap) != 0 && chainable(c) && vlen_read_head(s, c, &head) < 0)
         return -1;
-    if (head != 0 &&
-        (presave(s, kVlenMapFile, vlen_seek_head(s, c), 4) < 0 || presave(s, kVlenStoreFile, head, c) < 0))
+    uint8_t raw[4];
+    db_put32(raw, head);
+    int64_t head_at = vlen_seek_head(s, c);
+    if (head != 0 && (head_at < 0 || journal_save_known(&s->journal, kVlenMapFile, head_at, raw, 4) < 0 ||
+                      presave(s, kVlenStoreFile, head, c) < 0))
         return -1;
-    if (presave(s, kVlenMapFile, vlen_seek_dir(s, recno), 6) < 0) return -1;
+    if (presave_dir(s, recno) < 0) return -1;
     int oc = old.stored != 0 ? class_size(s, old.stored) : 0;
     if (oc != 0 && chainable(oc) &&
-        (presave(s, kVlenStoreFile, old.offset, kFreedMarkSize) < 0 ||
-         presave(s, kVlenMapFile, vlen_seek_head(s, oc), 4) < 0))
+        (presave_area(s, old.offset, kFreedMarkSize) < 0 || presave_head(s, oc) < 0))
         return -1;
     return 0;
 }
@@ -252,12 +287,9 @@ int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry&
 // What a delete overwrites: the directory entry, the area's mark and the head of its class.
 int presave_delete(vlen_store* s, int32_t recno, const vlen_dir_entry& e) {
     int c = class_size(s, e.stored);
-    if (presave(s, kVlenMapFile, vlen_seek_dir(s, recno), 6) < 0) return -1;
+    if (presave_dir(s, recno) < 0) return -1;
     if (!chainable(c)) return 0;
-    return presave(s, kVlenStoreFile, e.offset, kFreedMarkSize) < 0 ||
-                   presave(s, kVlenMapFile, vlen_seek_head(s, c), 4) < 0
-               ? -1
-               : 0;
+    return presave_area(s, e.offset, kFreedMarkSize) < 0 || presave_head(s, c) < 0 ? -1 : 0;
 }
 
 void close_handles(vlen_store* s) {
@@ -736,11 +768,12 @@ int vlen_write(vlen_store* s, int32_t recno, const void* data, int len) {
         // write is the whole change, and needs no journal when it lies within one page.
         bool alone = !journal_changing(&s->journal) && !(s->mode & kVlenLockOnRead) &&
                      std::memcmp(s->header, s->locked_header, kVlenHeaderSize) == 0;
+        if (!alone && cached_area(s, old.offset, size) && presave_area(s, old.offset, size) < 0)
+            return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
         if (write_area(s, old.offset, size, data, len, alone) < 0)
             return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
     } else if (old.stored != 0 && class_size(s, old.stored) == size) {
-        if (presave(s, kVlenStoreFile, old.offset, size) < 0 ||
-            presave(s, kVlenMapFile, vlen_seek_dir(s, recno), 6) < 0)
+        if (presave_area(s, old.offset, size) < 0 || presave_dir(s, recno) < 0)
             return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
         if (write_area(s, old.offset, size, data, len) < 0)
             return fail_change(s, taken, snap, fn::kWrite, dbcode::kPassedOn, __LINE__);
@@ -789,7 +822,17 @@ int vlen_read(vlen_store* s, int32_t recno, void* buf, int max_len) {
     int length = e.stored - 2;
     if (buf) {
         if (max_len != 0 && max_len < length) length = max_len;
-        if (dos::read_at(s->store, static_cast<int64_t>(e.offset) + 2, buf, length) != length)
+        // Under the lock the area is read whole and kept: a change of the record overwrites it next.
+        const int size = class_size(s, e.stored);
+        bool whole = false;
+        if (s->header_locked) {
+            s->area_raw.resize(static_cast<std::size_t>(size));
+            whole = dos::read_at(s->store, e.offset, s->area_raw.data(), s->area_raw.size()) == size;
+            s->area_offset = e.offset;
+            s->area_epoch = whole ? s->lock_epoch : s->lock_epoch - 1;
+            if (whole) std::memcpy(buf, s->area_raw.data() + 2, static_cast<std::size_t>(length));
+        }
+        if (!whole && dos::read_at(s->store, static_cast<int64_t>(e.offset) + 2, buf, length) != length)
             return vlmu_fail(s, taken, kSource, fn::kRead, dbcode::kShortRead, __LINE__);
     }
     if (s->mode & kVlenLockOnRead) {
@@ -984,8 +1027,17 @@ int vlen_read_head(vlen_store* s, int size, int32_t* head) {
     int64_t at = vlen_seek_head(s, size);
     if (at < 0) return -1;
     uint8_t raw[4];
-    if (dos::read_at(s->map, at, raw, sizeof raw) != 4)
-        return mu_set_error(kSource, fn::kReadHead, dbcode::kShortRead, __LINE__);
+    if (s->header_locked && s->head_epoch == s->lock_epoch && s->head_at == at) {
+        std::memcpy(raw, s->head_raw, sizeof raw);
+    } else {
+        if (dos::read_at(s->map, at, raw, sizeof raw) != 4)
+            return mu_set_error(kSource, fn::kReadHead, dbcode::kShortRead, __LINE__);
+        if (s->header_locked) {
+            s->head_at = at;
+            std::memcpy(s->head_raw, raw, sizeof raw);
+            s->head_epoch = s->lock_epoch;
+        }
+    }
     int32_t value = db_get32(raw);
     if (value != 0 && !area_in_range(s, value, vlen_round_size(s, size)))
         return mu_set_error(kSource, fn::kReadHead, dbcode::kStoreDamaged, __LINE__);
@@ -998,8 +1050,14 @@ int vlen_write_head(vlen_store* s, int size, int32_t head) {
     if (at < 0) return -1;
     uint8_t raw[4];
     db_put32(raw, head);
+    s->head_epoch = s->lock_epoch - 1; // not known while the write is under way
     if (write_map(s, at, raw, sizeof raw) != 4)
         return mu_set_error(kSource, fn::kWriteHead, dbcode::kShortWrite, __LINE__);
+    if (s->header_locked) {
+        s->head_at = at;
+        std::memcpy(s->head_raw, raw, sizeof raw);
+        s->head_epoch = s->lock_epoch;
+    }
     return 0;
 }
 

@@ -52,6 +52,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "isam/journal.h"
 #include "platform/dos/dos.h"
@@ -112,6 +113,15 @@ struct vlen_store {
     int32_t dir_recno;
     uint8_t dir_raw[6];
     uint32_t dir_epoch;
+    // Likewise the bytes of the area last read whole (a record read under the lock, which a change of the
+    // record then overwrites), until the next write to NAME.st.
+    int32_t area_offset;
+    std::vector<uint8_t> area_raw;
+    uint32_t area_epoch;
+    // And the class chain head last read or written (its offset in NAME.mp).
+    int64_t head_at;
+    uint8_t head_raw[4];
+    uint32_t head_epoch;
 };
 
 constexpr int kVlenMapFile = 0;   // NAME.mp's number in the store's journal

@@ -51,6 +51,13 @@ bool KeyWord(const uint8_t* key, std::string* word) {
 int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], int16_t n, const char* lower,
                                 const char* upper) {
     if (n < 0) n = 0;
+    return NeighbourList(word, slots, n, n, lower, upper);
+}
+
+int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], int16_t n, int16_t after,
+                                const char* lower, const char* upper) {
+    if (n < 0) n = 0;
+    if (after < 0) after = 0;
     SettleRelease();
     // One walk of the index under one hold of the database's lock: the centre found, then the words before
     // it and after it stepped to in the index, their key words read from the index entries (a card is read
@@ -62,10 +69,12 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
     } end_hold{db_};
     UserCard* centre = Find(word, false);
     if (centre == nullptr) return -1;
+    db_.KeepPlace(); // the walk after the centre starts from there again
     // The list is made apart and copied into the slots at the end: a walk that goes round a damaged index
     // leaves them untouched. Each step in one direction passes one record, so more steps than records go
     // round.
-    std::unique_ptr<Slot[]> list(new (std::nothrow) Slot[2 * n + 1]());
+    const int size = n + 1 + after;
+    std::unique_ptr<Slot[]> list(new (std::nothrow) Slot[size]());
     if (!list) {
         delete centre;
         return -1;
@@ -121,10 +130,13 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
 
     // Slots from n on: the centre when it has a word, then the words after it.
     int fromCentre = centreEmpty ? 0 : 1;
-    if ((!centreEmpty || keyless) && db_.GoTo(centreNo) == 0) {
+    const auto back_to_centre = [&] {
+        return (db_.ReturnToPlace() == 0 && db_.CurrentRecNo() == centreNo) || db_.GoTo(centreNo) == 0;
+    };
+    if ((!centreEmpty || keyless) && back_to_centre()) {
         last = list[n];
         steps = 0;
-        while (fromCentre <= n && step(+1)) {
+        while (fromCentre <= after && step(+1)) {
             if (upper != nullptr && FoldCompareExact(text.c_str(), upper) >= 0) break;
             CopyWord(word_cut, text.c_str());
             if (TakesWord(word_cut, last)) {
@@ -139,7 +151,7 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
 
     const int total = before + fromCentre;
     const int shift = n - before;
-    for (int s = 0; s <= 2 * n; ++s) {
+    for (int s = 0; s < size; ++s) {
         if (s < total)
             std::strcpy(slots[s], list[s + shift]);
         else
@@ -154,9 +166,13 @@ int16_t MergedWordList(ConceptLib& library, UserDict& dictionary, const char* wo
     if (word == nullptr) word = "";
     const int size = 2 * n + 1;
     // Near the start of the word list the window holds up to 2n words after the nearest one, so the private
-    // list is asked for 2n words on either side of its centre.
+    // list is asked for 2n words after its centre. Before it n are enough: the window shows at most n words
+    // before the nearest one (n and the nearest itself, all of them below the typed word, when every word
+    // is), and every private word before the centre is below the typed word, as the centre is the first
+    // card that is not (or the last card).
     const int16_t ownN = static_cast<int16_t>(n <= kMaxOwnWords / 2 ? 2 * n : kMaxOwnWords);
-    const int ownSize = 2 * ownN + 1;
+    const int16_t ownBefore = static_cast<int16_t>(n <= kMaxOwnWords ? n : kMaxOwnWords);
+    const int ownSize = ownBefore + 1 + ownN;
     std::unique_ptr<Slot[]> main(new (std::nothrow) Slot[size]);
     std::unique_ptr<Slot[]> own(new (std::nothrow) Slot[ownSize]);
     if (!main || !own) return library.NeighbourList(word, slots, n);
@@ -174,7 +190,7 @@ int16_t MergedWordList(ConceptLib& library, UserDict& dictionary, const char* wo
     const char* lower = j == n ? main[0] : nullptr;
     const char* upper =
         j == n && mainCount - 1 - j == n && FoldCompare(main[j], word) >= 0 ? main[mainCount - 1] : nullptr;
-    if (dictionary.NeighbourList(word, own.get(), ownN, lower, upper) < 0) {
+    if (dictionary.NeighbourList(word, own.get(), ownBefore, ownN, lower, upper) < 0) {
         for (int s = 0; s < size; ++s) std::strcpy(slots[s], main[s]);
         return j;
     }

@@ -145,6 +145,10 @@ public:
     // card.
     int16_t NeighbourList(const char* word, char slots[][kNeighbourSize], int16_t n, const char* lower,
                           const char* upper);
+    // As NeighbourList, with at most n words before the centre and at most after words after it, in n + 1 +
+    // after slots (the merged list of the main input line needs more words after the centre than before it).
+    int16_t NeighbourList(const char* word, char slots[][kNeighbourSize], int16_t n, int16_t after,
+                          const char* lower, const char* upper);
 
     // Word lists (userdict/wordlist.cpp; the line format is in userdict/usercard.h) ----------------------
 

@@ -132,6 +132,45 @@ TEST(CutShort, BtreeInsertAndDelete) {
     }
 }
 
+// A copy that freed nodes itself (a delete that merges) and then reuses them (an insert that splits), with
+// its node cache in place: the old bytes its journal keeps of a reused node are the freed block's, so a cut
+// insert leaves the freed chain and the tree as they were.
+TEST(CutShort, BtreeInsertIntoNodesThisCopyFreed) {
+    dos::set_lock_pause(0);
+    dostest::TempDir dir;
+    std::string path = dir.file("t.nx");
+    btree_set_order(2);
+    ASSERT_EQ(flen_create(path.c_str(), 4, 4, 0, 1), 0);
+    btree_set_order(7);
+    FlenDesc* d = flen_open(path.c_str(), kFlenShared);
+    ASSERT_NE(d, nullptr);
+    for (int32_t k = 1; k <= 5; ++k) ASSERT_EQ(btree_insert(d, IntKey(k).data(), k), k);
+    ASSERT_EQ(flen_close(d), 0);
+    std::map<int32_t, int32_t> before = tree_entries(path);
+    before.erase(1);
+    std::map<int32_t, int32_t> after = before;
+    after[6] = 6;
+
+    FlenDesc* cut = nullptr;
+    crashpoint::Change change{[&] {
+                                  cut = flen_open(path.c_str(), kFlenShared);
+                                  if (cut != nullptr && btree_delete(cut, IntKey(1).data()) != 1)
+                                      cut = nullptr;
+                              },
+                              [&] { return cut != nullptr && btree_insert(cut, IntKey(6).data(), 6) == 6; }};
+    crashpoint::Files files({path});
+    crashpoint::sweep(files, change, [&](int, Outcome o) {
+        FlenDesc* next = flen_open(path.c_str(), kFlenShared);
+        ASSERT_NE(next, nullptr) << mu_error_text();
+        ASSERT_EQ(flen_close(next), 0);
+        std::map<int32_t, int32_t> now = tree_entries(path);
+        if (o == Outcome::done)
+            EXPECT_EQ(now, after);
+        else
+            EXPECT_TRUE(now == before || now == after) << "neither before nor after the change";
+    });
+}
+
 // The store --------------------------------------------------------------------------------------------
 
 struct StoreChange {
@@ -216,6 +255,68 @@ TEST(CutShort, StoreChanges) {
             });
         }
     }
+}
+
+// A journal as the earlier build wrote it: magic "QVJRNL02", each record's check FNV-1a (32-bit) of the salt
+// (4 bytes) and the record's bytes. Rewrites a journal of this build so; false when there is none.
+bool AsEarlierJournal(const std::string& path) {
+    if (!dos::exists(path.c_str())) return false;
+    std::vector<uint8_t> bytes = dbtest::read_file(path);
+    if (bytes.size() < 16 || std::memcmp(bytes.data(), "QVJRNL03", 8) != 0) return false;
+    bytes[7] = '2';
+    uint8_t salt[4];
+    std::memcpy(salt, bytes.data() + 8, 4);
+    auto fnv = [](const uint8_t* p, std::size_t n, uint32_t h) {
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 16777619u;
+        return h;
+    };
+    for (std::size_t at = 16; at + 20 <= bytes.size();) {
+        std::size_t n = static_cast<uint32_t>(dbtest::le32(bytes, at + 4));
+        if (at + 16 + n + 4 > bytes.size()) break;
+        uint32_t check = fnv(bytes.data() + at, 16 + n, fnv(salt, 4, 2166136261u));
+        for (int i = 0; i < 4; ++i) bytes[at + 16 + n + i] = static_cast<uint8_t>(check >> (8 * i));
+        at += 16 + n + 4;
+    }
+    dbtest::write_file(path, bytes);
+    return true;
+}
+
+// A change cut short whose journal the earlier build wrote is played back all the same.
+TEST(CutShort, AJournalOfTheEarlierBuildIsPlayedBack) {
+    dos::set_lock_pause(0);
+    dostest::TempDir dir;
+    std::string name = dir.file("cards");
+    ASSERT_EQ(vlen_create(name.c_str(), 50, 800, 25, 1024), 0);
+    vlen_store* s = vlen_open(name.c_str(), 0x81);
+    ASSERT_NE(s, nullptr);
+    for (char c : std::string("12345")) {
+        std::string data(30 + 10 * (c - '1'), c);
+        ASSERT_EQ(vlen_write(s, vlen_new_recno(s), data.data(), static_cast<int>(data.size())),
+                  static_cast<int>(data.size()));
+    }
+    ASSERT_EQ(vlen_close(s), 0);
+    storecheck::Report before = storecheck::check(name);
+    ASSERT_TRUE(before.ok) << before.problem;
+
+    vlen_store* cut = nullptr;
+    crashpoint::Change change{[&] { cut = vlen_open(name.c_str(), 0x81); },
+                              [&] { return cut != nullptr && vlen_delete(cut, 4) == 60; }};
+    crashpoint::Files files({name + ".mp", name + ".st"});
+    int earlier = 0;
+    crashpoint::sweep(files, change, [&](int, Outcome o) {
+        const bool converted = AsEarlierJournal(name + ".mp-journal");
+        earlier += converted ? 1 : 0;
+        vlen_store* next = vlen_open(name.c_str(), 0x81);
+        ASSERT_NE(next, nullptr) << mu_error_text();
+        ASSERT_EQ(vlen_close(next), 0);
+        storecheck::Report now = storecheck::check(name);
+        EXPECT_TRUE(now.ok) << now.problem;
+        EXPECT_EQ(now.mark, 42);
+        if (converted && o == Outcome::failed) {
+            EXPECT_EQ(now.records, before.records);
+        }
+    });
+    EXPECT_GT(earlier, 0);
 }
 
 // The object layer --------------------------------------------------------------------------------------
