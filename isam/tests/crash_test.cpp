@@ -226,7 +226,7 @@ TEST(CutShort, OnlyTheCutChangesRecordsArePlayedBack) {
     for (int64_t at : offsets)
         EXPECT_TRUE(std::equal(after.begin() + at, after.begin() + at + kRun, before.begin() + at))
             << "the bytes at " << at << " are not as the change before left them";
-    EXPECT_EQ(after, before);
+    EXPECT_TRUE(after == before) << "the file is not as the change before left it";
 }
 
 // The store --------------------------------------------------------------------------------------------
