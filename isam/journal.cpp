@@ -2,6 +2,7 @@
 #include "isam/journal.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <random>
 
@@ -85,15 +86,19 @@ uint32_t record_check(uint32_t salt, const uint8_t* record, std::size_t n) {
     return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
-// A salt for each change: from a random start, so that the records of the copies' earlier changes left in
-// the journal file do not pass for the present one's.
+// A salt for each change. The records that earlier changes left in the journal file must not pass for the
+// present one's: the changes of one journal take their salts one after another, under its lock, so the
+// monotonic clock (one for every process of the machine) reads a later time for each; it is mixed with a
+// random start of this process. A count on from a random start alone would not do: the copies that a process
+// forks after it used the journal count on from the same start, so that their n-th changes share one salt.
 uint32_t fresh_salt() {
-    static uint32_t next = [] {
-        std::random_device rd;
-        return static_cast<uint32_t>(rd());
+    static const uint64_t start = [] {
+        std::random_device source;
+        return static_cast<uint64_t>(source()) << 32 | source();
     }();
-    next = next * 1664525u + 1013904223u;
-    return next;
+    const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const uint64_t h = mix64(start ^ mix64(now));
+    return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
 void put64(uint8_t* p, int64_t v) {

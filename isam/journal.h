@@ -18,7 +18,8 @@
 // - journal_finish: its last write (as a rule the first file's header, with mark 42; for another last write
 //   the mark is set back to 42 after it, journal_end): from then on the change is whole. The journal file
 //   stays beside the files, closed, for the next change: its records count no more, since the header says
-//   42, and the next change writes over them with another salt.
+//   42, and the next change writes over them with another salt (of the time it began, so that the records
+//   that any copy's earlier change left behind the present change's do not pass for its own).
 // - journal_abort: the old bytes are written back, the files cut to their lengths of the change's start
 //   and files made by the change removed; then the journal file is removed. The files are as before.
 // A first file whose header mark reads 38 to the next holder of the lock (journal_recover) belongs to a

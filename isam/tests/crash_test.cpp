@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "isam/btreev33.h"
+#include "isam/dbbytes.h"
 #include "isam/dbfile.h"
 #include "isam/flen3.h"
 #include "isam/isamv3.h"
+#include "isam/journal.h"
 #include "isam/mu.h"
 #include "isam/tests/crash_point.h"
 #include "isam/tests/dbfixture.h"
@@ -169,6 +171,62 @@ TEST(CutShort, BtreeInsertIntoNodesThisCopyFreed) {
         else
             EXPECT_TRUE(now == before || now == after) << "neither before nor after the change";
     });
+}
+
+// The journal --------------------------------------------------------------------------------------------
+
+// Copies started from one process that had used the journal (as the copies of a program that forks are):
+// one copy's change leaves its records in the journal file beside the files, the next copy's change is cut
+// after its first records, laid out like the first ones of the change before. Only the cut change's own
+// records are played back: the bytes it never touched keep what the change before wrote.
+TEST(CutShort, OnlyTheCutChangesRecordsArePlayedBack) {
+    dos::set_lock_pause(0);
+    dostest::TempDir dir;
+    const std::string path = dir.file("blocks");
+    constexpr int kHeader = 250, kMark = 18, kRun = 100;
+    const int64_t offsets[] = {1000, 2000, 3000};
+    std::vector<uint8_t> start(4096, 0);
+    db_put16(start.data() + kMark, kJournalMarkClean);
+    dbtest::write_file(path, start);
+    // Writes fill over the first `writes` places, each with a write of its own; finish: the change's last
+    // write (the header, its mark clean), else the copy dies with the change under way.
+    auto change = [&](uint8_t fill, int writes, bool finish) {
+        DbJournal j;
+        journal_init(&j, path.c_str());
+        journal_set_header(&j, kHeader, kMark);
+        int h = dos::open_shared(path.c_str());
+        if (h < 0) return false;
+        int file = journal_add_file(&j, h, path.c_str(), kHeader);
+        const std::vector<uint8_t> run(kRun, fill);
+        for (int i = 0; i < writes; ++i)
+            if (journal_write(&j, file, offsets[i], run.data(), run.size()) != kRun) return false;
+        if (!finish) return true;
+        std::vector<uint8_t> header(start.begin(), start.begin() + kHeader);
+        header[100] = fill;
+        bool done = journal_finish(&j, file, 0, header.data(), header.size()) == kHeader;
+        dos::close_file(h);
+        return done;
+    };
+    ASSERT_TRUE(change('p', 1, true)); // this process's own change, before the copies start
+    auto in_copy = [&](uint8_t fill, int writes, bool finish) {
+        dostest::Child copy([&](dostest::Channel&) { return change(fill, writes, finish) ? 10 : 11; });
+        return copy.wait();
+    };
+    ASSERT_EQ(in_copy('a', 3, true), 10);
+    const std::vector<uint8_t> before = dbtest::read_file(path);
+    ASSERT_EQ(in_copy('b', 1, false), 10); // dies with its change under way, the file marked
+    ASSERT_EQ(dbtest::le16(dbtest::read_file(path), kMark), kJournalMarkChanged);
+
+    DbJournal next;
+    journal_init(&next, path.c_str());
+    journal_set_header(&next, kHeader, kMark);
+    ASSERT_EQ(journal_recover(&next), 1) << mu_error_text();
+    const std::vector<uint8_t> after = dbtest::read_file(path);
+    ASSERT_EQ(after.size(), before.size());
+    for (int64_t at : offsets)
+        EXPECT_TRUE(std::equal(after.begin() + at, after.begin() + at + kRun, before.begin() + at))
+            << "the bytes at " << at << " are not as the change before left them";
+    EXPECT_TRUE(after == before) << "the file is not as the change before left it";
 }
 
 // The store --------------------------------------------------------------------------------------------
