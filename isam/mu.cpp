@@ -20,7 +20,7 @@ MuError mu_error = {nullptr, 0, 0, 0};
 namespace {
 
 constexpr const char* kSource = "mu.cpp";
-constexpr int kLockTries = 10;     // tries of a lock that may not wait (lock pause 0)
+constexpr int kLockTries = 10; // tries of a lock that may not wait (lock pause 0)
 // A change holds the lock for tens of microseconds, and a pause is had in no less than about 60 (the
 // system's timer slack): a busy lock is tried again at once for this long before the first pause.
 constexpr std::chrono::microseconds kLockSpinTime{300};
