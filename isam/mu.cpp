@@ -20,8 +20,10 @@ MuError mu_error = {nullptr, 0, 0, 0};
 namespace {
 
 constexpr const char* kSource = "mu.cpp";
-constexpr int kLockTries = 10;     // tries of a lock that may not wait (lock pause 0)
-constexpr int kLockSpins = 20;     // tries at once before the first pause
+constexpr int kLockTries = 10; // tries of a lock that may not wait (lock pause 0)
+// A change holds the lock for tens of microseconds, and a pause is had in no less than about 60 (the
+// system's timer slack): a busy lock is tried again at once for this long before the first pause.
+constexpr std::chrono::microseconds kLockSpinTime{300};
 constexpr int kLockFirstWait = 10; // microseconds
 
 // Never destroyed, so that a database closed from a static object's destructor still finds it.
@@ -189,15 +191,16 @@ bool mu_take_byte(int handle) {
         mu_yield();
         return false;
     }
-    // Another copy's change holds the lock for microseconds: it is tried again at once a few times, then
+    // Another copy's change holds the lock for microseconds: it is tried again at once for a while, then
     // after pauses that grow up to the platform's pause, for as long as kMuLockWaitPauses pauses last.
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline =
         Clock::now() + std::chrono::microseconds(int64_t{pause} * kMuLockWaitPauses);
-    for (int attempt = 0; attempt < kLockSpins; ++attempt) {
+    const Clock::time_point spin_end = Clock::now() + kLockSpinTime;
+    do {
         std::this_thread::yield();
         if (mu_lock_byte(handle) == 0) return true;
-    }
+    } while (Clock::now() < spin_end);
     int wait = kLockFirstWait;
     for (;;) {
         std::this_thread::sleep_for(std::chrono::microseconds(wait));

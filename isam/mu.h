@@ -134,8 +134,8 @@ void mu_yield();
 // How long a busy lock is waited for: this many of the platform's lock pauses (2 s at its default of 2 ms).
 constexpr int kMuLockWaitPauses = 1000;
 
-// Takes byte 0 of the open file (mu_lock_byte), waiting while another copy holds it: tried again at once a
-// few times, then after pauses that grow from 10 us to the platform's lock pause, for kMuLockWaitPauses
+// Takes byte 0 of the open file (mu_lock_byte), waiting while another copy holds it: tried again at once for
+// 300 us, then after pauses that grow from 10 us to the platform's lock pause, for kMuLockWaitPauses
 // pauses at most. With a lock pause of 0 (tests), ten tries follow each other with mu_yield between. A copy
 // that dies drops its locks with its handles, so a lock it held is had at the next try. True when taken.
 bool mu_take_byte(int handle);

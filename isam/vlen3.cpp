@@ -88,6 +88,7 @@ int64_t write_map(vlen_store* s, int64_t at, const void* data, std::size_t n) {
 }
 int64_t write_store(vlen_store* s, int64_t at, const void* data, std::size_t n) {
     s->area_epoch = s->lock_epoch - 1;
+    s->mark_epoch = s->lock_epoch - 1;
     return journal_write(&s->journal, kVlenStoreFile, at, data, n);
 }
 // Whether the area kept under the lock starts at offset and holds at least n bytes.
@@ -138,7 +139,9 @@ int read_mark(vlen_store* s, int32_t offset, int size, int16_t* stored, int32_t*
     if (!area_in_range(s, offset, size) || !chainable(size))
         return mu_set_error(kSource, fn::kReadLink, dbcode::kStoreDamaged, __LINE__);
     uint8_t mark[kFreedMarkSize];
-    if (dos::read_at(s->store, offset, mark, sizeof mark) != kFreedMarkSize)
+    if (s->header_locked && s->mark_epoch == s->lock_epoch && s->mark_offset == offset)
+        std::memcpy(mark, s->mark_raw, sizeof mark);
+    else if (dos::read_at(s->store, offset, mark, sizeof mark) != kFreedMarkSize)
         return mu_set_error(kSource, fn::kReadLink, dbcode::kShortRead, __LINE__);
     if (std::memcmp(mark + 2, kDeleteMark, sizeof kDeleteMark) != 0)
         return mu_set_error(kSource, fn::kReadLink, dbcode::kStoreDamaged, __LINE__);
@@ -189,6 +192,7 @@ int write_area(vlen_store* s, int32_t offset, int size, const void* data, int le
     db_put16(area, static_cast<int16_t>(size));
     if (len > 0) std::memcpy(area + 2, data, static_cast<std::size_t>(len));
     s->area_epoch = s->lock_epoch - 1;
+    s->mark_epoch = s->lock_epoch - 1;
     int64_t n =
         last ? journal_finish(&s->journal, kVlenStoreFile, offset, area, static_cast<std::size_t>(size))
              : write_store(s, offset, area, static_cast<std::size_t>(size));
@@ -246,6 +250,23 @@ int presave_area(vlen_store* s, int32_t offset, int size) {
     return presave(s, kVlenStoreFile, offset, size);
 }
 
+// The old bytes of a freed area that the change is about to take, read whole; its mark is kept under the lock
+// for the taking's check of it.
+int presave_freed(vlen_store* s, int32_t offset, int size) {
+    // An area that is no freed one is left to the taking's check, which reports it.
+    std::vector<uint8_t> old(static_cast<std::size_t>(size));
+    if (!chainable(size) || !area_in_range(s, offset, size) ||
+        dos::read_at(s->store, offset, old.data(), old.size()) != size)
+        return presave(s, kVlenStoreFile, offset, size);
+    if (journal_save_known(&s->journal, kVlenStoreFile, offset, old.data(), old.size()) < 0) return -1;
+    if (s->header_locked) {
+        s->mark_offset = offset;
+        std::memcpy(s->mark_raw, old.data(), sizeof s->mark_raw);
+        s->mark_epoch = s->lock_epoch;
+    }
+    return 0;
+}
+
 // The old bytes of the head of a class chain, read (or taken from the head kept under the lock) and checked.
 int presave_head(vlen_store* s, int size) {
     int32_t head = 0;
@@ -274,7 +295,7 @@ int presave_move(vlen_store* s, int32_t recno, int stored, const vlen_dir_entry&
     db_put32(raw, head);
     int64_t head_at = vlen_seek_head(s, c);
     if (head != 0 && (head_at < 0 || journal_save_known(&s->journal, kVlenMapFile, head_at, raw, 4) < 0 ||
-                      presave(s, kVlenStoreFile, head, c) < 0))
+                      presave_freed(s, head, c) < 0))
         return -1;
     if (presave_dir(s, recno) < 0) return -1;
     int oc = old.stored != 0 ? class_size(s, old.stored) : 0;
@@ -1023,20 +1044,40 @@ int64_t vlen_seek_head(const vlen_store* s, int size) {
     return kVlenHeaderSize + 4 * static_cast<int64_t>(index);
 }
 
+namespace {
+
+// The kept head at offset at under the lock held now, or null.
+vlen_store::KeptHead* kept_head(vlen_store* s, int64_t at) {
+    if (!s->header_locked) return nullptr;
+    for (vlen_store::KeptHead& h : s->heads)
+        if (h.epoch == s->lock_epoch && h.at == at) return &h;
+    return nullptr;
+}
+
+void keep_head(vlen_store* s, int64_t at, const uint8_t* raw) {
+    if (!s->header_locked) return;
+    vlen_store::KeptHead* h = kept_head(s, at);
+    if (h == nullptr) {
+        h = &s->heads[s->next_head];
+        s->next_head = (s->next_head + 1) % 2;
+    }
+    h->at = at;
+    std::memcpy(h->raw, raw, sizeof h->raw);
+    h->epoch = s->lock_epoch;
+}
+
+} // namespace
+
 int vlen_read_head(vlen_store* s, int size, int32_t* head) {
     int64_t at = vlen_seek_head(s, size);
     if (at < 0) return -1;
     uint8_t raw[4];
-    if (s->header_locked && s->head_epoch == s->lock_epoch && s->head_at == at) {
-        std::memcpy(raw, s->head_raw, sizeof raw);
+    if (const vlen_store::KeptHead* h = kept_head(s, at)) {
+        std::memcpy(raw, h->raw, sizeof raw);
     } else {
         if (dos::read_at(s->map, at, raw, sizeof raw) != 4)
             return mu_set_error(kSource, fn::kReadHead, dbcode::kShortRead, __LINE__);
-        if (s->header_locked) {
-            s->head_at = at;
-            std::memcpy(s->head_raw, raw, sizeof raw);
-            s->head_epoch = s->lock_epoch;
-        }
+        keep_head(s, at, raw);
     }
     int32_t value = db_get32(raw);
     if (value != 0 && !area_in_range(s, value, vlen_round_size(s, size)))
@@ -1050,14 +1091,11 @@ int vlen_write_head(vlen_store* s, int size, int32_t head) {
     if (at < 0) return -1;
     uint8_t raw[4];
     db_put32(raw, head);
-    s->head_epoch = s->lock_epoch - 1; // not known while the write is under way
+    // Not known while the write is under way.
+    if (vlen_store::KeptHead* h = kept_head(s, at)) h->epoch = s->lock_epoch - 1;
     if (write_map(s, at, raw, sizeof raw) != 4)
         return mu_set_error(kSource, fn::kWriteHead, dbcode::kShortWrite, __LINE__);
-    if (s->header_locked) {
-        s->head_at = at;
-        std::memcpy(s->head_raw, raw, sizeof raw);
-        s->head_epoch = s->lock_epoch;
-    }
+    keep_head(s, at, raw);
     return 0;
 }
 

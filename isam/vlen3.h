@@ -118,10 +118,20 @@ struct vlen_store {
     int32_t area_offset;
     std::vector<uint8_t> area_raw;
     uint32_t area_epoch;
-    // And the class chain head last read or written (its offset in NAME.mp).
-    int64_t head_at;
-    uint8_t head_raw[4];
-    uint32_t head_epoch;
+    // And the two class chain heads last read or written (their offsets in NAME.mp): a move reads the head
+    // of the record's new class and of its old one, and writes both.
+    struct KeptHead {
+        int64_t at;
+        uint8_t raw[4];
+        uint32_t epoch;
+    };
+    KeptHead heads[2];
+    int next_head; // the place the next head read goes to
+    // And the mark of the freed area that a move's journal read whole before it takes the area, until the
+    // next write to NAME.st.
+    int32_t mark_offset;
+    uint8_t mark_raw[11];
+    uint32_t mark_epoch;
 };
 
 constexpr int kVlenMapFile = 0;   // NAME.mp's number in the store's journal

@@ -373,6 +373,36 @@ bool run_change(vlen_store* s, const Change& c) {
     return false;
 }
 
+// A move into a freed area of another class reads what it changes once: the header, the directory entry,
+// the old area's mark, the head of each of the two classes and the area it takes (whose mark the taking
+// checks), although its journal, the taking and the chaining of the old area each want most of them.
+TEST_F(StoreTest, AMoveReadsEachHeadAndTheTakenAreaOnce) {
+    make(); // classes 50, 75, ...
+    int32_t a = add(std::string(30, 'a'));
+    add(std::string(30, 'b'));
+    int32_t c = add(std::string(60, 'c'));
+    add(std::string(30, 'd'));
+    const int32_t freed = entry(c).offset;
+    ASSERT_EQ(vlen_delete(s, c), 60); // a freed area of class 75
+    ASSERT_EQ(vlen_close(s), 0);
+    s = vlen_open(name.c_str(), 0x81);
+    ASSERT_NE(s, nullptr);
+
+    dos::fail_at(dos::Fault::read, 0);
+    ASSERT_EQ(vlen_write(s, a, std::string(60, 'A').data(), 60), 60);
+    EXPECT_EQ(dos::call_count(dos::Fault::read), 6);
+    dos::clear_faults();
+
+    EXPECT_EQ(entry(a).offset, freed);
+    EXPECT_EQ(get(a), std::string(60, 'A'));
+    vlen_info_record info{};
+    vlen_info(s, &info);
+    EXPECT_EQ(info.delete_heap, 50); // the old area on the chain of class 50
+    ASSERT_EQ(vlen_close(s), 0);
+    s = nullptr;
+    expect_consistent();
+}
+
 TEST_F(StoreTest, AFailedWriteLeavesTheStoreConsistent) {
     const Change changes[] = {
         {"write into a freed area of another class", 1, std::string(60, 'N')},

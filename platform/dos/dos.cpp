@@ -77,14 +77,25 @@ int create_new(const char* path, unsigned mode) {
     return open_retrying(path, O_RDWR | O_CREAT | O_EXCL, mode);
 }
 
-int open_shared(const char* path) {
+namespace {
+
+// Opens an existing file without updating its access time on each read where the system allows it (a file
+// of this user), otherwise as it is.
+int open_existing(const char* path, int flags) {
     if (path == nullptr) return kNoHandle;
-    return open_retrying(path, O_RDWR, 0);
+    int h = open_retrying(path, flags | O_NOATIME, 0);
+    if (h >= 0 || errno != EPERM) return h;
+    return open_retrying(path, flags, 0);
+}
+
+} // namespace
+
+int open_shared(const char* path) {
+    return open_existing(path, O_RDWR);
 }
 
 int open_read(const char* path) {
-    if (path == nullptr) return kNoHandle;
-    return open_retrying(path, O_RDONLY, 0);
+    return open_existing(path, O_RDONLY);
 }
 
 int close_file(int handle) {

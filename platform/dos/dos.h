@@ -2,6 +2,8 @@
 //
 // Files are binary and opened read-write "denying nothing": any number of handles, in this or in other
 // processes, may have one file open at once. Handles are small non-negative integers; -1 is no handle.
+// An existing file that this user owns is opened without updating its access time on reads (O_NOATIME):
+// a read costs no change of the file's status; writes still set its modification time.
 //
 // The byte lock is a non-blocking lock on the one byte at offset 0 of an open file. It is an
 // open-file-description lock (fcntl F_OFD_SETLK), so it belongs to the handle, not to the process:

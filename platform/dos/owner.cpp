@@ -3,9 +3,11 @@
 
 #include "platform/dos/byte0lock.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
+#include <pthread.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +24,25 @@ struct OwnerState {
     int16_t id = 0;  // 0 = none taken yet
     int handle = -1; // the registry file whose lock keeps the id
 };
+
+// The calling process's id, asked of the system once and again in a forked child (which has an id of its
+// own), so that the owner checks of every lock cost no system call.
+std::atomic<pid_t> known_pid{0};
+
+void forget_pid() {
+    known_pid.store(0, std::memory_order_relaxed);
+}
+
+pid_t current_pid() {
+    static const int registered = ::pthread_atfork(nullptr, nullptr, forget_pid);
+    (void)registered;
+    pid_t pid = known_pid.load(std::memory_order_relaxed);
+    if (pid == 0) {
+        pid = ::getpid();
+        known_pid.store(pid, std::memory_order_relaxed);
+    }
+    return pid;
+}
 
 OwnerState& state() {
     static OwnerState s;
@@ -84,7 +105,7 @@ bool try_lock(int handle) {
 void claim(OwnerState& s) {
     std::string dir = owner_registry_dir();
     if (!ensure_registry(dir)) return;
-    pid_t pid = ::getpid();
+    pid_t pid = current_pid();
     int start = static_cast<int>(pid % kMaxOwnerId);
     for (int k = 0; k < kMaxOwnerId; ++k) {
         int id = (start + k) % kMaxOwnerId + 1;
@@ -110,7 +131,7 @@ std::string owner_registry_dir() {
 int16_t owner_id() {
     OwnerState& s = state();
     std::lock_guard<std::mutex> guard(s.mutex);
-    if (s.id != 0 && s.pid == ::getpid()) return s.id;
+    if (s.id != 0 && s.pid == current_pid()) return s.id;
     if (s.id != 0) {
         // Inherited from the parent: this copy of the handle goes, the parent keeps its lock.
         ::close(s.handle);
@@ -126,7 +147,7 @@ bool owner_running(int16_t id) {
     {
         OwnerState& s = state();
         std::lock_guard<std::mutex> guard(s.mutex);
-        if (s.id == id && s.pid == ::getpid()) return true;
+        if (s.id == id && s.pid == current_pid()) return true;
     }
     // Non-blocking: a pipe put in the registry must not stop the test.
     int h = ::open(id_path(owner_registry_dir(), id).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -190,6 +191,41 @@ TEST(DosFiles, ReadOnlyOpenReadsAFileItCannotWrite) {
     EXPECT_EQ(read_whole(path), "read me");
     EXPECT_EQ(dos::open_read(dir.file("absent").c_str()), dos::kNoHandle);
     EXPECT_EQ(dos::open_read(nullptr), dos::kNoHandle);
+}
+
+// Reads through either open leave the access time of this user's file as it was, also when the mount's
+// relatime rule would update it (an access time older than the modification time); a write still sets the
+// modification time.
+TEST(DosFiles, ReadsLeaveTheAccessTimeOfOwnFiles) {
+    TempDir dir;
+    std::string path = dir.file("t.bin");
+    write_whole(path, "some bytes");
+    const struct timespec old_times[2] = {{1000000000, 0}, {UTIME_OMIT, 0}}; // 2001: before the mtime
+    for (bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "open_shared" : "open_read");
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old_times, 0), 0);
+        int h = shared ? dos::open_shared(path.c_str()) : dos::open_read(path.c_str());
+        ASSERT_GE(h, 0);
+        char buf[4];
+        EXPECT_EQ(dos::read_at(h, 0, buf, sizeof buf), 4);
+        EXPECT_EQ(dos::read_bytes(h, buf, sizeof buf), 4);
+        dos::close_file(h);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_atim.tv_sec, 1000000000);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    const struct timespec old_mtime[2] = {{UTIME_OMIT, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old_mtime, 0), 0);
+    int h = dos::open_shared(path.c_str());
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos::write_at(h, 0, "S", 1), 1);
+    dos::close_file(h);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_GT(after.st_mtim.tv_sec, 1000000000);
+    EXPECT_EQ(read_whole(path), "Some bytes");
 }
 
 TEST(DosFiles, CreateNewNeverTruncatesAnExistingEntry) {
