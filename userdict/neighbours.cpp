@@ -162,6 +162,17 @@ int16_t UserDict::NeighbourList(const char* word, char slots[][kNeighbourSize], 
 
 int16_t MergedWordList(ConceptLib& library, UserDict& dictionary, const char* word,
                        char slots[][UserDict::kNeighbourSize], int16_t n) {
+    return MergedWordList(
+        library,
+        [&dictionary](const char* w, Slot* own, int16_t before, int16_t after, const char* lower,
+                      const char* upper) {
+            return dictionary.NeighbourList(w, own, before, after, lower, upper);
+        },
+        word, slots, n);
+}
+
+int16_t MergedWordList(ConceptLib& library, const PrivateNeighbours& privateList, const char* word,
+                       char slots[][UserDict::kNeighbourSize], int16_t n) {
     if (n < 0) n = 0;
     if (word == nullptr) word = "";
     const int size = 2 * n + 1;
@@ -190,7 +201,7 @@ int16_t MergedWordList(ConceptLib& library, UserDict& dictionary, const char* wo
     const char* lower = j == n ? main[0] : nullptr;
     const char* upper =
         j == n && mainCount - 1 - j == n && FoldCompare(main[j], word) >= 0 ? main[mainCount - 1] : nullptr;
-    if (dictionary.NeighbourList(word, own.get(), ownBefore, ownN, lower, upper) < 0) {
+    if (privateList(word, own.get(), ownBefore, ownN, lower, upper) < 0) {
         for (int s = 0; s < size; ++s) std::strcpy(slots[s], main[s]);
         return j;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/conceptlib.h"
 #include "userdict/userdict.h"
@@ -16,4 +17,14 @@ static_assert(UserDict::kNeighbourSize == ConceptLib::kNeighbourSize, "both list
 // the word database's list and index alone when the private dictionary yields nothing; -1 with every slot
 // empty when neither has a word.
 int16_t MergedWordList(ConceptLib& library, UserDict& dictionary, const char* word,
+                       char slots[][UserDict::kNeighbourSize], int16_t n);
+
+// The private part of a merged list, as UserDict::NeighbourList(word, slots, before, after, lower, upper)
+// gives it: up to before words, the centre and after words in its slots (before + 1 + after), bounded by
+// lower and upper where they are not null; the centre's index, or a negative value when there is nothing.
+using PrivateNeighbours =
+    std::function<int16_t(const char* word, char slots[][UserDict::kNeighbourSize], int16_t before,
+                          int16_t after, const char* lower, const char* upper)>;
+// As above, with the private words from privateList (a benchmark gives another store's words this way).
+int16_t MergedWordList(ConceptLib& library, const PrivateNeighbours& privateList, const char* word,
                        char slots[][UserDict::kNeighbourSize], int16_t n);

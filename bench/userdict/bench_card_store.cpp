@@ -13,9 +13,10 @@
 //   two writers  two processes updating 10,000 cards each at once (their own cards), the count of updates
 //                refused besides; the time per update is the wall time of both divided by 10,000
 //   merged list  the main input line's 31-word list per keystroke (MergedWordList: the word database's
-//                neighbours merged with the private dictionary's, 30 on either side of its centre) beside
-//                the shipped demo databases and beside a generated one of 131,068 words per language; SQLite
-//                and the floor give the private part by an index walk of their own, merged the same way
+//                neighbours merged with the private dictionary's words around the typed one) beside the
+//                shipped demo databases and beside a generated one of 131,068 words per language; SQLite
+//                and the floor give the private part by an index walk of their own, which MergedWordList
+//                merges in the same way
 //   delete       every card deleted, in the shuffled order (floor: lower_bound, the entry marked gone)
 // Each round runs every row for every store, the stores interleaved row by row; the table gives the medians
 // of the rounds (QV_BENCH_ROUNDS, default 5), per operation, with the ratios to SQLite and to the floor, and
@@ -125,71 +126,19 @@ std::string UpdatedText(int i, int round) {
     return Work().texts[i] + " (changed " + std::to_string(round) + ")";
 }
 
-// The merged list of the main input line, for the stores other than the card store: the private part from
-// own (the same contract as UserDict::NeighbourList), merged with the word database's as MergedWordList does.
-using OwnList =
-    std::function<int16_t(const char* word, Slot* slots, int16_t n, const char* lower, const char* upper)>;
-
-int16_t MergedList(ConceptLib& lib, const OwnList& own, const char* word, Slot* slots, int16_t n) {
-    const int size = 2 * n + 1;
-    const int16_t ownN = static_cast<int16_t>(2 * n);
-    std::vector<Slot> mainList(static_cast<std::size_t>(size)),
-        ownList(static_cast<std::size_t>(2 * ownN + 1));
-    for (auto& s : mainList) s[0] = '\0';
-    for (auto& s : ownList) s[0] = '\0';
-    const int16_t j = lib.NeighbourList(word, mainList.data(), n);
-    int mainCount = 0;
-    while (mainCount < size && mainList[mainCount][0] != '\0') ++mainCount;
-    const char* lower = j == n ? mainList[0] : nullptr;
-    const char* upper = j == n && mainCount - 1 - j == n && FoldCompare(mainList[j], word) >= 0
-                            ? mainList[mainCount - 1]
-                            : nullptr;
-    if (own(word, ownList.data(), ownN, lower, upper) < 0) {
-        for (int s = 0; s < size; ++s) std::strcpy(slots[s], mainList[s]);
-        return j;
-    }
-    int ownCount = 0;
-    while (ownCount < 2 * ownN + 1 && ownList[ownCount][0] != '\0') ++ownCount;
-    std::vector<const char*> merged;
-    int a = 0, b = 0;
-    while (a < mainCount || b < ownCount) {
-        if (a < mainCount && b < ownCount) {
-            int16_t c = FoldCompareExact(mainList[a], ownList[b]);
-            if (c <= 0) merged.push_back(mainList[a++]);
-            if (c >= 0 && c != 0) merged.push_back(ownList[b++]);
-            if (c == 0) ++b;
-        } else if (a < mainCount) {
-            merged.push_back(mainList[a++]);
-        } else {
-            merged.push_back(ownList[b++]);
-        }
-    }
-    const int total = static_cast<int>(merged.size());
-    int m = j < 0 ? 0 : j;
-    while (m < total && FoldCompare(merged[m], word) < 0) ++m;
-    if (m == total) m = total - 1;
-    const int start = m - n > 0 ? m - n : 0;
-    for (int u = 0; u < size; ++u) {
-        if (start + u < total)
-            std::strcpy(slots[u], merged[start + u]);
-        else
-            slots[u][0] = '\0';
-    }
-    return static_cast<int16_t>(m - start);
-}
-
-// Fills an own list from words in key order around a centre: before(i) and after(i) give the i-th distinct
-// word before the centre and from the centre on (null when there is none), as an index walk does.
-int16_t FillOwnList(Slot* slots, int16_t n, const char* lower, const char* upper,
+// Fills an own list (the private part of a merged list, as UserDict::NeighbourList gives it) from words in
+// key order around a centre: previous() and next() give the next distinct word before the centre and from
+// the centre on (null when there is none), as an index walk does.
+int16_t FillOwnList(Slot* slots, int16_t nBefore, int16_t nAfter, const char* lower, const char* upper,
                     const std::function<const char*()>& previous, const std::function<const char*()>& next) {
     std::vector<std::string> before, after;
     std::string last;
-    while (static_cast<int>(before.size()) < n) {
+    while (static_cast<int>(before.size()) < nBefore) {
         const char* w = previous();
         if (w == nullptr || (lower != nullptr && FoldCompareExact(w, lower) <= 0)) break;
         if (w[0] != '\0' && (before.empty() ? true : before.back() != w)) before.push_back(w);
     }
-    while (static_cast<int>(after.size()) <= n) {
+    while (static_cast<int>(after.size()) <= nAfter) {
         const char* w = next();
         if (w == nullptr || (upper != nullptr && FoldCompareExact(w, upper) >= 0)) break;
         if (w[0] != '\0' && (after.empty() || after.back() != w)) after.push_back(w);
@@ -199,7 +148,7 @@ int16_t FillOwnList(Slot* slots, int16_t n, const char* lower, const char* upper
     for (auto it = before.rbegin(); it != before.rend(); ++it)
         std::snprintf(slots[s++], kSlot, "%s", it->c_str());
     for (const std::string& w : after) std::snprintf(slots[s++], kSlot, "%s", w.c_str());
-    for (; s < 2 * n + 1; ++s) slots[s][0] = '\0';
+    for (; s < nBefore + 1 + nAfter; ++s) slots[s][0] = '\0';
     return static_cast<int16_t>(before.size());
 }
 
@@ -221,7 +170,8 @@ public:
     // key words) one after another; the changes refused.
     virtual int WriterUpdates(const std::string& path, const std::vector<int64_t>& numbers,
                               const std::vector<std::string>& keys) = 0;
-    virtual int16_t Own(const char* word, Slot* slots, int16_t n, const char* lower, const char* upper) = 0;
+    virtual int16_t Own(const char* word, Slot* slots, int16_t before, int16_t after, const char* lower,
+                        const char* upper) = 0;
     virtual bool Shared() const { return true; }
 };
 
@@ -269,8 +219,9 @@ public:
                     : 1;
         return refused;
     }
-    int16_t Own(const char* word, Slot* slots, int16_t n, const char* lower, const char* upper) override {
-        return dict_->NeighbourList(word, slots, n, lower, upper);
+    int16_t Own(const char* word, Slot* slots, int16_t before, int16_t after, const char* lower,
+                const char* upper) override {
+        return dict_->NeighbourList(word, slots, before, after, lower, upper);
     }
     UserDict& Dict() { return *dict_; }
 
@@ -350,7 +301,8 @@ public:
                                                                                                          : 1;
         return refused;
     }
-    int16_t Own(const char* word, Slot* slots, int16_t n, const char* lower, const char* upper) override {
+    int16_t Own(const char* word, Slot* slots, int16_t before, int16_t after, const char* lower,
+                const char* upper) override {
         // The centre: the first key not below the word; the words before it and from it on, by two index
         // walks.
         sqlite3_bind_text(before_, 1, word, -1, SQLITE_TRANSIENT);
@@ -360,7 +312,7 @@ public:
                                                  : nullptr;
         };
         int16_t r = FillOwnList(
-            slots, n, lower, upper, [&] { return walk(before_); }, [&] { return walk(after_); });
+            slots, before, after, lower, upper, [&] { return walk(before_); }, [&] { return walk(after_); });
         sqlite3_reset(before_);
         sqlite3_reset(after_);
         return r;
@@ -439,13 +391,14 @@ public:
                       const std::vector<std::string>&) override {
         return 0;
     }
-    int16_t Own(const char* word, Slot* slots, int16_t n, const char* lower, const char* upper) override {
+    int16_t Own(const char* word, Slot* slots, int16_t before, int16_t after, const char* lower,
+                const char* upper) override {
         auto centre = std::lower_bound(cards_.begin(), cards_.end(), word, [](const Card& c, const char* w) {
             return FoldCompareExact(c.key.c_str(), w) < 0;
         });
         auto back = centre, ahead = centre;
         return FillOwnList(
-            slots, n, lower, upper,
+            slots, before, after, lower, upper,
             [&]() -> const char* { return back == cards_.begin() ? nullptr : (--back)->key.c_str(); },
             [&]() -> const char* { return ahead == cards_.end() ? nullptr : (ahead++)->key.c_str(); });
     }
@@ -569,11 +522,10 @@ int main(int argc, char** argv) {
                     if (auto* card = dynamic_cast<CardStore*>(&st))
                         at = MergedWordList(*lib, card->Dict(), p.c_str(), slots, kNeighbours);
                     else
-                        at = MergedList(
+                        at = MergedWordList(
                             *lib,
-                            [&](const char* word, Slot* own, int16_t n, const char* lo, const char* up) {
-                                return st.Own(word, own, n, lo, up);
-                            },
+                            [&](const char* word, Slot* own, int16_t before, int16_t after, const char* lo,
+                                const char* up) { return st.Own(word, own, before, after, lo, up); },
                             p.c_str(), slots, kNeighbours);
                     if (at < 0) Die("an empty merged list");
                 }
