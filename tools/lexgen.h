@@ -20,6 +20,18 @@ struct LexGenOptions {
     uint32_t seed = 1;
 };
 
+// The benchmarks' large word databases: as many concepts as the format holds, four word memberships each
+// (131,068 per language), Dutch and English only, a fixed seed, so that every benchmark measures the same
+// databases.
+inline LexGenOptions LargeBenchmarkDatabases() {
+    LexGenOptions gen;
+    gen.concepts = 32767;
+    gen.wordsPerLanguage = 4 * 32767;
+    gen.languages = 2;
+    gen.seed = 20240601;
+    return gen;
+}
+
 // Writes the source text to out.
 void WriteSyntheticLexicon(std::ostream& out, const LexGenOptions& options);
 std::string SyntheticLexicon(const LexGenOptions& options);

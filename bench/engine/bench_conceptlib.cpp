@@ -40,11 +40,8 @@ Databases::Databases(int shape) {
               .string();
     std::filesystem::create_directories(dir);
 
-    LexGenOptions gen;
-    gen.concepts = 32767;
-    gen.wordsPerLanguage = shape == 0 ? 400000 : 4 * 32767;
-    gen.languages = 2;
-    gen.seed = 20240601;
+    LexGenOptions gen = LargeBenchmarkDatabases();
+    if (shape == 0) gen.wordsPerLanguage = 400000;
     Lexicon lexicon;
     std::vector<WdbStats> stats;
     std::string error;

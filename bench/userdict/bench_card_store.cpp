@@ -90,11 +90,7 @@ void MakeWorkload() {
              ("qv-bench-store-" + std::to_string(std::random_device{}())))
                 .string();
     std::filesystem::create_directories(w.dir + "/generated");
-    LexGenOptions gen;
-    gen.concepts = 32767;
-    gen.wordsPerLanguage = 4 * 32767;
-    gen.languages = 2;
-    gen.seed = 20240601;
+    const LexGenOptions gen = LargeBenchmarkDatabases();
     Lexicon lexicon;
     std::vector<WdbStats> stats;
     std::string error;

@@ -60,11 +60,7 @@ Setup::Setup() {
               .string();
     std::filesystem::create_directories(dir);
 
-    LexGenOptions gen;
-    gen.concepts = 32767;
-    gen.wordsPerLanguage = 4 * 32767;
-    gen.languages = 2;
-    gen.seed = 20240601;
+    const LexGenOptions gen = LargeBenchmarkDatabases();
     Lexicon lexicon;
     std::vector<WdbStats> stats;
     std::string error;
