@@ -8,6 +8,7 @@
 // control bytes: the language index and the word class letter (else those of the file's first chunk).
 #include "engine/chunkfile.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "fuzz/support/mrfoperands.h"
 #include "morph/mbook.h"
 #include "morph/menviron.h"
 #include "morph/morpher.h"
@@ -54,29 +55,7 @@ Run RunBook(const MBook& book, int code, const char* word) {
     return run;
 }
 
-// Whether an instruction of the image, read from the start of its block one after the other as the
-// disassembler reads it, has a string operand outside the string table.
-bool HasStringOperandOutsideTable(const MrfImage& image) {
-    auto inBlock = [&](const std::vector<uint16_t>& w) {
-        for (std::size_t p = 0; p < w.size();) {
-            const MrfInstr* in = DecodeInstruction(w[p]);
-            if (in == nullptr || p + in->operandCount >= w.size()) {
-                ++p;
-                continue;
-            }
-            for (int k = 0; k < in->operandCount; ++k)
-                if (in->operands[k] == MrfOperand::String && w[p + 1 + k] >= image.strings.size())
-                    return true;
-            p += 1 + in->operandCount;
-        }
-        return false;
-    };
-    for (const auto& block : image.codes)
-        if (inBlock(block)) return true;
-    for (const auto& block : image.rules)
-        if (inBlock(block)) return true;
-    return false;
-}
+using qvfuzz::HasStringOperandOutsideTable;
 
 // The loader and the image reader on one chunk; the round trip through the notation; a run per start
 // code of an accepted book.

@@ -3,6 +3,7 @@
 // outside its string table, that the assembler refuses), and is run from its first start codes; the
 // morphology file of all books must disassemble again.
 #include "fuzz/support/fuzzsupport.h"
+#include "fuzz/support/mrfoperands.h"
 #include "morph/mbook.h"
 #include "morph/menviron.h"
 #include "tools/mrfasm.h"
@@ -17,29 +18,7 @@ namespace {
 
 constexpr int kMaxStartCodes = 8;
 
-// Whether an instruction of the image, read from the start of its block one after the other as the
-// disassembler reads it, has a string operand outside the string table.
-bool HasStringOperandOutsideTable(const MrfImage& image) {
-    auto inBlock = [&](const std::vector<uint16_t>& w) {
-        for (std::size_t p = 0; p < w.size();) {
-            const MrfInstr* in = DecodeInstruction(w[p]);
-            if (in == nullptr || p + in->operandCount >= w.size()) {
-                ++p;
-                continue;
-            }
-            for (int k = 0; k < in->operandCount; ++k)
-                if (in->operands[k] == MrfOperand::String && w[p + 1 + k] >= image.strings.size())
-                    return true;
-            p += 1 + in->operandCount;
-        }
-        return false;
-    };
-    for (const auto& block : image.codes)
-        if (inBlock(block)) return true;
-    for (const auto& block : image.rules)
-        if (inBlock(block)) return true;
-    return false;
-}
+using qvfuzz::HasStringOperandOutsideTable;
 
 void CheckBook(const AsmBook& book) {
     std::string error;

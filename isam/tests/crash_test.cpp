@@ -24,6 +24,7 @@
 #include "isam/tests/dbfixture.h"
 #include "isam/tests/isam_check.h"
 #include "isam/tests/store_check.h"
+#include "isam/tests/testcard.h"
 #include "isam/tests/tree_check.h"
 #include "isam/vlen3.h"
 
@@ -379,42 +380,7 @@ TEST(CutShort, AJournalOfTheEarlierBuildIsPlayedBack) {
 
 // The object layer --------------------------------------------------------------------------------------
 
-// A word card of the tests: NUL-ended fields back to back; the key is the first 50 bytes, folded text.
-class Card : public DBRecord {
-public:
-    Card() = default;
-    Card(std::initializer_list<std::string> f) : fields(f) {}
-    ~Card() = default;
-    int Pack(uint8_t* buffer, int) override {
-        for (const std::string& f : fields) buffer = PutString(buffer, f.c_str());
-        return 0;
-    }
-    int Unpack(const uint8_t* buffer, int length) override {
-        fields.clear();
-        int start = 0;
-        for (int i = 0; i < length; ++i)
-            if (buffer[i] == 0) {
-                fields.emplace_back(reinterpret_cast<const char*>(buffer) + start, i - start);
-                start = i + 1;
-            }
-        return 0;
-    }
-    int KeyCount() override { return 1; }
-    int KeyOffset(int) override { return 0; }
-    int KeyLength(int) override { return 50; }
-    int KeyType(int) override { return 3; }
-    int MinLength() override { return 50; }
-    int MaxLength() override { return 800; }
-    int SizeStep() override { return 25; }
-    int PackedSize() override {
-        int n = 0;
-        for (const std::string& f : fields) n += static_cast<int>(f.size()) + 1;
-        return n;
-    }
-    int Parse(const char*) override { return 0; }
-    int Print(std::ostream&) override { return 0; }
-    std::vector<std::string> fields;
-};
+using dbtest::Card;
 
 std::unique_ptr<DBFile> open_db(const std::string& name, int flags) {
     auto db = std::make_unique<DBFile>(nullptr, 0);
