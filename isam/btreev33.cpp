@@ -370,15 +370,36 @@ struct RawNode {
     int32_t record(int i) const { return db_get32(key(i) + kl + 4); }
 };
 
+// The bytes of a node as the node cache holds them, with its entry count in *count, after the checks of every
+// node read: the node lies on a block of the file before its end, and its count is within the order. *read
+// tells whether the file gave the bytes now. Null with 239 (damaged) or 0 (passed on) reported.
+const uint8_t* checked_node(FlenDesc* desc, int32_t node, int* count, bool* read) {
+    constexpr int kId = 218;
+    if (!node_in_file(desc, node)) {
+        mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
+        return nullptr;
+    }
+    *read = false;
+    const uint8_t* bytes = flen_get_node(desc, node, read);
+    if (bytes == nullptr) {
+        mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
+        return nullptr;
+    }
+    *count = static_cast<int8_t>(bytes[0]);
+    if (*count < 0 || *count > desc->max_entries) {
+        mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
+        return nullptr;
+    }
+    return bytes;
+}
+
 // Reads a node for a walk, with the checks of btree_read_node; 0, or -1 (239 damaged, 0 passed on).
 int read_raw(FlenDesc* desc, int32_t node, RawNode* out) {
     constexpr int kId = 218;
-    if (!node_in_file(desc, node)) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
+    int count = 0;
     bool read = false;
-    const uint8_t* bytes = flen_get_node(desc, node, &read);
-    if (bytes == nullptr) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
-    int count = static_cast<int8_t>(bytes[0]);
-    if (count < 0 || count > desc->max_entries) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
+    const uint8_t* bytes = checked_node(desc, node, &count, &read);
+    if (bytes == nullptr) return -1;
     out->bytes = bytes;
     out->count = count;
     out->kl = key_length(desc);
@@ -469,12 +490,10 @@ int32_t descend_search(FlenDesc* desc) {
 
 int btree_read_node(FlenDesc* desc, int32_t node, BtreeNode* out) {
     constexpr int kId = 218;
-    if (!node_in_file(desc, node)) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
+    int count = 0;
     bool read = false;
-    const uint8_t* bytes = flen_get_node(desc, node, &read);
-    if (bytes == nullptr) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);
-    int count = static_cast<int8_t>(bytes[0]);
-    if (count < 0 || count > desc->max_entries) return mu_set_error(kSource, kId, dbcode::kBadNode, __LINE__);
+    const uint8_t* bytes = checked_node(desc, node, &count, &read);
+    if (bytes == nullptr) return -1;
     // The node's bytes stay valid until the next access of the node cache; taking key areas does none.
     int kl = key_length(desc);
     if (!give_keys(desc, out)) return mu_set_error(kSource, kId, dbcode::kPassedOn, __LINE__);

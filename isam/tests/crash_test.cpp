@@ -83,10 +83,7 @@ TEST(CutShort, BtreeInsertAndDelete) {
             SCOPED_TRACE(testing::Message() << c.what << (mode == kFlenShared ? ", shared" : ", exclusive"));
             dostest::TempDir dir;
             std::string path = dir.file("t.nx");
-            btree_set_order(2);
-            ASSERT_EQ(flen_create(path.c_str(), 4, 4, 0, 1), 0);
-            btree_set_order(7);
-            FlenDesc* d = flen_open(path.c_str(), mode);
+            FlenDesc* d = dbtest::make_small_tree(path, mode);
             ASSERT_NE(d, nullptr);
             for (int32_t k : c.inserted) ASSERT_EQ(btree_insert(d, IntKey(k).data(), k), k);
             for (int32_t k : c.deleted) ASSERT_EQ(btree_delete(d, IntKey(k).data()), k);
@@ -142,10 +139,7 @@ TEST(CutShort, BtreeInsertIntoNodesThisCopyFreed) {
     dos::set_lock_pause(0);
     dostest::TempDir dir;
     std::string path = dir.file("t.nx");
-    btree_set_order(2);
-    ASSERT_EQ(flen_create(path.c_str(), 4, 4, 0, 1), 0);
-    btree_set_order(7);
-    FlenDesc* d = flen_open(path.c_str(), kFlenShared);
+    FlenDesc* d = dbtest::make_small_tree(path, kFlenShared);
     ASSERT_NE(d, nullptr);
     for (int32_t k = 1; k <= 5; ++k) ASSERT_EQ(btree_insert(d, IntKey(k).data(), k), k);
     ASSERT_EQ(flen_close(d), 0);

@@ -2,6 +2,8 @@
 // their layout tables, independent of the library's own field access.
 #pragma once
 
+#include "isam/btreev33.h"
+#include "isam/flen3.h"
 #include "isam/mu.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/tests/support/child.h"
@@ -210,5 +212,19 @@ private:
     dostest::Child child_;
     int16_t id_ = 0;
 };
+
+} // namespace dbtest
+
+namespace dbtest {
+
+// Makes path an index file of one tree of 4-byte number keys whose nodes hold at most 4 entries (order 2, so
+// that a few keys split and merge; the order is set back to 7 for the trees made after it), and opens it in
+// mode. Null when the file cannot be made or opened.
+inline FlenDesc* make_small_tree(const std::string& path, int mode) {
+    btree_set_order(2);
+    const int made = flen_create(path.c_str(), 4, 4, 0, 1);
+    btree_set_order(7);
+    return made == 0 ? flen_open(path.c_str(), mode) : nullptr;
+}
 
 } // namespace dbtest

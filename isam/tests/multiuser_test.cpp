@@ -233,10 +233,7 @@ TEST(MultiUser, LocksAndExclusiveUseOfACopyThatDiedAreFree) {
 TEST(MultiUser, AnotherCopysChangesMoveATreePositionAlong) {
     dostest::TempDir dir;
     std::string path = dir.file("t.nx");
-    btree_set_order(2);
-    ASSERT_EQ(flen_create(path.c_str(), 4, 4, 0, 1), 0);
-    btree_set_order(7);
-    FlenDesc* d = flen_open(path.c_str(), kFlenShared);
+    FlenDesc* d = dbtest::make_small_tree(path, kFlenShared);
     ASSERT_NE(d, nullptr);
     for (int k = 1; k <= 30; ++k) ASSERT_EQ(btree_insert(d, IntKey(k * 10).data(), k * 10), k * 10);
     ASSERT_EQ(btree_find(d, IntKey(100).data()), 100);
